@@ -1,0 +1,59 @@
+#pragma once
+#include "engine/random.h"
+#include "engine/view_state.h"
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace versewell {
+
+// Measures one token as the view draws it, in pixels. Called once per token
+// per composition with a view of a reused buffer (valid only for the call).
+using TokenWidth = std::function<int(std::u16string_view)>;
+
+// Receives the amount bar's new maximum. The window sets its bar's range with
+// it; when that clamps the bar's position, the bar's change handler sets
+// Amount and runs a whole nested composition on the same ViewState before it
+// returns. Compose keeps nothing of the state across this call.
+using AmountMaxSink = std::function<void(int newMax)>;
+
+// Rebuilds LineWordWidths, PlainLines, LetterLines, ScrambleLines and
+// BeginningLines from Words, LineMarkers and MaskFlags: every list gets one
+// entry per line of TextLines, and each token of line L adds to entry L
+//   LineWordWidths: its width as shown and "," (in the letter modes the width
+//                   of the letter-masked token; in CoverText of the token
+//                   without marks, which take no width)
+//   PlainLines:     the token, cover-marked when CoverOn and selected, and NUL
+//   LetterLines:    LetterMask of it and NUL            (only when LetterMaskOn)
+//   ScrambleLines:  Scramble of it and NUL              (only when ScrambleOn)
+//   BeginningLines: as PlainLines                       (only when BeginningsOn)
+// The lists not needed by the mode stay as empty entries.
+//   FirstLetter, {"Annabel·", "Lee;"}, 8 px a unit
+//     -> LineWordWidths {"16,16,"}, PlainLines {"Annabel·\0Lee;\0"},
+//        LetterLines {"A·\0L;\0"}
+void BuildLineLists(ViewState& state, const TokenWidth& width, RandomGenerator& random);
+
+// The text the view shows for the current mode: in Beginnings ApplyBeginnings
+// runs first and BeginningLines are shown; otherwise ScrambleLines when
+// ScrambleOn, LetterLines when LetterMaskOn, else PlainLines. Each entry is
+// followed by CR LF, NULs are dropped, and the bytes are converted to UTF-16.
+//   PlainLines {"a·\0b\0", ""} -> u"a·b\r\n\r\n"
+std::u16string ShownText(ViewState& state);
+
+// One composition, in this order:
+//   HideFirstLetter := HideFirstLetterFor(CurrentMode)
+//   SplitText
+//   outside Beginnings: AmountMax := 10, setAmountMax(10)     (may re-enter)
+//   newSelection: SelectMaskedWords
+//   BuildLineLists
+//   AmountMax := AmountRangeMax(state), setAmountMax(it)       (may re-enter)
+//   return ShownText
+// A nested composition run from setAmountMax completes first; this one then
+// goes on from the state it left, so the result is the composition for the
+// final Amount. setAmountMax may be empty. RenderSuspended is not looked at:
+// the caller does not compose while it is set.
+std::u16string Compose(ViewState& state, bool newSelection, RandomGenerator& random,
+                       const TokenWidth& width, const AmountMaxSink& setAmountMax);
+
+} // namespace versewell

@@ -1,0 +1,223 @@
+#include "engine/masking.h"
+
+#include "engine/byte_set.h"
+#include "engine/string_manager.h"
+#include "engine/utf.h"
+
+#include <utility>
+#include <vector>
+
+namespace versewell {
+
+namespace {
+
+// Calls makeCore(out, core) to append the new core of `token` and appends the
+// token with its core replaced. A token holds one run of word bytes, which is
+// its core; for anything else (a string with several runs) the replacement is
+// done as ReplaceAll(token, StripChars(token), newCore), which leaves such a
+// string unchanged unless its stripped core happens to occur in it.
+template <typename MakeCore>
+void ReplaceCore(std::string& out, std::string_view token, MakeCore&& makeCore)
+{
+    const std::size_t n = token.size();
+    std::size_t a = 0;
+    while (a < n && WordSeparators.Contains(token[a])) ++a;
+    if (a == n) {
+        out.append(token);
+        return;
+    }
+    std::size_t b = a;
+    while (b < n && !WordSeparators.Contains(token[b])) ++b;
+    std::size_t c = b;
+    while (c < n && WordSeparators.Contains(token[c])) ++c;
+    if (c == n) {
+        out.append(token.substr(0, a));
+        makeCore(out, token.substr(a, b - a));
+        out.append(token.substr(b));
+        return;
+    }
+    const std::string core = TStringManager::StripChars(token, WordSeparators);
+    std::string newCore;
+    makeCore(newCore, std::string_view(core));
+    out.append(TStringManager::ReplaceAll(token, core, newCore));
+}
+
+bool IsAscii(std::string_view bytes)
+{
+    unsigned char any = 0;
+    for (char c : bytes) any |= static_cast<unsigned char>(c);
+    return any < 0x80;
+}
+
+// The UTF-16 form of a core in a small stack buffer, or on the heap when long.
+class WideCore {
+public:
+    explicit WideCore(std::string_view core)
+    {
+        char16_t* dst = Prepare(core.size());
+        std::size_t pos = 0;
+        std::size_t count = 0;
+        while (pos < core.size()) {
+            char16_t units[2];
+            const int k = DecodeSequence(core, pos, units);
+            dst[count++] = units[0];
+            if (k == 2) dst[count++] = units[1];
+        }
+        size_ = count;
+    }
+    char16_t* data() { return heap_.empty() ? small_ : heap_.data(); }
+    std::size_t size() const { return size_; }
+
+private:
+    char16_t* Prepare(std::size_t maxUnits)
+    {
+        if (maxUnits <= sizeof(small_) / sizeof(small_[0])) return small_;
+        heap_.resize(maxUnits);
+        return heap_.data();
+    }
+    char16_t small_[64];
+    std::vector<char16_t> heap_;
+    std::size_t size_ = 0;
+};
+
+// Number of UTF-16 code units of `core` and its first one.
+std::size_t CountUnits(std::string_view core, char16_t& first)
+{
+    std::size_t pos = 0;
+    std::size_t count = 0;
+    while (pos < core.size()) {
+        if (static_cast<unsigned char>(core[pos]) < 0xC0) {
+            if (count == 0) first = static_cast<unsigned char>(core[pos]);
+            ++pos;
+            ++count;
+            continue;
+        }
+        char16_t units[2];
+        const int k = DecodeSequence(core, pos, units);
+        if (count == 0) first = units[0];
+        count += static_cast<std::size_t>(k);
+    }
+    return count;
+}
+
+void Shuffle15(char16_t* part, std::size_t length, RandomGenerator& random)
+{
+    const auto len = static_cast<std::uint32_t>(length);
+    for (int round = 0; round < 15; ++round) {
+        const std::uint32_t i = random.Below(len);
+        const std::uint32_t j = random.Below(len);
+        std::swap(part[i], part[j]);
+    }
+}
+
+void Shuffle15(char* part, std::size_t length, RandomGenerator& random)
+{
+    const auto len = static_cast<std::uint32_t>(length);
+    for (int round = 0; round < 15; ++round) {
+        const std::uint32_t i = random.Below(len);
+        const std::uint32_t j = random.Below(len);
+        std::swap(part[i], part[j]);
+    }
+}
+
+} // namespace
+
+void AppendLetterMask(std::string& out, std::string_view token, bool blanks, bool selected,
+                      bool hideFirstLetter)
+{
+    if (blanks && !selected) {
+        out.append(token);
+        return;
+    }
+    ReplaceCore(out, token, [&](std::string& dst, std::string_view core) {
+        char16_t first = 0;
+        const std::size_t units = CountUnits(core, first);
+        if (!blanks) {
+            AppendUtf8Unit(dst, first);
+            return;
+        }
+        if (hideFirstLetter)
+            dst.push_back(HiddenLetter);
+        else
+            AppendUtf8Unit(dst, first);
+        dst.append(units - 1, HiddenLetter);
+    });
+}
+
+std::string LetterMask(std::string_view token, bool blanks, bool selected, bool hideFirstLetter)
+{
+    std::string out;
+    AppendLetterMask(out, token, blanks, selected, hideFirstLetter);
+    return out;
+}
+
+void AppendCover(std::string& out, std::string_view token, bool selected)
+{
+    if (!selected) {
+        out.append(token);
+        return;
+    }
+    ReplaceCore(out, token, [](std::string& dst, std::string_view core) {
+        dst.push_back(CoverMark);
+        dst.append(core);
+        dst.push_back(CoverMark);
+    });
+}
+
+std::string Cover(std::string_view token, bool selected)
+{
+    std::string out;
+    AppendCover(out, token, selected);
+    return out;
+}
+
+void AppendScramble(std::string& out, std::string_view token, bool whole, bool selected,
+                    RandomGenerator& random)
+{
+    if (!selected) {
+        out.append(token);
+        return;
+    }
+    ReplaceCore(out, token, [&](std::string& dst, std::string_view core) {
+        if (TStringManager::HasDigit(core)) {
+            dst.append(core);
+            return;
+        }
+        if (IsAscii(core)) {
+            // One code unit per byte: shuffle the bytes in place.
+            const std::size_t n = core.size();
+            if (!whole && n < 4) {
+                dst.append(core);
+                return;
+            }
+            const std::size_t start = dst.size();
+            dst.append(core);
+            char* w = dst.data() + start;
+            if (whole)
+                Shuffle15(w, n, random);
+            else
+                Shuffle15(w + 1, n - 2, random);
+            return;
+        }
+        WideCore w(core);
+        const std::size_t n = w.size();
+        if (!whole && n < 4) {
+            dst.append(core);
+            return;
+        }
+        if (whole)
+            Shuffle15(w.data(), n, random);
+        else
+            Shuffle15(w.data() + 1, n - 2, random);
+        AppendUtf8(dst, std::u16string_view(w.data(), n));
+    });
+}
+
+std::string Scramble(std::string_view token, bool whole, bool selected, RandomGenerator& random)
+{
+    std::string out;
+    AppendScramble(out, token, whole, selected, random);
+    return out;
+}
+
+} // namespace versewell

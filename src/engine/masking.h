@@ -1,0 +1,46 @@
+#pragma once
+#include "engine/random.h"
+
+#include <string>
+#include <string_view>
+
+namespace versewell {
+
+// The per-token transforms of the masking modes. Each changes only the core
+// of a token (its word: the token without WordSeparators bytes) and keeps the
+// separators around it. A token whose core is empty (only separators, such as
+// one already turned into dashes) comes back unchanged. Letters are all core
+// characters: letters, digits, apostrophe, backquote, every non-ASCII one.
+// The Append forms write the result to the end of `out`; they allocate
+// nothing for tokens of ordinary length.
+
+// The control character that opens and closes a covered word.
+inline constexpr char CoverMark = '\x03';
+// What a hidden letter becomes, one per UTF-16 code unit.
+inline constexpr char HiddenLetter = '-';
+
+// blanks false: the core becomes its first code unit, whatever `selected` says.
+// blanks true: an unselected token is kept; a selected one keeps its first code
+// unit (unless hideFirstLetter) and every further code unit becomes "-".
+//   ("Annabel·", false)      -> "A·"      ("ago,", true, selected) -> "a--,"
+//   ("ago,", true, selected, hideFirstLetter) -> "---,"
+std::string LetterMask(std::string_view token, bool blanks, bool selected, bool hideFirstLetter);
+void AppendLetterMask(std::string& out, std::string_view token, bool blanks, bool selected,
+                      bool hideFirstLetter);
+
+// A selected token's core between two cover marks; an unselected token is kept.
+//   ("ago,", selected) -> "\x03ago\x03,"
+std::string Cover(std::string_view token, bool selected);
+void AppendCover(std::string& out, std::string_view token, bool selected);
+
+// A selected token's code units shuffled by 15 exchanges of two positions
+// drawn independently and uniformly (30 draws from `random`); whole false
+// shuffles only the units between the first and the last and keeps cores of
+// fewer than 4 units. A core holding a digit is never shuffled, and an
+// unselected token is kept. The result may equal the token.
+//   ("Annabel·", whole=false, selected) -> e.g. "Aenbanl·"
+std::string Scramble(std::string_view token, bool whole, bool selected, RandomGenerator& random);
+void AppendScramble(std::string& out, std::string_view token, bool whole, bool selected,
+                    RandomGenerator& random);
+
+} // namespace versewell

@@ -1,0 +1,135 @@
+#include "engine/utf.h"
+
+#include <cstdint>
+
+namespace versewell {
+
+namespace {
+
+constexpr std::uint32_t kOffsets[6] = {0x00000000u, 0x00003080u, 0x000E2080u,
+                                       0x03C82080u, 0xFA082080u, 0x82082080u};
+
+inline int FollowingBytes(unsigned char b)
+{
+    if (b < 0xC0) return 0;
+    if (b < 0xE0) return 1;
+    if (b < 0xF0) return 2;
+    if (b < 0xF8) return 3;
+    if (b < 0xFC) return 4;
+    return 5;
+}
+
+} // namespace
+
+void AppendUtf8Unit(std::string& out, char16_t u)
+{
+    if (u < 0x80) {
+        out.push_back(static_cast<char>(u));
+    } else if (u < 0x800) {
+        const char b[2] = {static_cast<char>(0xC0 | (u >> 6)), static_cast<char>(0x80 | (u & 0x3F))};
+        out.append(b, 2);
+    } else {
+        const char b[3] = {static_cast<char>(0xE0 | (u >> 12)),
+                           static_cast<char>(0x80 | ((u >> 6) & 0x3F)),
+                           static_cast<char>(0x80 | (u & 0x3F))};
+        out.append(b, 3);
+    }
+}
+
+void AppendUtf8(std::string& out, std::u16string_view text)
+{
+    out.reserve(out.size() + text.size());
+    std::size_t i = 0;
+    const std::size_t n = text.size();
+    while (i < n) {
+        // Runs of ASCII go in one append.
+        std::size_t j = i;
+        while (j < n && text[j] < 0x80) ++j;
+        if (j > i) {
+            const std::size_t start = out.size();
+            out.resize(start + (j - i));
+            char* dst = out.data() + start;
+            for (std::size_t k = i; k < j; ++k) *dst++ = static_cast<char>(text[k]);
+            i = j;
+            continue;
+        }
+        AppendUtf8Unit(out, text[i]);
+        ++i;
+    }
+}
+
+std::string WideToUtf8(std::u16string_view text)
+{
+    std::string out;
+    AppendUtf8(out, text);
+    return out;
+}
+
+int DecodeSequence(std::string_view bytes, std::size_t& pos, char16_t units[2])
+{
+    const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
+    const unsigned char b = p[pos];
+    const int n = FollowingBytes(b);
+    if (n == 0) {
+        units[0] = b;
+        ++pos;
+        return 1;
+    }
+    if (static_cast<std::size_t>(n) >= bytes.size() - pos) {
+        // Cut short by the end of the string: the lead byte stands for itself
+        // and the decoder starts again at the next byte.
+        units[0] = b;
+        ++pos;
+        return 1;
+    }
+    std::uint32_t v = 0;
+    for (int i = 0; i < n; ++i) v = (v + p[pos + i]) << 6;
+    v += p[pos + n];
+    v -= kOffsets[n];
+    pos += static_cast<std::size_t>(n) + 1;
+    if (v <= 0xFFFF) {
+        units[0] = static_cast<char16_t>(v);
+        return 1;
+    }
+    if (v <= 0x10FFFF) {
+        v -= 0x10000;
+        units[0] = static_cast<char16_t>(0xD800 + (v >> 10));
+        units[1] = static_cast<char16_t>(0xDC00 + (v & 0x3FF));
+        return 2;
+    }
+    units[0] = 0xFFFD;
+    return 1;
+}
+
+void AppendWide(std::u16string& out, std::string_view bytes)
+{
+    const std::size_t n = bytes.size();
+    const std::size_t start = out.size();
+    // Never more code units than bytes.
+    out.resize(start + n);
+    char16_t* dst = out.data() + start;
+    const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
+    std::size_t pos = 0;
+    while (pos < n) {
+        const unsigned char b = p[pos];
+        if (b < 0xC0) {
+            *dst++ = b;
+            ++pos;
+            continue;
+        }
+        char16_t units[2];
+        const int count = DecodeSequence(bytes, pos, units);
+        *dst++ = units[0];
+        if (count == 2) *dst++ = units[1];
+    }
+    out.resize(static_cast<std::size_t>(dst - out.data()));
+}
+
+std::u16string Utf8ToWide(std::string_view bytes)
+{
+    std::u16string out;
+    AppendWide(out, bytes);
+    return out;
+}
+
+} // namespace versewell
