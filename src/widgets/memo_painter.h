@@ -1,0 +1,42 @@
+#pragma once
+#include <QColor>
+#include <QStringView>
+
+class QPainter;
+
+namespace versewell {
+
+class TextMetrics;
+
+// Draws display lines of a text view with the advances of its TextMetrics,
+// so every character lands where the measured widths put it.
+//
+// Styles inside a line:
+//   - cover style, switched by character 3 (the mark itself is neither drawn
+//     nor counted): text in CoverTextColor() on a solid CoverBackColor() box
+//     as wide as the covered characters;
+//   - digits '0'..'9': DigitColor(), in the metrics' digit font (upright, not
+//     bold), on the normal background or, inside a covered stretch, on the
+//     cover box;
+//   - everything else: the text colour on the background already painted.
+class MemoPainter {
+public:
+    static QColor CoverTextColor() { return QColor(139, 139, 139); }
+    static QColor CoverBackColor() { return QColor(128, 128, 128); }
+    static QColor DigitColor() { return QColor(0, 128, 255); }
+
+    MemoPainter(const TextMetrics& metrics, QColor textColor);
+
+    // Draws line with its left edge at x and its top at y; covered is the
+    // cover style at the start of the line.
+    void DrawLine(QPainter& painter, int x, int y, QStringView line, bool covered) const;
+
+private:
+    enum class Run { Plain, Digits };
+    void DrawRun(QPainter& painter, int x, int y, QStringView run, Run kind, bool covered) const;
+
+    const TextMetrics& metrics_;
+    QColor textColor_;
+};
+
+} // namespace versewell

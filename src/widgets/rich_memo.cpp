@@ -1,0 +1,319 @@
+#include "widgets/rich_memo.h"
+
+#include "widgets/memo_painter.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QResizeEvent>
+#include <QWheelEvent>
+#include <algorithm>
+
+namespace versewell {
+
+namespace {
+
+constexpr int kWheelLinesPerNotch = 3;
+constexpr int kWheelNotch = 120;
+
+} // namespace
+
+QFont RichMemo::DefaultFont()
+{
+    QFont font(QStringLiteral("Courier New"));
+    font.setStyleHint(QFont::TypeWriter);
+    font.setPixelSize(13);
+    return font;
+}
+
+RichMemo::RichMemo(QWidget* parent)
+    : QWidget(parent), viewFont_(DefaultFont())
+{
+    metrics_ = std::make_unique<TextMetrics>(viewFont_);
+    layout_.SetMetrics(metrics_.get());
+    layout_.SetWrapWidth(width() - leftMargin_ - rightMargin_);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setCursor(Qt::ArrowCursor);
+    setFocusPolicy(Qt::StrongFocus);
+    setContextMenuPolicy(Qt::PreventContextMenu);
+    setMouseTracking(true);
+}
+
+RichMemo::~RichMemo() = default;
+
+void RichMemo::SetText(const QString& text)
+{
+    layout_.SetText(text);
+    ContentChanged();
+}
+
+QString RichMemo::Text() const
+{
+    return layout_.Text();
+}
+
+void RichMemo::Clear()
+{
+    layout_.Clear();
+    ContentChanged();
+}
+
+void RichMemo::AppendLine(const QString& line)
+{
+    layout_.AppendLine(line);
+    ContentChanged();
+}
+
+void RichMemo::SetWordWrap(bool on)
+{
+    layout_.SetWordWrap(on);
+    ContentChanged();
+}
+
+void RichMemo::SetMargins(int left, int right)
+{
+    leftMargin_ = left;
+    rightMargin_ = right;
+    layout_.SetWrapWidth(width() - leftMargin_ - rightMargin_);
+    ContentChanged();
+}
+
+void RichMemo::SetAlignment(Qt::Alignment alignment)
+{
+    alignment_ = alignment & Qt::AlignHorizontal_Mask;
+    Repaint();
+}
+
+const MemoLayout& RichMemo::Layout() const
+{
+    // A hidden widget gets its resize event only when shown, so the width is
+    // read here rather than kept from resizeEvent.
+    layout_.SetWrapWidth(width() - leftMargin_ - rightMargin_);
+    return layout_;
+}
+
+int RichMemo::LineCount() const
+{
+    return Layout().LineCount();
+}
+
+QString RichMemo::LineText(int i) const
+{
+    return Layout().LineView(i).toString();
+}
+
+int RichMemo::MaxFirstVisibleLine() const
+{
+    return std::max(0, LineCount() - VisibleLineCount());
+}
+
+int RichMemo::FirstVisibleLine() const
+{
+    return std::clamp(firstVisible_, 0, MaxFirstVisibleLine());
+}
+
+void RichMemo::SetFirstVisibleLine(int line)
+{
+    firstVisible_ = std::clamp(line, 0, MaxFirstVisibleLine());
+    ClampFirstVisibleLine();
+}
+
+void RichMemo::ClampFirstVisibleLine()
+{
+    const int first = FirstVisibleLine();
+    firstVisible_ = first;
+    if (first != reportedFirst_) {
+        reportedFirst_ = first;
+        Repaint();
+        emit VerticalScroll();
+    }
+}
+
+int RichMemo::LineHeight() const
+{
+    return metrics_->LineHeight();
+}
+
+int RichMemo::ClientHeight() const
+{
+    return height();
+}
+
+int RichMemo::VisibleLineCount() const
+{
+    return LineHeight() > 0 ? ClientHeight() / LineHeight() : 0;
+}
+
+int RichMemo::LineAt(int y) const
+{
+    if (y < 0 || LineHeight() <= 0)
+        return -1;
+    const int line = FirstVisibleLine() + y / LineHeight();
+    return line < LineCount() ? line : -1;
+}
+
+int RichMemo::LineX(int line) const
+{
+    if (alignment_ & (Qt::AlignHCenter | Qt::AlignRight)) {
+        const int room = width() - leftMargin_ - rightMargin_ - metrics_->Width(Layout().LineView(line));
+        if (room > 0)
+            return leftMargin_ + ((alignment_ & Qt::AlignHCenter) ? room / 2 : room);
+    }
+    return leftMargin_;
+}
+
+QPoint RichMemo::LineOrigin(int line) const
+{
+    const int x = line >= 0 && line < LineCount() ? LineX(line) : leftMargin_;
+    return QPoint(x, (line - FirstVisibleLine()) * LineHeight());
+}
+
+void RichMemo::BeginUpdate()
+{
+    ++updateDepth_;
+}
+
+void RichMemo::EndUpdate()
+{
+    if (updateDepth_ == 0)
+        return;
+    if (--updateDepth_ > 0)
+        return;
+    ClampFirstVisibleLine();
+    if (repaintPending_) {
+        repaintPending_ = false;
+        update();
+    }
+}
+
+int RichMemo::TextWidth(QStringView s) const
+{
+    return metrics_->Width(s);
+}
+
+void RichMemo::SetViewFont(const QFont& font)
+{
+    viewFont_ = font;
+    metrics_ = std::make_unique<TextMetrics>(viewFont_);
+    layout_.SetMetrics(metrics_.get());
+    ContentChanged();
+}
+
+void RichMemo::SetTextColor(const QColor& color)
+{
+    textColor_ = color;
+    Repaint();
+}
+
+void RichMemo::SetBackgroundColor(const QColor& color)
+{
+    backgroundColor_ = color;
+    Repaint();
+}
+
+void RichMemo::SetBackgroundPicture(const QPixmap& picture)
+{
+    backgroundPicture_ = picture;
+    Repaint();
+}
+
+void RichMemo::ContentChanged()
+{
+    // Inside an update bracket the layout waits until someone asks for it;
+    // the scroll position is settled at the outermost EndUpdate.
+    if (updateDepth_ == 0)
+        ClampFirstVisibleLine();
+    Repaint();
+}
+
+void RichMemo::Repaint()
+{
+    if (updateDepth_ > 0)
+        repaintPending_ = true;
+    else
+        update();
+}
+
+void RichMemo::paintEvent(QPaintEvent* event)
+{
+    QPainter painter(this);
+    const QRect area = event->rect();
+    painter.fillRect(area, backgroundColor_);
+    const int lineHeight = LineHeight();
+    const int first = FirstVisibleLine();
+    if (!backgroundPicture_.isNull()) {
+        // The tiles belong to the text: their origin is the top of line 0.
+        const int tileHeight = backgroundPicture_.height();
+        const int scrolled = tileHeight > 0 ? (first * lineHeight) % tileHeight : 0;
+        painter.drawTiledPixmap(rect(), backgroundPicture_, QPoint(0, scrolled));
+    }
+    if (lineHeight <= 0)
+        return;
+
+    const MemoPainter memoPainter(*metrics_, textColor_);
+    const int count = LineCount();
+    const int top = first + std::max(0, area.top()) / lineHeight;
+    const int bottom = std::min(count - 1, first + area.bottom() / lineHeight);
+    for (int i = top; i <= bottom; ++i) {
+        const MemoLayout::DisplayLine& line = Layout().Line(i);
+        memoPainter.DrawLine(painter, LineX(i), (i - first) * lineHeight, Layout().LineView(i),
+                             line.coveredAtStart);
+    }
+}
+
+void RichMemo::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    layout_.SetWrapWidth(width() - leftMargin_ - rightMargin_);
+    ContentChanged();
+}
+
+void RichMemo::wheelEvent(QWheelEvent* event)
+{
+    wheelRemainder_ += event->angleDelta().y();
+    const int notches = wheelRemainder_ / kWheelNotch;
+    wheelRemainder_ -= notches * kWheelNotch;
+    if (notches != 0)
+        SetFirstVisibleLine(FirstVisibleLine() - notches * kWheelLinesPerNotch);
+    event->accept();
+}
+
+void RichMemo::keyPressEvent(QKeyEvent* event)
+{
+    event->ignore();
+}
+
+void RichMemo::keyReleaseEvent(QKeyEvent* event)
+{
+    event->ignore();
+}
+
+void RichMemo::mouseMoveEvent(QMouseEvent* event)
+{
+    emit MouseMoved(event->position().toPoint(), event->modifiers());
+}
+
+void RichMemo::mousePressEvent(QMouseEvent* event)
+{
+    emit MousePressed(event->position().toPoint(), event->button());
+}
+
+void RichMemo::mouseReleaseEvent(QMouseEvent* event)
+{
+    emit MouseReleased(event->position().toPoint(), event->button());
+}
+
+void RichMemo::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    // The second press of a double click is still a press for the view.
+    emit MousePressed(event->position().toPoint(), event->button());
+}
+
+void RichMemo::leaveEvent(QEvent* event)
+{
+    QWidget::leaveEvent(event);
+    emit MouseLeft();
+}
+
+} // namespace versewell

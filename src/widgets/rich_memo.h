@@ -1,0 +1,140 @@
+#pragma once
+#include "widgets/memo_layout.h"
+#include "widgets/text_metrics.h"
+
+#include <QColor>
+#include <QFont>
+#include <QPixmap>
+#include <QPoint>
+#include <QString>
+#include <QWidget>
+#include <memory>
+
+namespace versewell {
+
+// A read-only text view that wraps words, scrolls by whole lines and draws
+// two in-text styles: the cover style switched by character 3, and blue
+// upright digits (see MemoPainter). It serves as the main text view, the
+// line-number gutter and the information text.
+//
+// Text: SetText takes the whole content, lines separated by CR LF (lone LF is
+// accepted). LineCount()/LineText(i) report the display lines as laid out at
+// the current width (see MemoLayout for the wrap rules: ‹ab cd› wrapped after
+// ‹ab › keeps the blank on the upper line; a final line break adds no line).
+// They are correct right after SetText, also inside an update bracket.
+//
+// Geometry: the client area is the whole widget; text starts Margins().left
+// pixels from the left and wraps at width - left - right margins. Display
+// line i of the text is drawn at y = (i - FirstVisibleLine()) * LineHeight().
+//
+// Scrolling: FirstVisibleLine() lies in 0 .. MaxFirstVisibleLine(), where
+// MaxFirstVisibleLine() = max(0, LineCount() - VisibleLineCount()): the view
+// scrolls until the last line is the bottom full line. Any change of the
+// first visible line (wheel, SetFirstVisibleLine, a new text or size that
+// forces a clamp) emits VerticalScroll once. The wheel moves 3 lines a notch.
+//
+// Input: arrow pointer, no caret, no selection, no context menu. It takes
+// focus but ignores every key, so keys reach the window. Pointer events are
+// reported in widget coordinates through the Mouse* signals.
+class RichMemo : public QWidget {
+    Q_OBJECT
+public:
+    explicit RichMemo(QWidget* parent = nullptr);
+    ~RichMemo() override;
+
+    void SetText(const QString& text);
+    QString Text() const;
+    void Clear();
+    void AppendLine(const QString& line);
+
+    void SetWordWrap(bool on);
+    bool WordWrap() const { return layout_.WordWrap(); }
+    void SetMargins(int left, int right);
+    int LeftMargin() const { return leftMargin_; }
+    int RightMargin() const { return rightMargin_; }
+    void SetAlignment(Qt::Alignment alignment); // Qt::AlignLeft, AlignHCenter or AlignRight
+    Qt::Alignment Alignment() const { return alignment_; }
+
+    int LineCount() const;
+    QString LineText(int i) const; // precondition: 0 <= i < LineCount()
+
+    int FirstVisibleLine() const;
+    void SetFirstVisibleLine(int line); // clamped to 0 .. MaxFirstVisibleLine()
+    int MaxFirstVisibleLine() const;
+    int LineHeight() const;
+    int ClientHeight() const;
+    int VisibleLineCount() const; // ClientHeight() div LineHeight()
+
+    // Display line under widget y, or -1 when no line of the text is there.
+    int LineAt(int y) const;
+    // Where display line `line` starts: x after the margin (and alignment),
+    // y its top, in widget coordinates.
+    QPoint LineOrigin(int line) const;
+
+    // Nestable; nothing repaints until the outermost EndUpdate.
+    void BeginUpdate();
+    void EndUpdate();
+    bool Updating() const { return updateDepth_ > 0; }
+
+    // Width in pixels of s as this view draws it (cover marks take none).
+    int TextWidth(QStringView s) const;
+    const TextMetrics& Metrics() const { return *metrics_; }
+
+    void SetViewFont(const QFont& font);
+    QFont ViewFont() const { return viewFont_; }
+    void SetTextColor(const QColor& color);
+    QColor TextColor() const { return textColor_; }
+    void SetBackgroundColor(const QColor& color);
+    QColor BackgroundColor() const { return backgroundColor_; }
+    // Tiled from the top-left corner of the text; moves with it when it
+    // scrolls. A null pixmap removes it.
+    void SetBackgroundPicture(const QPixmap& picture);
+    QPixmap BackgroundPicture() const { return backgroundPicture_; }
+
+    // The font the view starts with: "Courier New", 13 pixels.
+    static QFont DefaultFont();
+
+signals:
+    void VerticalScroll();
+    void MouseMoved(QPoint pos, Qt::KeyboardModifiers modifiers);
+    void MousePressed(QPoint pos, Qt::MouseButton button);
+    void MouseReleased(QPoint pos, Qt::MouseButton button);
+    void MouseLeft();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+
+private:
+    void ContentChanged();
+    void Repaint();
+    void ClampFirstVisibleLine();
+    int LineX(int line) const;
+
+    QFont viewFont_;
+    std::unique_ptr<TextMetrics> metrics_;
+    // Laid out lazily; const readers bring the wrap width up to date first.
+    const MemoLayout& Layout() const;
+    mutable MemoLayout layout_;
+    int leftMargin_ = 10;
+    int rightMargin_ = 10;
+    Qt::Alignment alignment_ = Qt::AlignLeft;
+    int firstVisible_ = 0;
+    int reportedFirst_ = 0; // the first visible line last announced by VerticalScroll
+    int updateDepth_ = 0;
+    bool repaintPending_ = false;
+    int wheelRemainder_ = 0;
+    QColor textColor_ = Qt::black;
+    QColor backgroundColor_ = Qt::white;
+    QPixmap backgroundPicture_;
+};
+
+} // namespace versewell

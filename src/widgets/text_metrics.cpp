@@ -1,0 +1,112 @@
+#include "widgets/text_metrics.h"
+
+#include <QFontMetrics>
+#include <QString>
+
+namespace versewell {
+
+namespace {
+
+constexpr int kTabBlanks = 4;
+
+bool TakesNoWidth(char16_t c)
+{
+    return (c < 32 && c != u'\t') || c == 127;
+}
+
+} // namespace
+
+TextMetrics::TextMetrics(const QFont& font)
+    : font_(font), digitFont_(font)
+{
+    // Measured advances are summed character by character, so the shaper must
+    // not move characters relative to each other when drawing.
+    font_.setKerning(false);
+    digitFont_.setKerning(false);
+    digitFont_.setBold(false);
+    digitFont_.setItalic(false);
+    digitFont_.setUnderline(false);
+    digitFont_.setStrikeOut(false);
+    rawFont_ = QRawFont::fromFont(font_);
+    digitRawFont_ = QRawFont::fromFont(digitFont_);
+    const QFontMetrics fm(font_);
+    lineHeight_ = fm.lineSpacing();
+    ascent_ = fm.ascent();
+}
+
+const TextMetrics::Page& TextMetrics::PageOf(char16_t c) const
+{
+    auto& page = pages_[c >> 8];
+    if (!page) {
+        page = std::make_unique<Page>();
+        page->advance.fill(-1);
+        page->glyph.fill(0);
+    }
+    return *page;
+}
+
+int TextMetrics::Advance(char16_t c) const
+{
+    const Page& page = PageOf(c);
+    const int slot = c & 0xff;
+    if (page.advance[slot] >= 0)
+        return page.advance[slot];
+
+    auto& mutablePage = const_cast<Page&>(page);
+    int advance = 0;
+    quint32 glyph = 0;
+    const QChar ch(c);
+    if (ch.isSurrogate() || TakesNoWidth(c)) {
+        advance = 0;
+    } else if (c == u'\t') {
+        advance = kTabBlanks * Advance(u' ');
+    } else {
+        advance = QFontMetrics(font_).horizontalAdvance(ch);
+        const QRawFont& raw = IsDigit(ch) ? digitRawFont_ : rawFont_;
+        if (raw.isValid() && raw.supportsCharacter(ch)) {
+            const QList<quint32> glyphs = raw.glyphIndexesForString(QString(ch));
+            if (!glyphs.isEmpty())
+                glyph = glyphs.front();
+        }
+    }
+    mutablePage.advance[slot] = static_cast<qint16>(advance);
+    mutablePage.glyph[slot] = glyph;
+    return advance;
+}
+
+int TextMetrics::Advance(char32_t ucs4) const
+{
+    if (ucs4 < 0x10000)
+        return Advance(static_cast<char16_t>(ucs4));
+    auto it = wideAdvances_.constFind(ucs4);
+    if (it != wideAdvances_.cend())
+        return *it;
+    const char32_t units[1] = {ucs4};
+    const int advance = QFontMetrics(font_).horizontalAdvance(QString::fromUcs4(units, 1));
+    wideAdvances_.insert(ucs4, advance);
+    return advance;
+}
+
+quint32 TextMetrics::Glyph(char16_t c) const
+{
+    Advance(c); // fills the cache slot
+    return PageOf(c).glyph[c & 0xff];
+}
+
+int TextMetrics::Width(QStringView s) const
+{
+    int width = 0;
+    const qsizetype n = s.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const QChar c = s[i];
+        if (c.isHighSurrogate() && i + 1 < n && s[i + 1].isLowSurrogate()) {
+            width += Advance(static_cast<char32_t>(QChar::surrogateToUcs4(c, s[i + 1])));
+            ++i;
+        } else {
+            width += Advance(c.unicode());
+        }
+    }
+    return width;
+}
+
+} // namespace versewell

@@ -1,0 +1,69 @@
+#pragma once
+#include <QFont>
+#include <QHash>
+#include <QRawFont>
+#include <QStringView>
+#include <array>
+#include <memory>
+
+namespace versewell {
+
+// The one source of character widths for a text view: the view measures,
+// wraps and draws with the same advances, so a width measured here is the
+// width that is drawn.
+//
+// Widths are whole pixels, the sum of the per-character advances (no kerning,
+// no ligatures). Special characters:
+//   - character 3 (the cover mark) and the other control characters take no
+//     width and are not drawn;
+//   - a tab takes the width of four blanks;
+//   - a surrogate pair is measured as one character.
+// Example with a 13-pixel "Courier New" (8 pixels a character):
+//   Width(u"It was") == 48, Width(u"\x03was\x03") == 24.
+//
+// Advances are cached per character on first use, so measuring 100,000
+// tokens costs one table look-up per character.
+class TextMetrics {
+public:
+    explicit TextMetrics(const QFont& font);
+
+    const QFont& Font() const { return font_; }
+    // The font digits are drawn in: the view's font without bold and italic.
+    const QFont& DigitFont() const { return digitFont_; }
+
+    int LineHeight() const { return lineHeight_; }
+    int Ascent() const { return ascent_; }
+
+    // Advance of one UTF-16 unit; a lone surrogate half measures 0.
+    int Advance(char16_t c) const;
+    // Advance of a character outside the Basic Multilingual Plane.
+    int Advance(char32_t ucs4) const;
+    int Width(QStringView s) const;
+
+    // Glyph of c in the view's font (or, for digits, in DigitFont()); 0 when
+    // the font has none and the character must be drawn with font fallback.
+    quint32 Glyph(char16_t c) const;
+    const QRawFont& RawFont() const { return rawFont_; }
+    const QRawFont& DigitRawFont() const { return digitRawFont_; }
+
+    static bool IsCoverMark(QChar c) { return c.unicode() == 3; }
+    static bool IsDigit(QChar c) { return c.unicode() >= u'0' && c.unicode() <= u'9'; }
+
+private:
+    struct Page {
+        std::array<qint16, 256> advance;
+        std::array<quint32, 256> glyph;
+    };
+    const Page& PageOf(char16_t c) const;
+
+    QFont font_;
+    QFont digitFont_;
+    QRawFont rawFont_;
+    QRawFont digitRawFont_;
+    int lineHeight_ = 0;
+    int ascent_ = 0;
+    mutable std::array<std::unique_ptr<Page>, 256> pages_;
+    mutable QHash<char32_t, int> wideAdvances_;
+};
+
+} // namespace versewell

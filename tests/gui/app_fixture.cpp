@@ -1,0 +1,89 @@
+#include "app_fixture.h"
+
+#include "collection/texts_table.h"
+#include "engine/utf.h"
+#include "storage/data_folder.h"
+#include "storage/memory_table.h"
+#include "storage/table_file.h"
+#include "widgets/rich_memo.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QTest>
+
+namespace versewell {
+
+namespace {
+QByteArray Utf8Of(const std::u16string& text)
+{
+    return QByteArray::fromStdString(WideToUtf8(text));
+}
+} // namespace
+
+AppFixture::AppFixture()
+{
+    savedHome_ = qgetenv("HOME");
+    savedData_ = qgetenv("XDG_DATA_HOME");
+    qputenv("HOME", home_.path().toUtf8());
+    qputenv("XDG_DATA_HOME", (home_.path() + "/data").toUtf8());
+}
+
+AppFixture::~AppFixture()
+{
+    form1_.reset();
+    form2_.reset();
+    qputenv("HOME", savedHome_);
+    qputenv("XDG_DATA_HOME", savedData_);
+}
+
+QString AppFixture::DataDir() const { return DataFolder(); }
+QString AppFixture::TextsFile() const { return TextsPath(); }
+QString AppFixture::SettingsFile() const { return SettingsPath(); }
+
+void AppFixture::WriteCollection(const std::vector<StoredText>& texts)
+{
+    QDir().mkpath(DataDir());
+    TMemoryTable table;
+    DefineTextsFields(table);
+    table.SetActive(true);
+    for (const StoredText& entry : texts) {
+        table.SetCurrentRecordNumber(table.RecordTotal());
+        table.StartInsert();
+        table.SetStringValue(table.FieldNamed("title"), Utf8Of(entry.Title));
+        table.SetStringValue(table.FieldNamed("text"), Utf8Of(entry.Text));
+        table.StoreRecord();
+    }
+    SaveTableFile(table, TextsFile());
+}
+
+void AppFixture::Start(QSize size)
+{
+    form1_ = std::make_unique<TForm1>();
+    form2_ = std::make_unique<TForm2>();
+    form1_->SetHolder(form2_.get());
+    form1_->resize(size);
+    form1_->show();
+    QApplication::processEvents();
+}
+
+void AppFixture::LoadText(const std::u16string& text)
+{
+    form1_->State().CurrentText = text;
+    form1_->RewrapCurrentText();
+    form1_->ApplyDisplayMode(true);
+}
+
+QString AppFixture::Shown() const { return form1_->View()->Text(); }
+
+std::vector<std::string> AppFixture::ShownLines() const
+{
+    std::vector<std::string> lines;
+    const RichMemo* view = form1_->View();
+    for (int i = 0; i < view->LineCount(); ++i) {
+        const QString line = view->LineText(i);
+        lines.push_back(line.toStdString());
+    }
+    return lines;
+}
+
+} // namespace versewell

@@ -1,0 +1,77 @@
+#include "app_fixture.h"
+
+#include "app/title_strip.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+
+namespace versewell {
+
+namespace {
+qint64 SizeOf(const QString& path) { return QFileInfo(path).size(); }
+
+QString CounterFor(const ViewState& state, int masked)
+{
+    return QStringLiteral("%1/%2 ").arg(state.Words.size()).arg(masked);
+}
+} // namespace
+
+TEST_F(AppFixture, FirstStartWritesDefaultsAndShowsTheFirstEntry)
+{
+    ASSERT_FALSE(QFileInfo::exists(DataDir()));
+    Start();
+
+    EXPECT_EQ(SizeOf(TextsFile()), 2197);
+    EXPECT_EQ(SizeOf(SettingsFile()), 395);
+    EXPECT_EQ(form1_->Title()->Caption(), QStringLiteral(" Annabel Lee"));
+    const ViewState& state = form1_->State();
+    EXPECT_TRUE(state.ViewComposed);
+    EXPECT_EQ(state.CurrentMode, 1);
+    EXPECT_GT(state.Words.size(), 100u);
+    EXPECT_EQ(form1_->Counter()->text(), CounterFor(state, 0));
+    const auto lines = ShownLines();
+    ASSERT_GT(lines.size(), 2u);
+    EXPECT_EQ(lines[0], "");  // every text shows one empty first line
+    EXPECT_NE(lines[1].find("Annabel Lee"), std::string::npos);
+}
+
+TEST_F(AppFixture, StoredCollectionWithoutSettingsIsKept)
+{
+    WriteCollection({{u"Ode", u"First line\r\nSecond line"}});
+    const qint64 storedSize = SizeOf(TextsFile());
+    Start();
+
+    EXPECT_EQ(SizeOf(TextsFile()), storedSize);
+    EXPECT_EQ(SizeOf(SettingsFile()), 395);
+    EXPECT_EQ(form1_->Title()->Caption(), QStringLiteral(" Ode"));
+    EXPECT_EQ(ShownLines(), (std::vector<std::string>{"", "First line", "Second line"}));
+}
+
+TEST_F(AppFixture, SettingsWithoutCollectionAreDeletedAndDefaultsWritten)
+{
+    QDir().mkpath(DataDir());
+    QFile stale(SettingsFile());
+    ASSERT_TRUE(stale.open(QIODevice::WriteOnly));
+    stale.write("left over from another collection");
+    stale.close();
+    Start();
+
+    EXPECT_EQ(SizeOf(TextsFile()), 2197);
+    EXPECT_EQ(SizeOf(SettingsFile()), 395);
+    EXPECT_EQ(form1_->Title()->Caption(), QStringLiteral(" Annabel Lee"));
+}
+
+TEST_F(AppFixture, EmptyCollectionShowsAnEmptyView)
+{
+    WriteCollection({});
+    Start();
+
+    EXPECT_EQ(form1_->Title()->Caption(), QString());
+    EXPECT_EQ(form1_->Counter()->text(), QStringLiteral("0/0 "));
+    EXPECT_TRUE(form1_->State().Words.empty());
+    EXPECT_TRUE(form1_->State().ViewComposed);
+}
+
+} // namespace versewell
