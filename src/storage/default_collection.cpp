@@ -1,0 +1,47 @@
+#include "storage/default_collection.h"
+
+#include "storage/default_collection_data.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+namespace versewell {
+
+QByteArray StoredFile(int index)
+{
+    if (index != 0)
+        return QByteArray();
+    return QByteArray::fromRawData(reinterpret_cast<const char*>(kDefaultTextsDat), qsizetype(kDefaultTextsDatSize));
+}
+
+int StoredFileCount() { return 1; }
+
+bool ExtractStoredFile(int index, const QString& path)
+{
+    const QByteArray bytes = StoredFile(index);
+    if (bytes.isEmpty())
+        return false;
+    QDir().mkpath(QFileInfo(path).absolutePath()); // a failure shows as a failed open below
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    if (file.write(bytes) != bytes.size()) {
+        file.cancelWriting();
+        return false;
+    }
+    return file.commit();
+}
+
+bool ApplyFirstRunRule(const QString& textsPath, const QString& settingsPath)
+{
+    if (QFileInfo::exists(textsPath))
+        return false;
+    ExtractStoredFile(0, textsPath);
+    if (QFileInfo::exists(settingsPath))
+        QFile::remove(settingsPath);
+    return QFileInfo::exists(textsPath);
+}
+
+} // namespace versewell
