@@ -1,0 +1,80 @@
+#include "engine/split_text.h"
+
+#include "test_text.h"
+
+#include <gtest/gtest.h>
+
+namespace versewell {
+namespace {
+
+using test::Spaced;
+using Lines = std::vector<std::string>;
+
+TEST(SplitText, TokensLineMarkersAndInvariants)
+{
+    const struct {
+        Lines lines;
+        Lines words;
+    } cases[] = {
+        {{}, {}},
+        {{"·It·was·many·and·many·a·year·ago,"},
+         {"·It·", "was·", "many·", "and·", "many·", "a·", "year·", "ago,"}},
+        {{"Yes!-·that·was", ""}, {"Yes!-·", "that·", "was", "#return#"}},
+        {{"*·*·*", "*·*·*", "*·*·*"}, {"#return#", "#return#"}},
+        {{"don't·'tis·love-·1984,·a`b"}, {"don't·", "'tis·", "love-·", "1984,·", "a`b"}},
+        // The em dash is not ASCII, so it belongs to the words around it.
+        {{"word\u2014another·end"}, {"word\u2014another·", "end"}},
+        {{"·(Hi)", "", "x"}, {"·(Hi)", "#return#", "#return#", "x"}},
+    };
+    for (const auto& c : cases) {
+        ViewState state;
+        state.TextLines = Spaced(c.lines);
+        SplitText(state);
+        EXPECT_EQ(state.Words, Spaced(c.words));
+        ASSERT_EQ(state.LineMarkers.size(), state.Words.size());
+        EXPECT_EQ(state.MaskFlags.size(), state.Words.size());
+
+        // The tokens of each line with a word concatenate to the line.
+        std::size_t line = 0;
+        std::string joined;
+        for (std::size_t k = 0; k <= state.Words.size(); ++k) {
+            if (k == state.Words.size() || state.LineMarkers[k]) {
+                if (!joined.empty()) {
+                    EXPECT_EQ(joined, state.TextLines[line]);
+                }
+                joined.clear();
+                ++line;
+                continue;
+            }
+            EXPECT_FALSE(state.Words[k].empty());
+            joined += state.Words[k];
+        }
+    }
+}
+
+TEST(SplitText, LineReadingLikeTheMarkerIsAToken)
+{
+    ViewState state;
+    state.TextLines = {"a", "#return#", "b"};
+    SplitText(state);
+    EXPECT_EQ(state.Words, (Lines{"a", "#return#", "#return#", "#return#", "b"}));
+    EXPECT_EQ(state.LineMarkers, (std::vector<std::uint8_t>{0, 1, 0, 1, 0}));
+}
+
+TEST(SplitText, ResizingMaskFlagsKeepsExistingEntries)
+{
+    ViewState state;
+    state.TextLines = {Spaced("a·b·c")};
+    SplitText(state);
+    state.MaskFlags = {1, 0, 1};
+    state.TextLines = {Spaced("a·b·c"), "d"};
+    SplitText(state);
+    EXPECT_EQ(state.MaskFlags, (std::vector<std::uint8_t>{1, 0, 1, 0, 0}));
+    state.TextLines = {"a"};
+    SplitText(state);
+    EXPECT_EQ(state.Words, Lines{"a"});
+    EXPECT_EQ(state.MaskFlags, std::vector<std::uint8_t>{1});
+}
+
+} // namespace
+} // namespace versewell
