@@ -9,8 +9,8 @@
 
 namespace versewell {
 
-MemoPainter::MemoPainter(const TextMetrics& metrics, QColor textColor)
-    : metrics_(metrics), textColor_(textColor)
+MemoPainter::MemoPainter(const TextMetrics& metrics, QColor textColor, bool styleDigits)
+    : metrics_(metrics), textColor_(textColor), styleDigits_(styleDigits)
 {
 }
 
@@ -24,16 +24,20 @@ void MemoPainter::DrawLine(QPainter& painter, int x, int y, QStringView line, bo
             ++i;
             continue;
         }
-        const Run kind = TextMetrics::IsDigit(line[i]) ? Run::Digits : Run::Plain;
+        const Run kind = KindOf(line[i]);
         qsizetype j = i + 1;
-        while (j < n && !TextMetrics::IsCoverMark(line[j]) &&
-               (TextMetrics::IsDigit(line[j]) ? Run::Digits : Run::Plain) == kind)
+        while (j < n && !TextMetrics::IsCoverMark(line[j]) && KindOf(line[j]) == kind)
             ++j;
         const QStringView run = line.mid(i, j - i);
         DrawRun(painter, x, y, run, kind, covered);
         x += metrics_.Width(run);
         i = j;
     }
+}
+
+MemoPainter::Run MemoPainter::KindOf(QChar c) const
+{
+    return styleDigits_ && TextMetrics::IsDigit(c) ? Run::Digits : Run::Plain;
 }
 
 void MemoPainter::DrawRun(QPainter& painter, int x, int y, QStringView run, Run kind, bool covered) const
@@ -67,7 +71,7 @@ void MemoPainter::DrawRun(QPainter& painter, int x, int y, QStringView run, Run 
         }
         const int advance = metrics_.Advance(c.unicode());
         if (c.unicode() > u' ' && !c.isSurrogate() && c.unicode() != 127) {
-            const quint32 glyph = metrics_.Glyph(c.unicode());
+            const quint32 glyph = kind == Run::Digits ? metrics_.DigitGlyph(c.unicode()) : metrics_.Glyph(c.unicode());
             if (glyph != 0) {
                 glyphs.append(glyph);
                 positions.append(QPointF(dx, 0));

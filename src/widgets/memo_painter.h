@@ -25,7 +25,8 @@ public:
     static QColor CoverBackColor() { return QColor(128, 128, 128); }
     static QColor DigitColor() { return QColor(0, 128, 255); }
 
-    MemoPainter(const TextMetrics& metrics, QColor textColor);
+    // With styleDigits false, digits are drawn like any other character.
+    MemoPainter(const TextMetrics& metrics, QColor textColor, bool styleDigits = true);
 
     // Draws line with its left edge at x and its top at y; covered is the
     // cover style at the start of the line.
@@ -33,10 +34,12 @@ public:
 
 private:
     enum class Run { Plain, Digits };
+    Run KindOf(QChar c) const;
     void DrawRun(QPainter& painter, int x, int y, QStringView run, Run kind, bool covered) const;
 
     const TextMetrics& metrics_;
     QColor textColor_;
+    bool styleDigits_;
 };
 
 } // namespace versewell

@@ -29,6 +29,11 @@ TextMetrics::TextMetrics(const QFont& font)
     digitFont_.setStrikeOut(false);
     rawFont_ = QRawFont::fromFont(font_);
     digitRawFont_ = QRawFont::fromFont(digitFont_);
+    if (digitRawFont_.isValid()) {
+        const QList<quint32> glyphs = digitRawFont_.glyphIndexesForString(QStringLiteral("0123456789"));
+        for (qsizetype i = 0; i < glyphs.size() && i < 10; ++i)
+            digitGlyphs_[static_cast<size_t>(i)] = glyphs[i];
+    }
     const QFontMetrics fm(font_);
     lineHeight_ = fm.lineSpacing();
     ascent_ = fm.ascent();
@@ -62,9 +67,8 @@ int TextMetrics::Advance(char16_t c) const
         advance = kTabBlanks * Advance(u' ');
     } else {
         advance = QFontMetrics(font_).horizontalAdvance(ch);
-        const QRawFont& raw = IsDigit(ch) ? digitRawFont_ : rawFont_;
-        if (raw.isValid() && raw.supportsCharacter(ch)) {
-            const QList<quint32> glyphs = raw.glyphIndexesForString(QString(ch));
+        if (rawFont_.isValid() && rawFont_.supportsCharacter(ch)) {
+            const QList<quint32> glyphs = rawFont_.glyphIndexesForString(QString(ch));
             if (!glyphs.isEmpty())
                 glyph = glyphs.front();
         }

@@ -40,9 +40,11 @@ public:
     int Advance(char32_t ucs4) const;
     int Width(QStringView s) const;
 
-    // Glyph of c in the view's font (or, for digits, in DigitFont()); 0 when
-    // the font has none and the character must be drawn with font fallback.
+    // Glyph of c in the view's font; 0 when the font has none and the
+    // character must be drawn with font fallback.
     quint32 Glyph(char16_t c) const;
+    // Glyph of a digit '0'..'9' in DigitFont().
+    quint32 DigitGlyph(char16_t digit) const { return digitGlyphs_[digit - u'0']; }
     const QRawFont& RawFont() const { return rawFont_; }
     const QRawFont& DigitRawFont() const { return digitRawFont_; }
 
@@ -60,6 +62,7 @@ private:
     QFont digitFont_;
     QRawFont rawFont_;
     QRawFont digitRawFont_;
+    std::array<quint32, 10> digitGlyphs_{};
     int lineHeight_ = 0;
     int ascent_ = 0;
     mutable std::array<std::unique_ptr<Page>, 256> pages_;
