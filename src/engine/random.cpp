@@ -8,17 +8,16 @@ RandomGenerator::RandomGenerator() { SeedFromClock(); }
 
 RandomGenerator::RandomGenerator(std::uint64_t seed) : engine_(seed) {}
 
-void RandomGenerator::Seed(std::uint64_t seed) { engine_.seed(seed); }
+void RandomGenerator::Seed(std::uint64_t seed)
+{
+    engine_.seed(seed);
+    haveSpare_ = false;
+}
 
 void RandomGenerator::SeedFromClock()
 {
     const auto now = std::chrono::high_resolution_clock::now().time_since_epoch().count();
-    engine_.seed(static_cast<std::uint64_t>(now));
-}
-
-std::uint32_t RandomGenerator::Below(std::uint32_t n)
-{
-    return std::uniform_int_distribution<std::uint32_t>(0, n - 1)(engine_);
+    Seed(static_cast<std::uint64_t>(now));
 }
 
 RandomGenerator& ProgramRandom()

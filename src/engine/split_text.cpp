@@ -2,11 +2,20 @@
 
 #include "engine/byte_set.h"
 
+#include <array>
+#include <bit>
 #include <string_view>
 
 namespace versewell {
 
 namespace {
+
+// WordSeparators as one byte per value, for the scan below.
+constexpr std::array<std::uint8_t, 256> kSeparatorTable = [] {
+    std::array<std::uint8_t, 256> table{};
+    for (int b = 0; b < 256; ++b) table[b] = WordSeparators.Contains(static_cast<unsigned char>(b)) ? 1 : 0;
+    return table;
+}();
 
 // Writes into the entry at `index`, reusing the string already there, so that
 // composing the same text again allocates nothing.
@@ -21,6 +30,38 @@ void PutEntry(ViewState& state, std::size_t index, std::string_view text, std::u
     }
 }
 
+// Appends the tokens of one line. A token ends where the next word starts, so
+// the line is scanned 64 bytes at a time for word bytes that follow a
+// separator (or the line's start); the first such start opens the first word,
+// every later one ends a token.
+void SplitLine(ViewState& state, std::size_t& count, std::string_view line)
+{
+    const auto* bytes = reinterpret_cast<const unsigned char*>(line.data());
+    const std::size_t n = line.size();
+    std::size_t tokenStart = 0;
+    bool inLine = false;
+    std::uint64_t carry = 1; // the line's start counts as a separator
+    for (std::size_t base = 0; base < n; base += 64) {
+        const std::size_t length = n - base < 64 ? n - base : 64;
+        std::uint64_t separators = 0;
+        for (std::size_t j = 0; j < length; ++j)
+            separators |= std::uint64_t{kSeparatorTable[bytes[base + j]]} << j;
+        if (length < 64) separators |= ~std::uint64_t{0} << length;
+        std::uint64_t starts = ~separators & ((separators << 1) | carry);
+        carry = separators >> 63;
+        while (starts != 0) {
+            const std::size_t pos = base + static_cast<std::size_t>(std::countr_zero(starts));
+            starts &= starts - 1;
+            if (inLine) {
+                PutEntry(state, count++, line.substr(tokenStart, pos - tokenStart), 0);
+                tokenStart = pos;
+            }
+            inLine = true;
+        }
+    }
+    if (inLine) PutEntry(state, count++, line.substr(tokenStart), 0);
+}
+
 } // namespace
 
 void SplitText(ViewState& state)
@@ -31,19 +72,7 @@ void SplitText(ViewState& state)
     std::size_t count = 0;
     const std::size_t lineCount = state.TextLines.size();
     for (std::size_t i = 0; i < lineCount; ++i) {
-        const std::string_view line = state.TextLines[i];
-        const std::size_t n = line.size();
-        std::size_t p = 0;
-        while (p < n && WordSeparators.Contains(line[p])) ++p;
-        // Each token runs from where the previous one ended (the line's start
-        // for the first) to the end of the separators after its word.
-        std::size_t tokenStart = 0;
-        while (p < n) {
-            while (p < n && !WordSeparators.Contains(line[p])) ++p;
-            while (p < n && WordSeparators.Contains(line[p])) ++p;
-            PutEntry(state, count++, line.substr(tokenStart, p - tokenStart), 0);
-            tokenStart = p;
-        }
+        SplitLine(state, count, state.TextLines[i]);
         if (i + 1 < lineCount) PutEntry(state, count++, marker, 1);
     }
     state.Words.resize(count);

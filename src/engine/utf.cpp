@@ -1,6 +1,7 @@
 #include "engine/utf.h"
 
 #include <cstdint>
+#include <cstring>
 
 namespace versewell {
 
@@ -111,6 +112,17 @@ void AppendWide(std::u16string& out, std::string_view bytes)
     const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
     std::size_t pos = 0;
     while (pos < n) {
+        // Eight ASCII bytes at a time.
+        if (n - pos >= 8) {
+            std::uint64_t eight;
+            std::memcpy(&eight, p + pos, 8);
+            if ((eight & 0x8080808080808080u) == 0) {
+                for (int i = 0; i < 8; ++i) dst[i] = p[pos + i];
+                dst += 8;
+                pos += 8;
+                continue;
+            }
+        }
         const unsigned char b = p[pos];
         if (b < 0xC0) {
             *dst++ = b;
