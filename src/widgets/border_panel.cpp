@@ -22,26 +22,26 @@ void BorderPanel::SetChild(QWidget* child)
         child_->setAttribute(Qt::WA_TransparentForMouseEvents, testAttribute(Qt::WA_TransparentForMouseEvents));
         child_->show();
     }
-    Fit();
+    FitToChild();
 }
 
 void BorderPanel::SetAutoSize(bool on)
 {
     autoSize_ = on;
-    Fit();
+    FitToChild();
 }
 
 void BorderPanel::SetBorderWidth(int width)
 {
     borderWidth_ = std::max(0, width);
-    Fit();
+    FitToChild();
     update();
 }
 
 void BorderPanel::SetPadding(int padding)
 {
     padding_ = std::max(0, padding);
-    Fit();
+    FitToChild();
 }
 
 void BorderPanel::SetBorderColor(const QColor& color)
@@ -81,7 +81,7 @@ void BorderPanel::SetMouseTransparent(bool on)
         child_->setAttribute(Qt::WA_TransparentForMouseEvents, on);
 }
 
-void BorderPanel::Fit()
+void BorderPanel::FitToChild()
 {
     if (!child_)
         return;
@@ -97,7 +97,7 @@ bool BorderPanel::eventFilter(QObject* watched, QEvent* event)
         // A child that moves away from its inset is put back.
         const int inset = borderWidth_ + padding_;
         if (event->type() == QEvent::Resize || child_->pos() != QPoint(inset, inset))
-            Fit();
+            FitToChild();
     }
     return QWidget::eventFilter(watched, event);
 }

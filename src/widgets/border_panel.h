@@ -11,7 +11,7 @@ namespace versewell {
 //
 // The child sits BorderWidth() + Padding() pixels inside each edge; with
 // AutoSize() on (the default) the panel follows every size change of the
-// child: width = child width + 2 (border + padding), the same for height.
+// shown child (see FitToChild for a hidden one): width = child width + 2 (border + padding), the same for height.
 // Example: border 1, padding 1, child 40 x 15 at (2, 2) → panel 44 x 19.
 //
 // Without a child it can show a centred caption on its colour or on a tiled
@@ -40,6 +40,9 @@ public:
     void SetCaption(const QString& caption);
     QString Caption() const { return caption_; }
     void SetCaptionColor(const QColor& color);
+    // Fits the panel to the child now. Needed only while the panel is hidden:
+    // a hidden child reports its resize only when it is shown.
+    void FitToChild();
     // The panel and its child let pointer events through.
     void SetMouseTransparent(bool on);
 
@@ -52,8 +55,6 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
 
 private:
-    void Fit();
-
     QPointer<QWidget> child_;
     bool autoSize_ = true;
     int borderWidth_ = 1;

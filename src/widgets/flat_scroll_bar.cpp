@@ -18,7 +18,7 @@ constexpr int kRepeatMs = 50;
 void DrawArrow(QPainter& painter, const QRect& box, bool up, const QColor& color)
 {
     const QPoint c = box.center();
-    const int s = std::max(2, std::min(box.width(), box.height()) / 4);
+    const int s = std::max(2, std::min(box.width(), box.height()) / 3);
     QPolygon triangle;
     if (up)
         triangle << QPoint(c.x() - s, c.y() + s / 2) << QPoint(c.x() + s, c.y() + s / 2) << QPoint(c.x(), c.y() - s / 2 - 1);

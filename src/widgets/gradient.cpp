@@ -22,7 +22,9 @@ void Gradient::SetColors(const QColor& top, const QColor& bottom)
 void Gradient::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    QLinearGradient gradient(0, 0, 0, std::max(1, height() - 1));
+    // From the centre of the top row to the centre of the bottom row, so both
+    // edge rows show their colour exactly.
+    QLinearGradient gradient(0, 0.5, 0, std::max(1.0, height() - 0.5));
     gradient.setColorAt(0, top_);
     gradient.setColorAt(1, bottom_);
     painter.fillRect(rect(), gradient);
