@@ -194,6 +194,10 @@ int RichMemo::TextWidth(QStringView s) const
 
 void RichMemo::SetViewFont(const QFont& font)
 {
+    // The gutter is given the view's font on every pointer move; the same
+    // font must not throw the advance cache away.
+    if (font == viewFont_ && font.resolveMask() == viewFont_.resolveMask())
+        return;
     viewFont_ = font;
     metrics_ = std::make_unique<TextMetrics>(viewFont_);
     layout_.SetMetrics(metrics_.get());
