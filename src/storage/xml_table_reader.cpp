@@ -113,6 +113,7 @@ void LoadXmlTable(TMemoryTable& table, const QByteArray& bytes, bool replaceDefi
     std::vector<XmlField> fields;
     bool inSchema = false, schemaDone = false, awaitingType = false;
     std::vector<int> target; // table field of each schema field, -1 for none
+    std::optional<TableRecord> pendingRow;
 
     while (!xml.atEnd()) {
         const auto token = xml.readNext();
@@ -139,7 +140,7 @@ void LoadXmlTable(TMemoryTable& table, const QByteArray& bytes, bool replaceDefi
                 fields.back().Def = ReadDataType(xml.attributes(), fields.back().Def.Name);
                 awaitingType = false;
             } else if (NameIs(xml, QLatin1StringView("z:row"))) {
-                if (!schemaDone)
+                if (!schemaDone || pendingRow)
                     Invalid();
                 TableRecord record(table.FieldDefs().size());
                 for (const QXmlStreamAttribute& a : xml.attributes()) {
@@ -160,8 +161,13 @@ void LoadXmlTable(TMemoryTable& table, const QByteArray& bytes, bool replaceDefi
                     if (target[std::size_t(index)] >= 0)
                         record[std::size_t(target[std::size_t(index)])] = std::move(*value);
                 }
-                table.AppendStoredRecord(std::move(record));
+                // The row counts once its element ends, so a document cut off
+                // inside a row does not add it.
+                pendingRow = std::move(record);
             }
+        } else if (token == QXmlStreamReader::EndElement && pendingRow && NameIs(xml, QLatin1StringView("z:row"))) {
+            table.AppendStoredRecord(std::move(*pendingRow));
+            pendingRow.reset();
         } else if (token == QXmlStreamReader::EndElement && inSchema && NameIs(xml, QLatin1StringView("s:schema"))) {
             if (awaitingType)
                 Invalid();
