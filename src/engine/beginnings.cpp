@@ -1,10 +1,37 @@
 #include "engine/beginnings.h"
 
 #include "engine/masking.h"
+#include "engine/string_manager.h"
 
+#include <cstring>
 #include <string_view>
 
 namespace versewell {
+
+namespace {
+
+// The literal rewrite: split on NUL (empty items dropped), mask the tokens
+// from `limit` on, join again with a NUL after each token.
+int RewriteLine(std::string& entry, long long limit, bool hideFirstLetter, std::string& rebuilt)
+{
+    const auto tokens = TStringManager::SplitBy(entry, ByteSet::Of(std::string_view("\0", 1)));
+    if (static_cast<long long>(tokens.size()) <= limit) return 0;
+    int count = 0;
+    rebuilt.clear();
+    for (std::size_t i = 0; i < tokens.size(); ++i) {
+        if (static_cast<long long>(i) >= limit) {
+            AppendLetterMask(rebuilt, tokens[i], true, true, hideFirstLetter);
+            ++count;
+        } else {
+            rebuilt.append(tokens[i]);
+        }
+        rebuilt.push_back('\0');
+    }
+    entry.swap(rebuilt);
+    return count;
+}
+
+} // namespace
 
 int BeginningsLimit(int amount) { return amount == 30 ? 1000 : amount; }
 
@@ -14,35 +41,36 @@ void ApplyBeginnings(ViewState& state)
     int count = 0;
     std::string rebuilt;
     for (std::string& entry : state.BeginningLines) {
-        // First pass: is any token at or beyond the limit?
-        long long tokens = 0;
+        if (entry.empty()) continue;
+        // As composed, an entry is tokens each followed by one NUL: the tokens
+        // before the limit are kept as one piece and only the rest is masked.
+        // Anything else (empty items, no final NUL) takes the literal path.
+        bool regular = entry.back() == '\0';
+        int lineCount = 0;
         const std::size_t n = entry.size();
-        for (std::size_t p = 0; p < n;) {
-            while (p < n && entry[p] == '\0') ++p;
-            if (p == n) break;
-            while (p < n && entry[p] != '\0') ++p;
-            ++tokens;
-        }
-        if (tokens <= limit) continue;
-
-        rebuilt.clear();
-        long long index = 0;
-        for (std::size_t p = 0; p < n;) {
-            while (p < n && entry[p] == '\0') ++p;
-            if (p == n) break;
-            const std::size_t start = p;
-            while (p < n && entry[p] != '\0') ++p;
-            const std::string_view token(entry.data() + start, p - start);
-            if (index >= limit) {
-                AppendLetterMask(rebuilt, token, true, true, state.HideFirstLetter);
-                ++count;
-            } else {
-                rebuilt.append(token);
+        std::size_t p = 0;
+        for (long long index = 0; regular && p < n; ++index) {
+            const std::size_t end = static_cast<std::size_t>(
+                static_cast<const char*>(std::memchr(entry.data() + p, 0, n - p)) - entry.data());
+            if (end == p) {
+                regular = false;
+                break;
             }
-            rebuilt.push_back('\0');
-            ++index;
+            if (index >= limit) {
+                if (lineCount == 0) rebuilt.assign(entry, 0, p);
+                AppendLetterMask(rebuilt, std::string_view(entry.data() + p, end - p), true, true,
+                                 state.HideFirstLetter);
+                rebuilt.push_back('\0');
+                ++lineCount;
+            }
+            p = end + 1;
         }
-        entry.swap(rebuilt);
+        if (!regular) {
+            count += RewriteLine(entry, limit, state.HideFirstLetter, rebuilt);
+            continue;
+        }
+        if (lineCount > 0) entry.swap(rebuilt);
+        count += lineCount;
     }
     state.BeginningsMaskedCount = count;
 }

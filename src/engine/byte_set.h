@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <cstdint>
 #include <initializer_list>
 #include <string_view>
@@ -49,5 +50,14 @@ private:
 inline constexpr ByteSet WordSeparators =
     ByteSet::Range(1, 38) | ByteSet::Range(40, 47) | ByteSet::Range(58, 64) |
     ByteSet::Range(91, 95) | ByteSet::Range(123, 126);
+
+// WordSeparators as one byte (1 or 0) per value, for the tightest scans.
+inline constexpr std::array<std::uint8_t, 256> WordSeparatorTable = [] {
+    std::array<std::uint8_t, 256> table{};
+    for (int b = 0; b < 256; ++b) table[b] = WordSeparators.Contains(static_cast<unsigned char>(b)) ? 1 : 0;
+    return table;
+}();
+
+inline bool IsWordSeparator(char c) { return WordSeparatorTable[static_cast<unsigned char>(c)] != 0; }
 
 } // namespace versewell

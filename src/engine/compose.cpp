@@ -9,6 +9,7 @@
 #include "engine/utf.h"
 
 #include <charconv>
+#include <cstring>
 
 namespace versewell {
 
@@ -27,6 +28,59 @@ void AppendWidth(std::string& out, int width)
     const auto result = std::to_chars(digits, digits + sizeof(digits), width);
     out.append(digits, result.ptr);
     out.push_back(',');
+}
+
+// Decodes the entries, NULs left out and each followed by CR LF, straight into
+// `out`, as Utf8ToWide would decode them joined. Returns false (and `out` is
+// unusable) when an entry holds a lead byte whose sequence runs into a NUL or
+// past the entry's end, which the joined decoding would read differently;
+// WideToUtf8 never makes such bytes.
+bool DecodeEntries(const std::vector<std::string>& entries, std::u16string& out)
+{
+    std::size_t total = 0;
+    for (const std::string& entry : entries) total += entry.size() + 2;
+    out.resize(total);
+    char16_t* dst = out.data();
+    for (const std::string& entry : entries) {
+        const auto* p = reinterpret_cast<const unsigned char*>(entry.data());
+        const std::size_t n = entry.size();
+        std::size_t pos = 0;
+        while (pos < n) {
+            if (n - pos >= 8) {
+                std::uint64_t eight;
+                std::memcpy(&eight, p + pos, 8);
+                if ((eight & 0x8080808080808080u) == 0) {
+                    // ASCII: copy every byte, keep the pointer still on NULs.
+                    for (int i = 0; i < 8; ++i) {
+                        const unsigned char c = p[pos + i];
+                        *dst = c;
+                        dst += c != 0;
+                    }
+                    pos += 8;
+                    continue;
+                }
+            }
+            const unsigned char b = p[pos];
+            if (b == 0) {
+                ++pos;
+                continue;
+            }
+            if (b < 0xC0) {
+                *dst++ = b;
+                ++pos;
+                continue;
+            }
+            const auto following = static_cast<std::size_t>(Utf8FollowingBytes(b));
+            if (following >= n - pos || std::memchr(p + pos + 1, 0, following) != nullptr) return false;
+            char16_t units[2];
+            if (DecodeSequence(entry, pos, units) == 2) *dst++ = units[0], *dst++ = units[1];
+            else *dst++ = units[0];
+        }
+        *dst++ = u'\r';
+        *dst++ = u'\n';
+    }
+    out.resize(static_cast<std::size_t>(dst - out.data()));
+    return true;
 }
 
 void SetAmountMax(ViewState& state, int newMax, const AmountMaxSink& setAmountMax)
@@ -49,9 +103,17 @@ void BuildLineLists(ViewState& state, const TokenWidth& width, RandomGenerator& 
     std::u16string wide;
     std::string scratch;
     const auto measure = [&](std::string_view bytes) {
-        wide.clear();
-        AppendWide(wide, bytes);
-        return width(std::u16string_view(wide));
+        if (wide.size() < bytes.size()) wide.resize(bytes.size() * 2);
+        // Most tokens are ASCII: widen them without decoding.
+        char16_t* dst = wide.data();
+        unsigned char high = 0;
+        for (const char c : bytes) {
+            const auto b = static_cast<unsigned char>(c);
+            *dst++ = b;
+            high |= b;
+        }
+        const std::size_t units = high < 0x80 ? bytes.size() : DecodeInto(wide.data(), bytes);
+        return width(std::u16string_view(wide.data(), units));
     };
 
     std::size_t line = 0;
@@ -91,17 +153,15 @@ void BuildLineLists(ViewState& state, const TokenWidth& width, RandomGenerator& 
         }
         AppendWidth(state.LineWordWidths[line], tokenWidth);
 
-        if (state.BeginningsOn) {
-            std::string& beginning = state.BeginningLines[line];
-            beginning.append(shown);
-            beginning.push_back('\0');
-        }
         if (state.ScrambleOn) {
             std::string& scrambled = state.ScrambleLines[line];
             AppendScramble(scrambled, shown, state.ScrambleWhole, selected, random);
             scrambled.push_back('\0');
         }
         plain.push_back('\0');
+    }
+    if (state.BeginningsOn) {
+        for (std::size_t i = 0; i < lineCount; ++i) state.BeginningLines[i].assign(state.PlainLines[i]);
     }
 }
 
@@ -113,19 +173,16 @@ std::u16string ShownText(ViewState& state)
     if (state.ScrambleOn) chosen = &state.ScrambleLines;
     if (state.BeginningsOn) chosen = &state.BeginningLines;
 
-    std::size_t total = 0;
-    for (const std::string& entry : *chosen) total += entry.size() + 2;
-    std::string bytes(total, '\0');
-    char* dst = bytes.data();
+    std::u16string text;
+    if (DecodeEntries(*chosen, text)) return text;
+
+    // The entries hold a sequence cut short: decode the joined bytes as a whole.
+    std::string bytes;
     for (const std::string& entry : *chosen) {
-        for (char c : entry) {
-            *dst = c;
-            dst += c != '\0';
-        }
-        *dst++ = '\r';
-        *dst++ = '\n';
+        for (char c : entry)
+            if (c != '\0') bytes.push_back(c);
+        bytes += "\r\n";
     }
-    bytes.resize(static_cast<std::size_t>(dst - bytes.data()));
     return Utf8ToWide(bytes);
 }
 

@@ -21,15 +21,15 @@ void ReplaceCore(std::string& out, std::string_view token, MakeCore&& makeCore)
 {
     const std::size_t n = token.size();
     std::size_t a = 0;
-    while (a < n && WordSeparators.Contains(token[a])) ++a;
+    while (a < n && IsWordSeparator(token[a])) ++a;
     if (a == n) {
         out.append(token);
         return;
     }
     std::size_t b = a;
-    while (b < n && !WordSeparators.Contains(token[b])) ++b;
+    while (b < n && !IsWordSeparator(token[b])) ++b;
     std::size_t c = b;
-    while (c < n && WordSeparators.Contains(token[c])) ++c;
+    while (c < n && IsWordSeparator(token[c])) ++c;
     if (c == n) {
         out.append(token.substr(0, a));
         makeCore(out, token.substr(a, b - a));

@@ -1,8 +1,48 @@
 #pragma once
+#include <bit>
 #include <cstdint>
-#include <random>
+#include <limits>
 
 namespace versewell {
+
+// xoshiro256** (Blackman and Vigna): a small, fast 64-bit generator with a
+// period of 2^256 - 1, seeded through SplitMix64 so that any seed, 0 included,
+// gives a good state. Meets the standard's UniformRandomBitGenerator.
+class BitGenerator {
+public:
+    using result_type = std::uint64_t;
+    static constexpr result_type min() { return 0; }
+    static constexpr result_type max() { return std::numeric_limits<result_type>::max(); }
+
+    explicit BitGenerator(std::uint64_t seed = 0) { this->seed(seed); }
+
+    void seed(std::uint64_t seed)
+    {
+        for (std::uint64_t& word : state_) {
+            seed += 0x9E3779B97F4A7C15u;
+            std::uint64_t z = seed;
+            z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9u;
+            z = (z ^ (z >> 27)) * 0x94D049BB133111EBu;
+            word = z ^ (z >> 31);
+        }
+    }
+
+    result_type operator()()
+    {
+        const std::uint64_t result = std::rotl(state_[1] * 5, 7) * 9;
+        const std::uint64_t t = state_[1] << 17;
+        state_[2] ^= state_[0];
+        state_[3] ^= state_[1];
+        state_[1] ^= state_[2];
+        state_[0] ^= state_[3];
+        state_[2] ^= t;
+        state_[3] = std::rotl(state_[3], 45);
+        return result;
+    }
+
+private:
+    std::uint64_t state_[4];
+};
 
 // The program's one random generator. Seeded from the clock at start-up;
 // tests seed it for repeatable runs.
@@ -33,7 +73,7 @@ public:
         return static_cast<std::uint32_t>(product >> 32);
     }
 
-    std::mt19937_64& Engine() { return engine_; }
+    BitGenerator& Engine() { return engine_; }
 
 private:
     std::uint32_t Bits32()
@@ -48,7 +88,7 @@ private:
         return static_cast<std::uint32_t>(bits);
     }
 
-    std::mt19937_64 engine_;
+    BitGenerator engine_;
     std::uint32_t spare_ = 0;
     bool haveSpare_ = false;
 };

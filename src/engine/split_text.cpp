@@ -2,20 +2,12 @@
 
 #include "engine/byte_set.h"
 
-#include <array>
 #include <bit>
 #include <string_view>
 
 namespace versewell {
 
 namespace {
-
-// WordSeparators as one byte per value, for the scan below.
-constexpr std::array<std::uint8_t, 256> kSeparatorTable = [] {
-    std::array<std::uint8_t, 256> table{};
-    for (int b = 0; b < 256; ++b) table[b] = WordSeparators.Contains(static_cast<unsigned char>(b)) ? 1 : 0;
-    return table;
-}();
 
 // Writes into the entry at `index`, reusing the string already there, so that
 // composing the same text again allocates nothing.
@@ -45,7 +37,7 @@ void SplitLine(ViewState& state, std::size_t& count, std::string_view line)
         const std::size_t length = n - base < 64 ? n - base : 64;
         std::uint64_t separators = 0;
         for (std::size_t j = 0; j < length; ++j)
-            separators |= std::uint64_t{kSeparatorTable[bytes[base + j]]} << j;
+            separators |= std::uint64_t{WordSeparatorTable[bytes[base + j]]} << j;
         if (length < 64) separators |= ~std::uint64_t{0} << length;
         std::uint64_t starts = ~separators & ((separators << 1) | carry);
         carry = separators >> 63;

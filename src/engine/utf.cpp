@@ -10,7 +10,9 @@ namespace {
 constexpr std::uint32_t kOffsets[6] = {0x00000000u, 0x00003080u, 0x000E2080u,
                                        0x03C82080u, 0xFA082080u, 0x82082080u};
 
-inline int FollowingBytes(unsigned char b)
+} // namespace
+
+int Utf8FollowingBytes(unsigned char b)
 {
     if (b < 0xC0) return 0;
     if (b < 0xE0) return 1;
@@ -19,8 +21,6 @@ inline int FollowingBytes(unsigned char b)
     if (b < 0xFC) return 4;
     return 5;
 }
-
-} // namespace
 
 void AppendUtf8Unit(std::string& out, char16_t u)
 {
@@ -70,7 +70,7 @@ int DecodeSequence(std::string_view bytes, std::size_t& pos, char16_t units[2])
 {
     const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
     const unsigned char b = p[pos];
-    const int n = FollowingBytes(b);
+    const int n = Utf8FollowingBytes(b);
     if (n == 0) {
         units[0] = b;
         ++pos;
@@ -102,13 +102,10 @@ int DecodeSequence(std::string_view bytes, std::size_t& pos, char16_t units[2])
     return 1;
 }
 
-void AppendWide(std::u16string& out, std::string_view bytes)
+std::size_t DecodeInto(char16_t* out, std::string_view bytes)
 {
     const std::size_t n = bytes.size();
-    const std::size_t start = out.size();
-    // Never more code units than bytes.
-    out.resize(start + n);
-    char16_t* dst = out.data() + start;
+    char16_t* dst = out;
     const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
     std::size_t pos = 0;
     while (pos < n) {
@@ -134,7 +131,15 @@ void AppendWide(std::u16string& out, std::string_view bytes)
         *dst++ = units[0];
         if (count == 2) *dst++ = units[1];
     }
-    out.resize(static_cast<std::size_t>(dst - out.data()));
+    return static_cast<std::size_t>(dst - out);
+}
+
+void AppendWide(std::u16string& out, std::string_view bytes)
+{
+    const std::size_t start = out.size();
+    // Never more code units than bytes.
+    out.resize(start + bytes.size());
+    out.resize(start + DecodeInto(out.data() + start, bytes));
 }
 
 std::u16string Utf8ToWide(std::string_view bytes)

@@ -43,6 +43,13 @@ std::u16string Utf8ToWide(std::string_view bytes);
 void AppendUtf8(std::string& out, std::u16string_view text);
 void AppendWide(std::u16string& out, std::string_view bytes);
 
+// Utf8ToWide into `out`, which has room for bytes.size() code units (never
+// more are written); returns how many were written.
+std::size_t DecodeInto(char16_t* out, std::string_view bytes);
+
+// How many bytes follow the lead byte b in its sequence (0 to 5, see above).
+int Utf8FollowingBytes(unsigned char b);
+
 // Decodes the one sequence that starts at `pos` (pos < bytes.size()) as
 // Utf8ToWide does, writes its one or two code units to `units` and returns
 // how many it wrote; `pos` moves past the sequence.

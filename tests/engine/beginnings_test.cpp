@@ -34,6 +34,9 @@ TEST(ApplyBeginnings, DashesEveryWordAfterTheFirstAmount)
         {1, {"·It·|was·|many,|", "", "Yes!-·|that|"}, {"·It·|---·|----,|", "", "Yes!-·|----|"}, 3},
         {3, {"a|b|", "c|d|e|"}, {"a|b|", "c|d|e|"}, 0},
         {3, {"a|b|c|d1|"}, {"a|b|c|--|"}, 1},
+        // Entries not as composed are split and joined again.
+        {1, {"a||b", "c|d"}, {"a|-|", "c|-|"}, 2},
+        {5, {"a||b"}, {"a||b"}, 0},
     };
     for (const auto& c : cases) {
         ViewState state;
