@@ -1,13 +1,17 @@
-#include <QApplication>
-#include <QWidget>
+#include "app/application.h"
+#include "app/dialogs.h"
+#include "app/tform1.h"
+#include "app/tform2.h"
 
 int main(int argc, char** argv)
 {
-    QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Versewell"));
-    QWidget window;
-    window.setWindowTitle(QStringLiteral("Versewell"));
-    window.resize(800, 600);
-    window.show();
+    versewell::VersewellApplication app(argc, argv);
+    // The windows in their order: main window, holder window, message box, About box.
+    versewell::TForm1 form1;
+    versewell::TForm2 form2;
+    versewell::TForm3 form3(&form1);
+    versewell::TForm4 form4(&form1);
+    form1.SetHolder(&form2);
+    form1.show();
     return app.exec();
 }

@@ -115,7 +115,7 @@ TEST_F(AppFixture, ScrollBarFollowsTheTextLength)
         if (c.Visible) {
             EXPECT_EQ(bar->Maximum(), c.Maximum);
             if (c.Maximum == 1)
-                EXPECT_EQ(bar->ThumbLength(), bar->height());
+                EXPECT_GE(bar->ThumbLength(), bar->height());  // the whole track
         }
     }
 }

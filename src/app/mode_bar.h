@@ -1,0 +1,52 @@
+#pragma once
+#include "engine/view_state.h"
+
+#include <QWidget>
+
+#include <array>
+
+namespace versewell {
+
+class CheckLabel;
+class Gradient;
+class TrackBar;
+
+// The mode bar (Panel3): an 84-pixel band along the bottom of the view area
+// with its gradient, the eight mode labels, the "Spread evenly" switch and
+// the amount bar at their designed places. It only holds and draws the
+// controls; the main window handles their presses.
+class ModeBar : public QWidget {
+    Q_OBJECT
+public:
+    explicit ModeBar(QWidget* parent);
+
+    static constexpr int Height = 84;
+
+    // The label of a mode, 1..8 (ModeLabels).
+    CheckLabel* ModeLabel(DisplayMode mode) const;
+    CheckLabel* SpreadLabel() const { return label10_; }  // "Spread evenly"
+    TrackBar* AmountBar() const { return trackBar1_; }    // TrackBar1
+    Gradient* Background() const { return gradient1_; }  // Gradient1
+
+    // Checks the label of `mode` and unchecks the others, with their looks.
+    void CheckMode(DisplayMode mode);
+
+    // The colours given at the first show: the gradient of the options panel
+    // and a see-through amount bar.
+    void ApplyFirstShowColours();
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    Gradient* gradient1_;
+    std::array<CheckLabel*, 8> modeLabels_{};
+    CheckLabel* label10_;
+    TrackBar* trackBar1_;
+};
+
+// Gives a check label the look of its state: opaque while checked or under
+// the pointer, transparent otherwise.
+void ConnectHoverLook(CheckLabel* label);
+
+} // namespace versewell

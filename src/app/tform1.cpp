@@ -1,0 +1,139 @@
+#include "app/tform1.h"
+
+#include "app/mode_bar.h"
+#include "app/tform2.h"
+#include "app/title_strip.h"
+#include "app/frame_image.h"
+#include "app/view_area_panel.h"
+#include "collection/texts_table.h"
+#include "engine/random.h"
+#include "interaction/scroll_sync.h"
+#include "settings/settings_table.h"
+#include "storage/data_folder.h"
+#include "storage/default_collection.h"
+#include "storage/table_file.h"
+#include "widgets/border_panel.h"
+#include "widgets/flat_scroll_bar.h"
+#include "widgets/pictures.h"
+#include "widgets/rich_memo.h"
+
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QListWidget>
+#include <QScreen>
+
+namespace versewell {
+
+TForm1::TForm1(QWidget* parent) : QWidget(parent, Qt::Window | Qt::FramelessWindowHint)
+{
+    setWindowTitle(QStringLiteral("Versewell"));
+    setMinimumSize(MinimumWindowSize);
+    resize(DesignWindowSize);
+    setMouseTracking(true);
+    CreateControls();
+    FormCreate();
+}
+
+TForm1::~TForm1() = default;
+
+QLabel* TForm1::Counter() const { return widePanel1_->Counter(); }
+
+QWidget* TForm1::ViewArea() const { return panel1_; }
+
+void TForm1::FormCreate()
+{
+    richMemo1_->Clear();
+    SetWindowCorners(NormalCornerDiameter);
+    ArrangeFrame();
+    // ModeLabels live in the mode bar, indexed by DisplayMode.
+    state_ = ViewState{};
+    widePanel1_->Counter()->clear();
+
+    // The data folder and the two files.
+    QDir().mkpath(DataFolder());
+
+    // Double buffering: Qt widgets paint through a back buffer already.
+    state_.BackgroundImageIndex = 1;
+    state_.CurrentMode = static_cast<int>(DisplayMode::ShowAll);
+    state_.ScrambleWhole = true;
+    state_.ShowAllOn = true;
+    ProgramRandom().SeedFromClock();
+
+    borderPanel1_->hide();
+
+    DefineTextsFields(textsTable_);
+    ApplyFirstRunRule(TextsPath(), SettingsPath());
+    OpenSettings(settingsTable_, SettingsPath());
+    if (QFile::exists(TextsPath()))
+        LoadTableFile(textsTable_, TextsPath());
+    textsTable_.SetActive(true);
+
+    // The word lists start empty with ViewState.
+    richMemo2_->SetViewFont(richMemo1_->ViewFont());
+    UpdateLineNumbers();
+}
+
+void TForm1::closeEvent(QCloseEvent* event)
+{
+    SaveSettings();
+    QWidget::closeEvent(event);
+}
+
+void TForm1::SaveSettings()
+{
+    SettingsRecord record;
+    record.NormalState = !fullScreen_ && !isMinimized();
+    record.Left = x();
+    record.Top = y();
+    record.Width = width();
+    record.Height = height();
+    record.FontSize = fontSize_;
+    record.Maximized = fullScreen_ ? 1 : 0;
+    record.Item = form2_ ? std::max(0, form2_->CollectionList()->currentRow()) : 0;
+    record.Bold = richMemo1_->ViewFont().bold();
+    record.Italic = richMemo1_->ViewFont().italic();
+    record.LineNumbers = state_.ShowLineNumbers;
+    record.ShowLine = state_.RevealWholeLine;
+    record.ShowOnClick = state_.RevealOnClick;
+    record.FontColor = fontColorNumber_;
+    record.BackgroundColor = backgroundColorNumber_;
+    record.BackgroundImageIndex = state_.BackgroundImageIndex;
+    record.CurrentLabel = state_.CurrentMode;
+    record.Uniform = state_.SpreadEvenly;
+    record.TrackPosition = state_.Amount;
+    record.TrackMax = state_.AmountMax;
+    record.Toolbar = panel3_->isVisibleTo(panel1_);
+    record.Hints = state_.ShowHints;
+    versewell::SaveSettings(settingsTable_, record, SettingsPath());
+}
+
+void TForm1::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (!shownOnce_) {
+        shownOnce_ = true;
+        FormShow();
+    }
+}
+
+void TForm1::FormShow()
+{
+    state_.RenderSuspended = true;
+    RefreshCollectionList();
+    panel3_->ApplyFirstShowColours();
+    if (!state_.ViewComposed && form2_ && form2_->CollectionList()->count() > 0) {
+        form2_->CollectionList()->setCurrentRow(0);
+        LoadSelectedText();
+    }
+    state_.ViewComposed = true;
+    // Stored settings are applied here once their panel exists; until then a
+    // stored file only marks the first start as done.
+    state_.RenderSuspended = false;
+    // At a first start the window's first resize composes the view; Qt has
+    // delivered that resize before the show, so it is run once here.
+    FormResize();
+}
+
+} // namespace versewell

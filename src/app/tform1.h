@@ -1,0 +1,138 @@
+#pragma once
+#include "engine/view_state.h"
+#include "interaction/window_frame.h"
+#include "storage/memory_table.h"
+
+#include <QWidget>
+
+#include <array>
+#include <memory>
+
+class QLabel;
+
+namespace versewell {
+
+class BorderPanel;
+class CheckLabel;
+class FlatScrollBar;
+class ModeBar;
+class RichMemo;
+class ScrollLink;
+class TForm2;
+class TitleStrip;
+class FrameImage;
+class TrackBar;
+class ViewAreaPanel;
+
+// The main window: a borderless rounded frame around the view area, the
+// tool column, the mode bar and the memorisation view. It owns ViewState
+// and both tables; every command ends in ApplyDisplayMode.
+class TForm1 : public QWidget {
+    Q_OBJECT
+public:
+    explicit TForm1(QWidget* parent = nullptr);
+    ~TForm1() override;
+
+    void SetHolder(TForm2* holder) { form2_ = holder; }
+
+    // --- composition ---
+    void ApplyDisplayMode(bool newSelection);
+    void SelectModeByIndex(int index);
+    void Label7MouseDown();  // "Show all"
+    void Label1MouseDown();  // "First letter"
+    void Label2MouseDown();  // "First letter & blanks"
+    void Label9MouseDown();  // "Blanks"
+    void Label3MouseDown();  // "Cover text"
+    void Label6MouseDown();  // "Beginnings"
+    void Label4MouseDown();  // "Scramble words"
+    void Label5MouseDown();  // "Scramble inside"
+    void Label10MouseDown(); // "Spread evenly"
+    void TrackBar1Change(int position);
+
+    // --- collection and current text ---
+    void RefreshCollectionList();
+    void LoadSelectedText();
+    void RewrapCurrentText();
+
+    // --- gutter, scrolling, font size ---
+    void UpdateLineNumbers();
+    void ApplyFontSize(int newSize);
+    int FontSize() const { return fontSize_; }
+    void FormKeyDown(int keyCode);
+    void Image4MouseDown();
+    void Image5MouseDown();
+
+    // --- frame ---
+    void SetWindowCorners(int diameter);
+    void ArrangeFrame();
+    void FormResize();
+    void FormDblClick();
+    void Image12MouseDown();
+    void Image3Click();
+    bool IsFullScreen() const { return fullScreen_; }
+
+    // --- state the tests and the other windows read ---
+    ViewState& State() { return state_; }
+    const ViewState& State() const { return state_; }
+    TMemoryTable& TextsTable() { return textsTable_; }
+    TMemoryTable& SettingsTable() { return settingsTable_; }
+    RichMemo* View() const { return richMemo1_; }
+    RichMemo* Gutter() const { return richMemo2_; }
+    FlatScrollBar* ScrollBar() const { return flatScrollBar1_; }
+    ModeBar* Modes() const { return panel3_; }
+    TitleStrip* Title() const { return widePanel1_; }
+    QLabel* Counter() const;
+    QWidget* ViewArea() const;
+    int CompositionCount() const { return compositions_; }
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void FormCreate();
+    void FormShow();
+    void CreateControls();
+    void LayoutViewArea();
+    void PressModeLabel(DisplayMode mode);
+    void FormMouseDown(QPoint pos, QPoint globalPos);
+    void SaveSettings();
+
+    ViewState state_;
+    TMemoryTable textsTable_;
+    TMemoryTable settingsTable_;
+    TForm2* form2_ = nullptr;
+
+    // Controls (designer names).
+    FrameImage* image2_ = nullptr;   // logo
+    std::array<FrameImage*, ToolSlotCount> tools_{};  // Image3..Image11 in column order
+    FrameImage* image12_ = nullptr;  // show/hide the mode bar
+    FrameImage* image13_ = nullptr;  // resize grip
+    ViewAreaPanel* panel1_ = nullptr;  // the view area
+    TitleStrip* widePanel1_ = nullptr;
+    ModeBar* panel3_ = nullptr;
+    RichMemo* richMemo1_ = nullptr;  // the text view
+    RichMemo* richMemo2_ = nullptr;  // the line-number gutter
+    FlatScrollBar* flatScrollBar1_ = nullptr;
+    BorderPanel* borderPanel1_ = nullptr;  // the reveal box
+    std::unique_ptr<ScrollLink> viewScroll_;
+
+    QRect outerFrame_, innerFrame_;  // Shape1, Shape2
+    QRect normalGeometry_;
+    bool fullScreen_ = false;
+    bool shownOnce_ = false;
+    int fontSize_ = 10;  // points
+    std::int32_t fontColorNumber_ = 0;  // stored colour numbers of the view
+    std::int32_t backgroundColorNumber_ = static_cast<std::int32_t>(0xFF000005u);
+    int compositions_ = 0;
+    FrameDrag drag_;
+};
+
+} // namespace versewell

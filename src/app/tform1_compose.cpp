@@ -1,0 +1,86 @@
+// The mode bar's handlers and ApplyDisplayMode, the shell around the engine.
+#include "app/mode_bar.h"
+#include "app/tform1.h"
+#include "app/title_strip.h"
+#include "engine/compose.h"
+#include "engine/mask_counts.h"
+#include "engine/mode_handlers.h"
+#include "engine/random.h"
+#include "interaction/scroll_sync.h"
+#include "widgets/check_label.h"
+#include "widgets/flat_scroll_bar.h"
+#include "widgets/rich_memo.h"
+#include "widgets/track_bar.h"
+
+#include <QLabel>
+
+namespace versewell {
+
+void TForm1::ApplyDisplayMode(bool newSelection)
+{
+    if (state_.RenderSuspended)
+        return;
+    RichMemo& view = *richMemo1_;
+    view.BeginUpdate();
+    const int top = view.FirstVisibleLine();
+    state_.ViewComposed = false;
+    // The engine needs only TextLines; the view gets the composed text below,
+    // inside the same update bracket, so the plain text is never shown.
+    const auto width = [&view](std::u16string_view token) {
+        return view.TextWidth(QStringView(token.data(), static_cast<qsizetype>(token.size())));
+    };
+    const auto setAmountMax = [this](int maximum) {
+        // May clamp the amount and so run a nested composition right here.
+        state_.AmountMax = maximum;
+        panel3_->AmountBar()->SetRange(1, maximum);
+    };
+    const std::u16string shown = Compose(state_, newSelection, ProgramRandom(), width, setAmountMax);
+    view.SetText(QString::fromStdU16String(shown));
+    state_.ViewComposed = true;
+    view.SetFirstVisibleLine(top);
+    view.EndUpdate();
+    SyncScrollBar(view, *flatScrollBar1_);
+    view.setFocus();
+    widePanel1_->Counter()->setText(QString::fromStdString(MaskCountsCaption(state_)));
+    ++compositions_;
+}
+
+void TForm1::PressModeLabel(DisplayMode mode)
+{
+    versewell::PressModeLabel(state_, mode);
+    panel3_->CheckMode(mode);
+    ApplyDisplayMode(true);
+}
+
+void TForm1::SelectModeByIndex(int index)
+{
+    if (index < 1 || index > 8)
+        index = static_cast<int>(DisplayMode::ShowAll);
+    PressModeLabel(static_cast<DisplayMode>(index));
+}
+
+void TForm1::Label7MouseDown() { PressModeLabel(DisplayMode::ShowAll); }
+void TForm1::Label1MouseDown() { PressModeLabel(DisplayMode::FirstLetter); }
+void TForm1::Label2MouseDown() { PressModeLabel(DisplayMode::FirstLetterBlanks); }
+void TForm1::Label9MouseDown() { PressModeLabel(DisplayMode::Blanks); }
+void TForm1::Label3MouseDown() { PressModeLabel(DisplayMode::CoverText); }
+void TForm1::Label6MouseDown() { PressModeLabel(DisplayMode::Beginnings); }
+void TForm1::Label4MouseDown() { PressModeLabel(DisplayMode::ScrambleWords); }
+void TForm1::Label5MouseDown() { PressModeLabel(DisplayMode::ScrambleInside); }
+
+void TForm1::Label10MouseDown()
+{
+    state_.SpreadEvenly = !state_.SpreadEvenly;
+    CheckLabel* label = panel3_->SpreadLabel();
+    label->SetChecked(state_.SpreadEvenly);
+    label->SetOpaque(state_.SpreadEvenly);
+    ApplyDisplayMode(true);
+}
+
+void TForm1::TrackBar1Change(int position)
+{
+    state_.Amount = position;
+    ApplyDisplayMode(true);
+}
+
+} // namespace versewell

@@ -1,0 +1,139 @@
+// The borderless frame: shape, layout, move, resize, full screen, mode bar.
+#include "app/mode_bar.h"
+#include "app/tform1.h"
+#include "app/frame_image.h"
+#include "app/view_area_panel.h"
+#include "interaction/scroll_sync.h"
+#include "widgets/flat_scroll_bar.h"
+#include "widgets/pictures.h"
+#include "widgets/rich_memo.h"
+
+#include <QGuiApplication>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScreen>
+
+namespace versewell {
+
+void TForm1::SetWindowCorners(int diameter)
+{
+    // The offscreen platform of the tests has no window shapes.
+    if (QGuiApplication::platformName() != QLatin1String("offscreen"))
+        setMask(RoundedWindowRegion(size(), diameter));
+    update();
+}
+
+void TForm1::ArrangeFrame()
+{
+    const FrameLayout layout = ComputeFrameLayout(size(), image2_->size(), image12_->size());
+    image2_->move(layout.Logo);
+    image12_->move(layout.ToolbarToggle);
+    image13_->move(layout.Grip);
+    for (int i = 0; i < ToolSlotCount; ++i)
+        tools_[i]->move(layout.Tools[i]);
+    panel1_->setGeometry(layout.ViewArea);
+    outerFrame_ = layout.OuterFrame;
+    innerFrame_ = layout.InnerFrame;
+    SetWindowCorners(fullScreen_ ? 0 : NormalCornerDiameter);
+    // The information text, the options panel and the editor memo join the
+    // layout pass with their own panels.
+}
+
+void TForm1::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    FormResize();
+}
+
+void TForm1::FormResize()
+{
+    ArrangeFrame();
+    if (state_.ViewComposed) {
+        RewrapCurrentText();
+        ApplyDisplayMode(false);
+    }
+}
+
+void TForm1::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.drawPixmap(rect(), BackgroundPicture());  // Image1, stretched
+    painter.setBrush(Qt::NoBrush);
+    // Shape1 and Shape2: 2-pixel frames around the view area.
+    painter.setPen(QPen(Qt::black, 2));
+    painter.drawRect(outerFrame_);
+    painter.setPen(QPen(QColor(73, 73, 73), 2));
+    painter.drawRect(innerFrame_);
+}
+
+void TForm1::mousePressEvent(QMouseEvent* event)
+{
+    FormMouseDown(event->position().toPoint(), event->globalPosition().toPoint());
+}
+
+void TForm1::FormMouseDown(QPoint pos, QPoint globalPos)
+{
+    // The hint box hides here once it exists.
+    const bool resize = PressStartsResize(pos, panel1_->y(), width());
+    drag_.Begin(*this, resize ? FrameDrag::Kind::Resize : FrameDrag::Kind::Move, globalPos);
+}
+
+void TForm1::mouseMoveEvent(QMouseEvent* event)
+{
+    if (drag_.Active() != FrameDrag::Kind::None)
+        drag_.Follow(*this, event->globalPosition().toPoint());
+}
+
+void TForm1::mouseReleaseEvent(QMouseEvent*)
+{
+    // After a resize by dragging, the text is wrapped and composed once more.
+    if (drag_.End() == FrameDrag::Kind::Resize && state_.ViewComposed) {
+        RewrapCurrentText();
+        ApplyDisplayMode(false);
+    }
+}
+
+void TForm1::mouseDoubleClickEvent(QMouseEvent*)
+{
+    drag_.End();
+    FormDblClick();
+}
+
+void TForm1::FormDblClick()
+{
+    if (!fullScreen_) {
+        normalGeometry_ = geometry();
+        fullScreen_ = true;
+        SetWindowCorners(0);
+        setWindowState(windowState() | Qt::WindowMaximized);
+        const QRect screen = (this->screen() ? this->screen() : QGuiApplication::primaryScreen())->geometry();
+        // Cover the whole screen, the outer edge just off it.
+        setGeometry(screen.x(), screen.y(), screen.width() + 5, screen.height() + 5);
+    } else {
+        fullScreen_ = false;
+        SetWindowCorners(NormalCornerDiameter);
+        setWindowState(windowState() & ~Qt::WindowMaximized);
+        if (normalGeometry_.isValid())
+            setGeometry(normalGeometry_);
+    }
+    ArrangeFrame();
+    RewrapCurrentText();
+    ApplyDisplayMode(false);
+}
+
+void TForm1::Image12MouseDown()
+{
+    setUpdatesEnabled(false);
+    panel3_->setVisible(!panel3_->isVisibleTo(panel1_));
+    LayoutViewArea();
+    SyncScrollBar(*richMemo1_, *flatScrollBar1_);
+    // The hint box hides here once it exists.
+    setUpdatesEnabled(true);
+}
+
+void TForm1::Image3Click()
+{
+    close();
+}
+
+} // namespace versewell

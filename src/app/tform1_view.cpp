@@ -1,0 +1,116 @@
+// The current text in the view: collection list, wrapping, gutter, font size.
+#include "app/tform1.h"
+#include "app/tform2.h"
+#include "app/title_strip.h"
+#include "app/view_area_panel.h"
+#include "collection/texts_table.h"
+#include "collection/wrap.h"
+#include "interaction/font_size.h"
+#include "interaction/line_numbers.h"
+#include "widgets/border_panel.h"
+#include "widgets/rich_memo.h"
+
+#include <QKeyEvent>
+#include <QListWidget>
+#include <QTimer>
+
+namespace versewell {
+
+namespace {
+// Whole points to the pixel height the view draws with, at 96 dots per inch.
+int PointsToPixels(int points)
+{
+    return (points * 96 + 36) / 72;
+}
+} // namespace
+
+void TForm1::RefreshCollectionList()
+{
+    if (!form2_)
+        return;
+    QListWidget* list = form2_->CollectionList();
+    list->clear();
+    list->addItems(CollectionTitles(textsTable_));
+    list->clearSelection();
+    if (list->count() > 0)
+        list->setCurrentRow(0, QItemSelectionModel::NoUpdate);
+}
+
+void TForm1::LoadSelectedText()
+{
+    if (!form2_)
+        return;
+    form2_->LoadTimer()->stop();
+    QListWidget* list = form2_->CollectionList();
+    if (list->count() == 0)
+        return;
+    form2_->CollectionPanel()->hide();
+    const TextEntry entry = ReadEntry(textsTable_, std::max(0, list->currentRow()) + 1);
+    state_.CurrentText = entry.Text;
+    widePanel1_->SetCaption(QStringLiteral(" ") + QString::fromStdU16String(entry.Title));
+    RewrapCurrentText();
+    ApplyDisplayMode(true);
+    FormResize();
+}
+
+void TForm1::RewrapCurrentText()
+{
+    // The view shows no caret; the reveal box goes away with the old lines.
+    borderPanel1_->hide();
+    state_.TextLines = WrapForView(*richMemo1_, state_.CurrentText);
+    richMemo1_->SetText(JoinViewLines(state_.TextLines));
+}
+
+void TForm1::UpdateLineNumbers()
+{
+    const bool wasShown = richMemo2_->isVisibleTo(panel1_);
+    versewell::UpdateLineNumbers(*richMemo1_, *richMemo2_, state_.ShowLineNumbers);
+    if (richMemo2_->isVisibleTo(panel1_) != wasShown)
+        LayoutViewArea();  // the view takes or gives back the gutter's width
+}
+
+void TForm1::ApplyFontSize(int newSize)
+{
+    const int firstWord = FirstVisibleWordIndex(state_.PlainLines, richMemo1_->FirstVisibleLine());
+    fontSize_ = newSize;
+    QFont font = richMemo1_->ViewFont();
+    font.setPixelSize(PointsToPixels(newSize));
+    richMemo1_->SetViewFont(font);
+    UpdateLineNumbers();
+    RewrapCurrentText();
+    ApplyDisplayMode(false);
+    richMemo1_->SetFirstVisibleLine(LineOfWordIndex(state_.PlainLines, firstWord));
+}
+
+void TForm1::FormKeyDown(int keyCode)
+{
+    switch (keyCode) {
+    case KeyFontLarger:
+    case KeyFontSmaller:
+    case KeyFontReset: {
+        ApplyFontSize(NextFontSize(keyCode, fontSize_));
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+void TForm1::Image4MouseDown() { FormKeyDown(KeyFontLarger); }
+
+void TForm1::Image5MouseDown() { FormKeyDown(KeyFontSmaller); }
+
+void TForm1::keyPressEvent(QKeyEvent* event)
+{
+    if (event->modifiers() & Qt::KeypadModifier) {
+        switch (event->key()) {
+        case Qt::Key_Plus: FormKeyDown(KeyFontLarger); return;
+        case Qt::Key_Minus: FormKeyDown(KeyFontSmaller); return;
+        case Qt::Key_Asterisk: FormKeyDown(KeyFontReset); return;
+        default: break;
+        }
+    }
+    QWidget::keyPressEvent(event);
+}
+
+} // namespace versewell

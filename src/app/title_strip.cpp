@@ -1,0 +1,55 @@
+#include "app/title_strip.h"
+
+#include "widgets/pictures.h"
+
+#include <QLabel>
+#include <QPainter>
+
+namespace versewell {
+
+namespace {
+QFont StripFont()
+{
+    QFont font(QStringLiteral("Courier New"));
+    font.setPixelSize(11);
+    return font;
+}
+const QColor StripColour(40, 40, 40);
+const QColor Silver(192, 192, 192);
+} // namespace
+
+TitleStrip::TitleStrip(QWidget* parent)
+    : QWidget(parent), counter_(new QLabel(this)), saveImage_(new QLabel(this))
+{
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setFont(StripFont());
+    counter_->setFont(StripFont());
+    counter_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    counter_->setStyleSheet(QStringLiteral("color: rgb(192,192,192); background: transparent;"));
+    counter_->setToolTip(QStringLiteral("Number of words in the text / number of masked words"));
+    saveImage_->setPixmap(SavePicture());
+    saveImage_->setCursor(Qt::PointingHandCursor);
+    saveImage_->setToolTip(QStringLiteral("Save current view as a html file"));
+}
+
+void TitleStrip::SetCaption(const QString& caption)
+{
+    caption_ = caption;
+    update();
+}
+
+void TitleStrip::resizeEvent(QResizeEvent*)
+{
+    saveImage_->setGeometry(0, 0, 16, Height);
+    counter_->setGeometry(width() - 160, 0, 160 - 2, Height);
+}
+
+void TitleStrip::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), StripColour);
+    painter.setPen(Silver);
+    painter.drawText(rect(), Qt::AlignCenter, caption_);
+}
+
+} // namespace versewell

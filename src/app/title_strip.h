@@ -1,0 +1,33 @@
+#pragma once
+#include <QWidget>
+
+class QLabel;
+
+namespace versewell {
+
+// The 16-pixel strip along the top of the view area: the loaded title,
+// centred in silver 11-pixel Courier New on RGB (40, 40, 40), the save image
+// at its left and the counter at its right.
+class TitleStrip : public QWidget {
+    Q_OBJECT
+public:
+    explicit TitleStrip(QWidget* parent);
+
+    void SetCaption(const QString& caption);
+    QString Caption() const { return caption_; }
+    QLabel* Counter() const { return counter_; }   // Label8
+    QLabel* SaveImage() const { return saveImage_; } // Image14
+
+    static constexpr int Height = 16;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    QString caption_;
+    QLabel* counter_;
+    QLabel* saveImage_;
+};
+
+} // namespace versewell

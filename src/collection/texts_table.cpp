@@ -1,0 +1,39 @@
+#include "collection/texts_table.h"
+
+#include "engine/utf.h"
+#include "storage/memory_table.h"
+
+namespace versewell {
+
+namespace {
+std::u16string Decode(const QByteArray& bytes)
+{
+    return Utf8ToWide(std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())));
+}
+} // namespace
+
+void DefineTextsFields(TMemoryTable& table)
+{
+    table.AddFieldDefinition("title", ftMemo);
+    table.AddFieldDefinition("text", ftMemo);
+}
+
+QStringList CollectionTitles(TMemoryTable& table)
+{
+    QStringList titles;
+    const int total = table.RecordTotal();
+    titles.reserve(total);
+    for (int r = 1; r <= total; ++r) {
+        table.SetCurrentRecordNumber(r);
+        titles.append(QString::fromStdU16String(Decode(table.StringValue("title"))));
+    }
+    return titles;
+}
+
+TextEntry ReadEntry(TMemoryTable& table, int recordNumber)
+{
+    table.SetCurrentRecordNumber(recordNumber);
+    return TextEntry{Decode(table.StringValue("title")), Decode(table.StringValue("text"))};
+}
+
+} // namespace versewell

@@ -1,0 +1,27 @@
+#pragma once
+#include <QStringList>
+
+#include <string>
+
+namespace versewell {
+
+class TMemoryTable;
+
+// The collection's table: two memo fields, "title" and "text", holding
+// UTF-8 bytes; bodies have CR LF between lines and none after the last.
+void DefineTextsFields(TMemoryTable& table);
+
+// The titles of all records in table order, one list item per record: item i
+// stands for record i + 1. Leaves the table on its last record.
+QStringList CollectionTitles(TMemoryTable& table);
+
+struct TextEntry {
+    std::u16string Title;
+    std::u16string Text;
+};
+
+// Moves the table to `recordNumber` (1-based) and reads its title and body.
+// A record whose fields hold no value reads as empty strings.
+TextEntry ReadEntry(TMemoryTable& table, int recordNumber);
+
+} // namespace versewell

@@ -1,0 +1,77 @@
+#include "interaction/scroll_sync.h"
+
+#include "widgets/flat_scroll_bar.h"
+#include "widgets/rich_memo.h"
+
+#include <cmath>
+
+namespace versewell {
+
+namespace {
+constexpr int EchoMark = 1;
+}
+
+ScrollBarFit FitScrollBar(int lineCount, int clientHeight, int lineHeight, int barHeight)
+{
+    ScrollBarFit fit;
+    if (lineHeight <= 0)
+        return fit;
+    const int visible = clientHeight / lineHeight;
+    fit.Maximum = lineCount - visible + 1;
+    fit.Visible = visible <= lineCount;
+    if (lineCount > 0) {
+        const double share = (static_cast<double>(clientHeight) / lineHeight) / lineCount;
+        fit.ThumbLength = static_cast<int>(std::nearbyint(barHeight * share));  // half to even
+    }
+    return fit;
+}
+
+void SyncScrollBar(RichMemo& view, FlatScrollBar& bar)
+{
+    const ScrollBarFit fit =
+        FitScrollBar(view.LineCount(), view.ClientHeight(), view.LineHeight(), bar.height());
+    bar.SetMinimum(0);
+    bar.SetMaximum(fit.Maximum);  // the bar refuses a maximum below its minimum
+    bar.SetThumbLength(fit.ThumbLength);
+    bar.setVisible(fit.Visible);
+    bar.SetTag(0);
+}
+
+ScrollLink::ScrollLink(RichMemo& view, FlatScrollBar& bar, Options options)
+    : view_(view), bar_(bar), options_(std::move(options))
+{
+    if (options_.BarFollowsView)
+        QObject::connect(&view_, &RichMemo::VerticalScroll, &view_, [this] { ViewScrolled(); });
+    QObject::connect(&bar_, &FlatScrollBar::Scrolled, &bar_, [this](int pos) { BarScrolled(pos); });
+}
+
+void ScrollLink::ViewScrolled()
+{
+    if (options_.BeforeBarFollows)
+        options_.BeforeBarFollows();
+    bar_.SetTag(EchoMark);
+    view_.SetFirstVisibleLine(view_.FirstVisibleLine());
+    const int before = bar_.Position();
+    bar_.SetPosition(view_.FirstVisibleLine());
+    // A move that left the bar where it was produced no notification to
+    // consume the mark; drop it so the user's next move scrolls the view.
+    if (bar_.Position() == before)
+        bar_.SetTag(0);
+}
+
+void ScrollLink::BarScrolled(int position)
+{
+    if (!options_.UseEchoMark) {
+        view_.SetFirstVisibleLine(position);
+        return;
+    }
+    if (bar_.Tag() == EchoMark) {
+        bar_.SetTag(0);
+        view_.setFocus();
+        return;
+    }
+    view_.SetFirstVisibleLine(position);
+    view_.setFocus();
+}
+
+} // namespace versewell
