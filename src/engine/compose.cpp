@@ -25,9 +25,9 @@ void ResetLines(std::vector<std::string>& lines, std::size_t count)
 void AppendWidth(std::string& out, int width)
 {
     char digits[16];
-    const auto result = std::to_chars(digits, digits + sizeof(digits), width);
-    out.append(digits, result.ptr);
-    out.push_back(',');
+    char* end = std::to_chars(digits, digits + sizeof(digits) - 1, width).ptr;
+    *end++ = ',';
+    out.append(digits, end);
 }
 
 // Decodes the entries, NULs left out and each followed by CR LF, straight into
@@ -129,11 +129,13 @@ void BuildLineLists(ViewState& state, const TokenWidth& width, RandomGenerator& 
 
         std::string& plain = state.PlainLines[line];
         const std::size_t plainStart = plain.size();
-        if (state.CoverOn)
+        if (state.CoverOn) {
             AppendCover(plain, token, selected);
-        else
-            plain.append(token);
-        const std::string_view shown(plain.data() + plainStart, plain.size() - plainStart);
+            plain.push_back('\0');
+        } else {
+            plain.append(token.c_str(), token.size() + 1); // the token and its NUL
+        }
+        const std::string_view shown(plain.data() + plainStart, plain.size() - plainStart - 1);
 
         int tokenWidth = 0;
         if (state.LetterMaskOn) {
@@ -158,7 +160,6 @@ void BuildLineLists(ViewState& state, const TokenWidth& width, RandomGenerator& 
             AppendScramble(scrambled, shown, state.ScrambleWhole, selected, random);
             scrambled.push_back('\0');
         }
-        plain.push_back('\0');
     }
     if (state.BeginningsOn) {
         for (std::size_t i = 0; i < lineCount; ++i) state.BeginningLines[i].assign(state.PlainLines[i]);

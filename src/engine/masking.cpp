@@ -104,8 +104,8 @@ void Shuffle15(char16_t* part, std::size_t length, RandomGenerator& random)
 {
     const auto len = static_cast<std::uint32_t>(length);
     for (int round = 0; round < 15; ++round) {
-        const std::uint32_t i = random.Below(len);
-        const std::uint32_t j = random.Below(len);
+        std::uint32_t i, j;
+        random.BelowTwice(len, i, j);
         std::swap(part[i], part[j]);
     }
 }
@@ -114,8 +114,8 @@ void Shuffle15(char* part, std::size_t length, RandomGenerator& random)
 {
     const auto len = static_cast<std::uint32_t>(length);
     for (int round = 0; round < 15; ++round) {
-        const std::uint32_t i = random.Below(len);
-        const std::uint32_t j = random.Below(len);
+        std::uint32_t i, j;
+        random.BelowTwice(len, i, j);
         std::swap(part[i], part[j]);
     }
 }
@@ -127,6 +127,26 @@ void AppendLetterMask(std::string& out, std::string_view token, bool blanks, boo
 {
     if (blanks && !selected) {
         out.append(token);
+        return;
+    }
+    // An ASCII token with one word is written in one go: one byte per letter.
+    const std::size_t n = token.size();
+    std::size_t a = 0;
+    while (a < n && IsWordSeparator(token[a])) ++a;
+    std::size_t b = a;
+    unsigned char high = 0;
+    while (b < n && !IsWordSeparator(token[b])) high |= static_cast<unsigned char>(token[b++]);
+    std::size_t c = b;
+    while (c < n && IsWordSeparator(token[c])) ++c;
+    if (a < n && c == n && high < 0x80) {
+        const std::size_t coreLength = blanks ? b - a : 1;
+        const std::size_t start = out.size();
+        out.append(a + coreLength + (n - b), HiddenLetter);
+        char* dst = out.data() + start;
+        for (std::size_t i = 0; i < a; ++i) dst[i] = token[i];
+        if (!(blanks && hideFirstLetter)) dst[a] = token[a];
+        dst += a + coreLength;
+        for (std::size_t i = b; i < n; ++i) *dst++ = token[i];
         return;
     }
     ReplaceCore(out, token, [&](std::string& dst, std::string_view core) {
@@ -176,6 +196,31 @@ void AppendScramble(std::string& out, std::string_view token, bool whole, bool s
 {
     if (!selected) {
         out.append(token);
+        return;
+    }
+    // An ASCII token with one word is copied whole and shuffled in place.
+    const std::size_t n = token.size();
+    std::size_t a = 0;
+    while (a < n && IsWordSeparator(token[a])) ++a;
+    std::size_t b = a;
+    unsigned char high = 0;
+    bool digit = false;
+    for (; b < n && !IsWordSeparator(token[b]); ++b) {
+        high |= static_cast<unsigned char>(token[b]);
+        digit |= token[b] >= '0' && token[b] <= '9';
+    }
+    std::size_t c = b;
+    while (c < n && IsWordSeparator(token[c])) ++c;
+    if (a < n && c == n && high < 0x80) {
+        const std::size_t start = out.size();
+        out.append(token);
+        const std::size_t length = b - a;
+        if (digit || (!whole && length < 4)) return;
+        char* core = out.data() + start + a;
+        if (whole)
+            Shuffle15(core, length, random);
+        else
+            Shuffle15(core + 1, length - 2, random);
         return;
     }
     ReplaceCore(out, token, [&](std::string& dst, std::string_view core) {

@@ -56,12 +56,26 @@ public:
 
     // A uniform integer in [0, n). Precondition: n > 0.
     //   Below(2) -> 0 or 1, each half of the time
-    std::uint32_t Below(std::uint32_t n)
+    std::uint32_t Below(std::uint32_t n) { return Scale(Bits32(), n); }
+
+    // Two independent uniform integers in [0, n), drawn from one output of
+    // the engine: scrambles draw 30 times a word, so draws must be cheap.
+    void BelowTwice(std::uint32_t n, std::uint32_t& first, std::uint32_t& second)
     {
-        // Multiply-shift with rejection of the few low products that would
-        // favour some results (Lemire), on 32 of the engine's 64 bits a draw:
-        // scrambles draw 30 times a word, so a draw must be cheap.
-        std::uint64_t product = std::uint64_t{Bits32()} * n;
+        const std::uint64_t bits = engine_();
+        first = Scale(static_cast<std::uint32_t>(bits), n);
+        second = Scale(static_cast<std::uint32_t>(bits >> 32), n);
+    }
+
+    BitGenerator& Engine() { return engine_; }
+
+private:
+    // Maps 32 random bits onto [0, n) by multiply-shift, redrawing in the
+    // rare case that the product falls where some results would be favoured
+    // (Lemire's method), so that every result is exactly equally likely.
+    std::uint32_t Scale(std::uint32_t bits, std::uint32_t n)
+    {
+        std::uint64_t product = std::uint64_t{bits} * n;
         auto low = static_cast<std::uint32_t>(product);
         if (low < n) {
             const std::uint32_t threshold = static_cast<std::uint32_t>(-n) % n;
@@ -73,9 +87,6 @@ public:
         return static_cast<std::uint32_t>(product >> 32);
     }
 
-    BitGenerator& Engine() { return engine_; }
-
-private:
     std::uint32_t Bits32()
     {
         if (haveSpare_) {
