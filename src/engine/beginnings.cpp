@@ -3,7 +3,6 @@
 #include "engine/masking.h"
 #include "engine/string_manager.h"
 
-#include <cstring>
 #include <string_view>
 
 namespace versewell {
@@ -50,8 +49,9 @@ void ApplyBeginnings(ViewState& state)
         const std::size_t n = entry.size();
         std::size_t p = 0;
         for (long long index = 0; regular && p < n; ++index) {
-            const std::size_t end = static_cast<std::size_t>(
-                static_cast<const char*>(std::memchr(entry.data() + p, 0, n - p)) - entry.data());
+            // The entry ends with a NUL, so this stops inside it.
+            std::size_t end = p;
+            while (entry[end] != '\0') ++end;
             if (end == p) {
                 regular = false;
                 break;
