@@ -143,7 +143,9 @@ std::optional<QByteArray> ParseHex(QByteArrayView s)
     out.reserve(s.size() / 2);
     int high = -1;
     for (char c : s) {
-        if (c == '\t' || c == '\n' || c == '\r')
+        // XML turns literal line breaks and tabs in an attribute into blanks,
+        // so blanks are breaks too.
+        if (c == '\t' || c == '\n' || c == '\r' || c == ' ')
             continue;
         int v;
         if (c >= '0' && c <= '9') v = c - '0';
