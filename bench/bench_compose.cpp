@@ -72,6 +72,7 @@ int FixedPitch(std::u16string_view token) { return 8 * static_cast<int>(token.si
 void BM_Baseline(benchmark::State& state)
 {
     const std::string text = Joined(static_cast<int>(state.range(0)));
+    { const std::string warm = text; benchmark::DoNotOptimize(warm.data()); }
     for (auto _ : state) {
         std::string copy = text;
         std::size_t words = 0;
@@ -98,6 +99,9 @@ void BM_Compose(benchmark::State& state)
     const TokenWidth width = FixedPitch;
     std::size_t bytes = 0;
     for (const std::string& line : view.TextLines) bytes += line.size() + 1;
+    // The window's state lives across compositions: time the steady state,
+    // not the first filling of the lists.
+    Compose(view, true, random, width, {});
     for (auto _ : state) {
         std::u16string shown = Compose(view, true, random, width, {});
         benchmark::DoNotOptimize(shown.data());
