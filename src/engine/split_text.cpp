@@ -14,7 +14,9 @@ namespace {
 void PutEntry(ViewState& state, std::size_t index, std::string_view text, std::uint8_t marker)
 {
     if (index < state.Words.size()) {
-        state.Words[index].assign(text);
+        // Recomposing the same text finds the same tokens: leave them be.
+        std::string& word = state.Words[index];
+        if (word.size() != text.size() || std::string_view(word) != text) word.assign(text);
         state.LineMarkers[index] = marker;
     } else {
         state.Words.emplace_back(text);
