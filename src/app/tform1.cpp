@@ -31,6 +31,10 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent, Qt::Window | Qt::FramelessWind
     setWindowTitle(QStringLiteral("Versewell"));
     setMinimumSize(MinimumWindowSize);
     resize(DesignWindowSize);
+    // At a first start the window stands in the middle of the screen; stored
+    // settings place it later.
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        move(screen->geometry().center() - rect().center());
     setMouseTracking(true);
     CreateControls();
     FormCreate();

@@ -63,6 +63,7 @@ void TForm1::CreateControls()
     richMemo1_->SetBackgroundPicture(TilePicture(1));
     richMemo2_->setEnabled(false);
     richMemo2_->SetWordWrap(false);
+    richMemo2_->SetDigitKeywords(false);
     richMemo2_->SetMargins(0, 0);
     richMemo2_->SetAlignment(Qt::AlignHCenter);
     richMemo2_->SetBackgroundColor(QColor(128, 128, 128));
@@ -83,6 +84,8 @@ void TForm1::CreateControls()
         CheckLabel* label = panel3_->ModeLabel(static_cast<DisplayMode>(mode));
         connect(label, &CheckLabel::Pressed, this, [this, mode] { SelectModeByIndex(mode); });
     }
+    // The gutter follows the pointer too, so its numbers are always current.
+    connect(richMemo1_, &RichMemo::MouseMoved, this, [this] { UpdateLineNumbers(); });
     connect(panel3_->SpreadLabel(), &CheckLabel::Pressed, this, [this] { Label10MouseDown(); });
     connect(panel3_->AmountBar(), &TrackBar::PositionChanged, this,
             [this](int position) { TrackBar1Change(position); });
@@ -100,6 +103,7 @@ void TForm1::LayoutViewArea()
     richMemo2_->setGeometry(0, top, GutterWidth, bottom - top);
     flatScrollBar1_->setGeometry(w - ScrollBarWidth, top, ScrollBarWidth, bottom - top);
     richMemo1_->setGeometry(gutter, top, w - gutter - ScrollBarWidth, bottom - top);
+    UpdateLineNumbers();  // as many numbers as lines now fit
 }
 
 } // namespace versewell

@@ -32,6 +32,7 @@ void TForm1::ArrangeFrame()
     for (int i = 0; i < ToolSlotCount; ++i)
         tools_[i]->move(layout.Tools[i]);
     panel1_->setGeometry(layout.ViewArea);
+    LayoutViewArea();  // a hidden panel hears of its new size only when shown
     outerFrame_ = layout.OuterFrame;
     innerFrame_ = layout.InnerFrame;
     SetWindowCorners(fullScreen_ ? 0 : NormalCornerDiameter);

@@ -210,6 +210,12 @@ void RichMemo::SetTextColor(const QColor& color)
     Repaint();
 }
 
+void RichMemo::SetDigitKeywords(bool on)
+{
+    digitKeywords_ = on;
+    Repaint();
+}
+
 void RichMemo::SetBackgroundColor(const QColor& color)
 {
     backgroundColor_ = color;
@@ -255,7 +261,7 @@ void RichMemo::paintEvent(QPaintEvent* event)
     if (lineHeight <= 0)
         return;
 
-    const MemoPainter memoPainter(*metrics_, textColor_);
+    const MemoPainter memoPainter(*metrics_, textColor_, digitKeywords_);
     const int count = LineCount();
     const int top = first + std::max(0, area.top()) / lineHeight;
     const int bottom = std::min(count - 1, first + area.bottom() / lineHeight);

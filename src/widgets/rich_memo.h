@@ -91,6 +91,11 @@ public:
     void SetBackgroundPicture(const QPixmap& picture);
     QPixmap BackgroundPicture() const { return backgroundPicture_; }
 
+    // Digits drawn blue, upright and not bold (the main view's keyword list);
+    // on by default, off for the gutter's plain numbers.
+    void SetDigitKeywords(bool on);
+    bool DigitKeywords() const { return digitKeywords_; }
+
     // The font the view starts with: "Courier New", 13 pixels.
     static QFont DefaultFont();
 
@@ -135,6 +140,7 @@ private:
     QColor textColor_ = Qt::black;
     QColor backgroundColor_ = Qt::white;
     QPixmap backgroundPicture_;
+    bool digitKeywords_ = true;
 };
 
 } // namespace versewell

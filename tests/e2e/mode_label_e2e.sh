@@ -42,6 +42,8 @@ sleep 0.5
 eval "$(xdotool getwindowgeometry --shell "$wid")"   # X, Y, WIDTH, HEIGHT
 echo "window at $X,$Y size ${WIDTH}x$HEIGHT"
 [ "$WIDTH" = 800 ] && [ "$HEIGHT" = 600 ] || { echo "expected an 800 x 600 window"; exit 1; }
+# A first start centres the window on the 1280 x 1024 screen.
+[ "$X" = 240 ] && [ "$Y" = 212 ] || { echo "expected the window centred"; exit 1; }
 
 # The view area starts at (46, 43); the mode bar is its bottom 84 pixels;
 # "First letter" stands at (3, 23) in the mode bar.
@@ -58,5 +60,6 @@ if kill -0 "$app_pid" 2>/dev/null; then echo "the program did not close"; exit 1
 texts_size=$(stat -c %s "$data/texts.dat")
 [ "$texts_size" = 2197 ] || { echo "texts.dat has $texts_size bytes"; exit 1; }
 dump=$("$table" dump "$data/settings.dat")
-echo "$dump" | tr -d ' \n' | grep -q '"currentlabel":2' || { echo "settings.dat: $dump"; exit 1; }
+mode=$(echo "$dump" | jq '(.fields | map(.name) | index("currentlabel")) as $i | .records[0][$i]')
+[ "$mode" = 2 ] || { echo "settings.dat holds currentlabel $mode: $dump"; exit 1; }
 echo "e2e: First letter chosen and stored"

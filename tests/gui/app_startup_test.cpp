@@ -1,6 +1,7 @@
 #include "app_fixture.h"
 
 #include "app/title_strip.h"
+#include "widgets/rich_memo.h"
 
 #include <QDir>
 #include <QFile>
@@ -35,6 +36,10 @@ TEST_F(AppFixture, FirstStartWritesDefaultsAndShowsTheFirstEntry)
     ASSERT_GT(lines.size(), 2u);
     EXPECT_EQ(lines[0], "");  // every text shows one empty first line
     EXPECT_NE(lines[1].find("Annabel Lee"), std::string::npos);
+    // The gutter numbers one screen of lines and one more.
+    const RichMemo* gutter = form1_->Gutter();
+    ASSERT_EQ(gutter->LineCount(), form1_->View()->VisibleLineCount() + 1);
+    EXPECT_EQ(gutter->LineText(0), QStringLiteral("1"));
 }
 
 TEST_F(AppFixture, StoredCollectionWithoutSettingsIsKept)
