@@ -44,8 +44,8 @@ std::optional<QByteArray> ValueFromBoolean(TFieldType type, bool value);
 // A value written in an XML recordset: integers as decimal digits, floats
 // with ".", booleans as true/false or a number, dates YYYY-MM-DD, times
 // hh:mm:ss, date-times YYYY-MM-DDThh:mm:ss, bytes as hexadecimal digits that
-// tabs, line feeds, carriage returns (and the blanks XML makes of them) may break; text types take the UTF-8
-// bytes unchanged. nullopt for text that breaks these rules.
+// tabs, line feeds, carriage returns (and the blanks XML makes of them) may
+// break; text types take the UTF-8 bytes unchanged. nullopt for text that breaks these rules.
 //   (ftInteger, "42") -> 2A 00 00 00      (ftBytes size 2, "0a\nFF") -> 0A FF
 std::optional<QByteArray> ValueFromXmlText(TFieldType type, std::uint16_t size, const QByteArray& text);
 

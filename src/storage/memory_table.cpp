@@ -41,7 +41,7 @@ void TMemoryTable::AddFieldDefinition(const QByteArray& name, TFieldType type, s
     def.Required = required;
     defs_.push_back(def);
     for (auto& r : records_)
-        r->resize(defs_.size());
+        r.resize(defs_.size());
     if (state_ == TableState::Editing)
         editOriginal_.resize(defs_.size());
     ++generation_;
@@ -97,7 +97,7 @@ void TMemoryTable::StartInsert()
     CheckActive();
     SettlePendingChange();
     const std::ptrdiff_t at = current_ < 0 ? 0 : current_;
-    records_.insert(records_.begin() + at, std::make_unique<TableRecord>(defs_.size()));
+    records_.insert(records_.begin() + at, TableRecord(defs_.size()));
     insertHadNext_ = std::size_t(at + 1) < records_.size();
     current_ = at;
     state_ = TableState::Inserting;
@@ -113,7 +113,7 @@ void TMemoryTable::StartEdit()
         StartInsert();
         return;
     }
-    editOriginal_ = *records_[std::size_t(current_)];
+    editOriginal_ = records_[std::size_t(current_)];
     state_ = TableState::Editing;
     modified_ = false;
 }
@@ -134,7 +134,7 @@ void TMemoryTable::Post()
         return;
     const std::size_t at = std::size_t(current_);
     if (was == TableState::Inserting && insertHadNext_)
-        MoveIntoOrder(at, records_[at + 1].get());
+        MoveIntoOrder(at, &records_[at + 1]);
     else if (was == TableState::Editing)
         MoveIntoOrder(at, &editOriginal_);
 }
@@ -146,7 +146,7 @@ void TMemoryTable::Cancel()
         if (std::size_t(current_) >= records_.size())
             current_ = std::ptrdiff_t(records_.size()) - 1;
     } else if (state_ == TableState::Editing) {
-        *records_[std::size_t(current_)] = editOriginal_;
+        records_[std::size_t(current_)] = editOriginal_;
     }
     if (state_ != TableState::Closed)
         state_ = TableState::Browsing;
@@ -159,15 +159,14 @@ void TMemoryTable::Cancel()
 // moves it toward the end past smaller ones; equal leaves it in place.
 void TMemoryTable::MoveIntoOrder(std::size_t at, const TableRecord* before)
 {
-    const TableRecord& rec = *records_[at];
-    const int c = order_->Compare(rec, *before);
+    const int c = order_->Compare(records_[at], *before);
     if (c < 0) {
-        while (at > 0 && order_->Compare(*records_[at - 1], rec) > 0) {
+        while (at > 0 && order_->Compare(records_[at - 1], records_[at]) > 0) {
             std::swap(records_[at - 1], records_[at]);
             --at;
         }
     } else if (c > 0) {
-        while (at + 1 < records_.size() && order_->Compare(*records_[at + 1], rec) < 0) {
+        while (at + 1 < records_.size() && order_->Compare(records_[at + 1], records_[at]) < 0) {
             std::swap(records_[at + 1], records_[at]);
             ++at;
         }
@@ -221,7 +220,7 @@ const TableValue& TMemoryTable::Slot(const TField& field) const
     static const TableValue none;
     if (current_ < 0)
         return none;
-    return (*records_[std::size_t(current_)])[std::size_t(field.index_)];
+    return records_[std::size_t(current_)][std::size_t(field.index_)];
 }
 
 void TMemoryTable::CheckWritable() const
@@ -235,7 +234,7 @@ void TMemoryTable::WriteSlot(const TField& field, TableValue value)
 {
     CheckField(field);
     CheckWritable();
-    (*records_[std::size_t(current_)])[std::size_t(field.index_)] = std::move(value);
+    records_[std::size_t(current_)][std::size_t(field.index_)] = std::move(value);
     modified_ = true;
 }
 
@@ -244,7 +243,12 @@ bool TMemoryTable::IsNull(const TField& field) const { return !Slot(field).has_v
 QByteArray TMemoryTable::StringValue(const TField& field) const
 {
     const TableValue& v = Slot(field);
-    return v ? TextOf(field.DataType(), *v) : QByteArray();
+    if (!v)
+        return QByteArray();
+    // Values loaded from a file share its buffer and end where the next value
+    // begins; callers get bytes of their own that end in a zero byte.
+    const QByteArray text = TextOf(field.DataType(), *v);
+    return QByteArray(text.constData(), text.size());
 }
 
 std::int32_t TMemoryTable::IntegerValue(const TField& field) const
@@ -325,13 +329,17 @@ void TMemoryTable::ApplySort()
 {
     if (!order_ || records_.empty())
         return;
-    const TableRecord* current = current_ >= 0 ? records_[std::size_t(current_)].get() : nullptr;
-    order_->Sort(records_);
-    if (current) {
-        auto it = std::find_if(records_.begin(), records_.end(),
-                               [current](const auto& r) { return r.get() == current; });
-        current_ = it - records_.begin();
+    const std::vector<std::size_t> order = order_->SortedOrder(records_);
+    std::vector<TableRecord> sorted;
+    sorted.reserve(records_.size());
+    std::ptrdiff_t current = -1;
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        if (std::ptrdiff_t(order[i]) == current_)
+            current = std::ptrdiff_t(i);
+        sorted.push_back(std::move(records_[order[i]]));
     }
+    records_ = std::move(sorted);
+    current_ = current;
 }
 
 void TMemoryTable::ReplaceDefinitions(std::vector<TFieldDef> defs)
@@ -364,7 +372,7 @@ void TMemoryTable::ClearRecords()
 void TMemoryTable::AppendStoredRecord(TableRecord record)
 {
     record.resize(defs_.size());
-    records_.push_back(std::make_unique<TableRecord>(std::move(record)));
+    records_.push_back(std::move(record));
     if (current_ < 0 && Active())
         current_ = 0;
 }

@@ -122,11 +122,12 @@ public:
     // Record-store access for the file reader and writer and for tools; these
     // work whether the table is open or not and bypass the cursor rules.
     int StoredRecordCount() const { return int(records_.size()); }
-    const TableRecord& StoredRecord(int index) const { return *records_[std::size_t(index)]; }
+    const TableRecord& StoredRecord(int index) const { return records_[std::size_t(index)]; }
     void ReplaceDefinitions(std::vector<TFieldDef> defs); // drops records and field objects
     void ClearRecords();
     void AppendStoredRecord(TableRecord record);          // at the end, no sorting
     void SortStoredRecords();                             // full sort by the keys in force
+    void ReserveStoredRecords(int count) { records_.reserve(std::size_t(count)); }
     // Stores or drops a pending change as moving the cursor would.
     void SettlePendingChange();
 
@@ -142,7 +143,7 @@ private:
     void ApplySort();
 
     std::vector<TFieldDef> defs_;
-    std::vector<std::unique_ptr<TableRecord>> records_;
+    std::vector<TableRecord> records_;
     std::ptrdiff_t current_ = -1;          // index into records_, -1 when none
     TableState state_ = TableState::Closed;
     bool modified_ = false;                // a value was written since StartInsert/StartEdit

@@ -162,8 +162,13 @@ int RecordOrder::Compare(const TableRecord& a, const TableRecord& b) const
     return 0;
 }
 
-void RecordOrder::SortIndexes(std::vector<std::size_t>& order, const std::vector<const TableRecord*>& recs) const
+std::vector<std::size_t> RecordOrder::SortedOrder(const std::vector<TableRecord>& records) const
 {
+    std::vector<const TableRecord*> recs;
+    recs.reserve(records.size());
+    for (const TableRecord& r : records)
+        recs.push_back(&r);
+    std::vector<std::size_t> order(records.size());
     std::iota(order.begin(), order.end(), std::size_t(0));
     // Decode each text key once; comparing decoded strings is what costs.
     std::vector<std::vector<QString>> decoded(keys_.size());
@@ -194,6 +199,7 @@ void RecordOrder::SortIndexes(std::vector<std::size_t>& order, const std::vector
         }
         return false;
     });
+    return order;
 }
 
 } // namespace versewell

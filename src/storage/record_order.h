@@ -36,8 +36,8 @@ public:
 
     // <0, 0, >0 as a sorts before, with or after b.
     int Compare(const TableRecord& a, const TableRecord& b) const;
-    // Sorts a sequence of records in place, decoding every text once.
-    template <class Ptr> void Sort(std::vector<Ptr>& records) const;
+    // The positions of the records in sorted order, decoding every text once.
+    std::vector<std::size_t> SortedOrder(const std::vector<TableRecord>& records) const;
 
     const std::vector<SortKey>& Keys() const { return keys_; }
 
@@ -45,28 +45,12 @@ private:
     int CompareValue(const SortKey& key, const TableValue& a, const TableValue& b) const;
     int CompareText(CompareKind kind, const QString& a, const QString& b) const;
     QString DecodeText(TFieldType type, const QByteArray& bytes) const;
-    void SortIndexes(std::vector<std::size_t>& order, const std::vector<const TableRecord*>& recs) const;
 
     std::vector<SortKey> keys_;
     std::vector<TFieldDef> defs_;
     QCollator caseSensitive_;
     QCollator caseInsensitive_;
 };
-
-template <class Ptr> void RecordOrder::Sort(std::vector<Ptr>& records) const
-{
-    std::vector<const TableRecord*> recs;
-    recs.reserve(records.size());
-    for (const auto& r : records)
-        recs.push_back(&*r);
-    std::vector<std::size_t> order(records.size());
-    SortIndexes(order, recs);
-    std::vector<Ptr> sorted;
-    sorted.reserve(records.size());
-    for (std::size_t i : order)
-        sorted.push_back(std::move(records[i]));
-    records = std::move(sorted);
-}
 
 // The locale whose rules order titles: the user's, or English when the
 // process runs under the neutral "C" locale (which has no collation rules).

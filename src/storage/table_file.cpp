@@ -21,7 +21,8 @@ namespace {
 // their end.
 class ByteReader {
 public:
-    explicit ByteReader(const QByteArray& bytes) : data_(bytes.constData()), size_(bytes.size()) {}
+    explicit ByteReader(const QByteArray& bytes)
+        : whole_(bytes), data_(whole_.constData()), size_(whole_.size()) {}
 
     qint64 Remaining() const { return size_ - pos_; }
     quint16 U16() { quint16 v; Take(&v, 2); return v; }
@@ -31,6 +32,24 @@ public:
         if (n < 0 || n > Remaining())
             ReadError();
         QByteArray out(data_ + pos_, qsizetype(n));
+        pos_ += n;
+        return out;
+    }
+    // The next n bytes as a value that shares the file's buffer rather than
+    // copying it: loading a collection then costs little more than reading
+    // the file. Writing to such a value detaches it as usual.
+    QByteArray Slice(qint64 n)
+    {
+        if (n < 0 || n > Remaining())
+            ReadError();
+        QByteArray::DataPointer& d = whole_.data_ptr();
+        QByteArray out;
+        if (d.d_ptr() && n > 0) {
+            d.ref();
+            out = QByteArray(QByteArray::DataPointer(d.d_ptr(), d.data() + pos_, qsizetype(n)));
+        } else {
+            out = QByteArray(data_ + pos_, qsizetype(n)); // raw data has no owner to share
+        }
         pos_ += n;
         return out;
     }
@@ -50,6 +69,7 @@ private:
         pos_ += n;
     }
 
+    QByteArray whole_;
     const char* data_;
     qint64 size_;
     qint64 pos_ = 0;
@@ -66,8 +86,10 @@ TableValue ReadValue(ByteReader& in, int version, const TFieldDef& def)
     const int fixed = FixedValueLength(def.DataType, def.Size);
     if (fixed >= 0 && length != fixed)
         ReadError();
+    if (def.DataType != ftVariant)
+        return in.Slice(length);
     QByteArray value = in.Bytes(length);
-    if (def.DataType == ftVariant) {
+    {
         const quint16 subType = in.U16();
         const int expected = VariantValueLength(subType);
         if (expected == -2)
