@@ -2,10 +2,12 @@
 
 #include <QPainterPath>
 #include <QPolygon>
+#include <QScreen>
 #include <QWidget>
 #include <QWindow>
 
 #include <cmath>
+#include <cstdlib>
 
 namespace versewell {
 
@@ -54,6 +56,20 @@ bool PressStartsResize(QPoint pos, int viewAreaTop, int windowWidth)
     return pos.y() > viewAreaTop && pos.x() > windowWidth / 2;
 }
 
+QPoint SnapToEdges(QRect window, QRect workArea)
+{
+    QPoint at = window.topLeft();
+    if (std::abs(window.left() - workArea.left()) <= SnapDistance)
+        at.setX(workArea.left());
+    else if (std::abs(window.right() - workArea.right()) <= SnapDistance)
+        at.setX(workArea.right() - window.width() + 1);
+    if (std::abs(window.top() - workArea.top()) <= SnapDistance)
+        at.setY(workArea.top());
+    else if (std::abs(window.bottom() - workArea.bottom()) <= SnapDistance)
+        at.setY(workArea.bottom() - window.height() + 1);
+    return at;
+}
+
 bool FrameDrag::Begin(QWidget& window, Kind kind, QPoint globalPos)
 {
     kind_ = Kind::None;
@@ -73,8 +89,12 @@ bool FrameDrag::Begin(QWidget& window, Kind kind, QPoint globalPos)
 void FrameDrag::Follow(QWidget& window, QPoint globalPos)
 {
     const QPoint delta = globalPos - startGlobal_;
-    if (kind_ == Kind::Move)
-        window.move(startGeometry_.topLeft() + delta);
+    if (kind_ == Kind::Move) {
+        QRect moved(startGeometry_.topLeft() + delta, startGeometry_.size());
+        if (const QScreen* screen = window.screen())
+            moved.moveTopLeft(SnapToEdges(moved, screen->availableGeometry()));
+        window.move(moved.topLeft());
+    }
     else if (kind_ == Kind::Resize)
         window.resize(startGeometry_.size() + QSize(delta.x(), delta.y()));
 }

@@ -44,6 +44,12 @@ QRegion RoundedWindowRegion(QSize size, int diameter);
 // the view area and right of the middle; anywhere else it moves the window.
 bool PressStartsResize(QPoint pos, int viewAreaTop, int windowWidth);
 
+// Where a moved window stands once snapped: an edge within 10 pixels of the
+// same edge of the work area lands on it.
+// Example: a window at x = 7 on a work area from x = 0 snaps to x = 0.
+inline constexpr int SnapDistance = 10;
+QPoint SnapToEdges(QRect window, QRect workArea);
+
 // Moves or resizes `window` from a press: hands the press to the window
 // system's own move or bottom-right resize loop, or follows the pointer
 // itself where the window system offers none. Returns true when it follows

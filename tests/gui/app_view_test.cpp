@@ -9,6 +9,7 @@
 #include "widgets/track_bar.h"
 
 #include <QImage>
+#include <QWheelEvent>
 #include <QLabel>
 #include <QTest>
 
@@ -118,6 +119,28 @@ TEST_F(AppFixture, ScrollBarFollowsTheTextLength)
                 EXPECT_GE(bar->ThumbLength(), bar->height());  // the whole track
         }
     }
+}
+
+TEST_F(AppFixture, ViewAndScrollBarFollowEachOther)
+{
+    WriteCollection({{u"Long", Lines(200)}});
+    Start();
+    RichMemo* view = form1_->View();
+    FlatScrollBar* bar = form1_->ScrollBar();
+
+    QWheelEvent wheel(QPointF(50, 50), view->mapToGlobal(QPointF(50, 50)), QPoint(), QPoint(0, -240),
+                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(view, &wheel);
+    const int first = view->FirstVisibleLine();
+    EXPECT_GT(first, 0);
+    EXPECT_EQ(bar->Position(), first);
+    EXPECT_EQ(form1_->Gutter()->LineText(0), QString::number(first + 1));
+
+    // A move of the bar by the user scrolls the view, also right after the
+    // program moved the bar itself.
+    QTest::mouseClick(bar, Qt::LeftButton, {}, QPoint(bar->width() / 2, bar->height() - 5));
+    EXPECT_EQ(view->FirstVisibleLine(), bar->Position());
+    EXPECT_GT(view->FirstVisibleLine(), first);
 }
 
 TEST_F(AppFixture, FontSizeKeepsTheFirstVisibleWordAndTheMask)
