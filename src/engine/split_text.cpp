@@ -10,17 +10,36 @@ namespace versewell {
 namespace {
 
 // Writes into the entry at `index`, reusing the string already there, so that
-// composing the same text again allocates nothing.
+// composing the same text again allocates nothing. LineMarkers is rebuilt from
+// empty alongside.
 void PutEntry(ViewState& state, std::size_t index, std::string_view text, std::uint8_t marker)
 {
     if (index < state.Words.size()) {
         // Recomposing the same text finds the same tokens: leave them be.
         std::string& word = state.Words[index];
         if (word.size() != text.size() || std::string_view(word) != text) word.assign(text);
-        state.LineMarkers[index] = marker;
     } else {
         state.Words.emplace_back(text);
-        state.LineMarkers.push_back(marker);
+    }
+    state.LineMarkers.push_back(marker);
+}
+
+// Gives every token the flag of the token with the same ordinal before the
+// split, and every line marker that of the marker with the same ordinal, so a
+// text wrapped anew keeps the same words masked. Entries beyond the old ones
+// are 0.
+void CarryMaskFlags(const std::vector<std::uint8_t>& oldMarkers, const std::vector<std::uint8_t>& oldFlags,
+                    const std::vector<std::uint8_t>& markers, std::vector<std::uint8_t>& flags)
+{
+    flags.assign(markers.size(), 0);
+    std::size_t oldToken = 0, oldMarker = 0;
+    const std::size_t oldCount = oldFlags.size();
+    for (std::size_t i = 0; i < markers.size(); ++i) {
+        std::size_t& cursor = markers[i] ? oldMarker : oldToken;
+        while (cursor < oldCount && oldMarkers[cursor] != markers[i])
+            ++cursor;
+        if (cursor < oldCount)
+            flags[i] = oldFlags[cursor++];
     }
 }
 
@@ -60,8 +79,13 @@ void SplitLine(ViewState& state, std::size_t& count, std::string_view line)
 
 void SplitText(ViewState& state)
 {
-    // Keep Words and LineMarkers the same length whatever a caller did to them.
-    state.LineMarkers.resize(state.Words.size());
+    // The previous entries' kinds and flags, kept in buffers that live on so
+    // a steady recomposition allocates nothing.
+    static thread_local std::vector<std::uint8_t> oldMarkers, oldFlags;
+    oldMarkers.swap(state.LineMarkers);
+    oldFlags.swap(state.MaskFlags);
+    oldMarkers.resize(oldFlags.size(), 0);  // whatever a caller did to them
+    state.LineMarkers.clear();
     const std::string_view marker(LineMarker);
     std::size_t count = 0;
     const std::size_t lineCount = state.TextLines.size();
@@ -70,8 +94,11 @@ void SplitText(ViewState& state)
         if (i + 1 < lineCount) PutEntry(state, count++, marker, 1);
     }
     state.Words.resize(count);
-    state.LineMarkers.resize(count);
-    state.MaskFlags.resize(count, 0);
+    if (state.LineMarkers == oldMarkers) {
+        state.MaskFlags.swap(oldFlags);  // the same line structure: flags stay in place
+    } else {
+        CarryMaskFlags(oldMarkers, oldFlags, state.LineMarkers, state.MaskFlags);
+    }
 }
 
 } // namespace versewell

@@ -3,10 +3,11 @@
 
 namespace versewell {
 
-// Rebuilds Words and LineMarkers from TextLines and resizes MaskFlags to the
-// new number of entries (entries that existed keep their flag, new ones are 0,
-// so a composition that keeps its selection keeps the masking of an unchanged
-// text).
+// Rebuilds Words and LineMarkers from TextLines and fits MaskFlags to the new
+// entries. The flags follow the words, not the positions: the n-th token keeps
+// the flag of the n-th token before and the n-th line marker that of the n-th
+// marker, so a text wrapped anew keeps the same words masked; entries beyond
+// the old ones are 0. With an unchanged line structure nothing moves.
 //
 // A token is a word (maximal run of bytes outside WordSeparators) with the
 // separators after it; the first token of a line also carries the separators

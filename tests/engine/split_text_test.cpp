@@ -76,5 +76,23 @@ TEST(SplitText, ResizingMaskFlagsKeepsExistingEntries)
     EXPECT_EQ(state.MaskFlags, std::vector<std::uint8_t>{1});
 }
 
+TEST(SplitText, FlagsFollowTheWordsWhenTheLinesBreakElsewhere)
+{
+    ViewState state;
+    state.TextLines = {Spaced("a·b·c·d"), "e"};
+    SplitText(state);
+    state.MaskFlags = {0, 1, 0, 1, 1, 0};  // b, d and the line marker
+    // Wrapped narrower: a new marker between b and c takes no flag; the old
+    // marker's flag goes to the first marker.
+    state.TextLines = {Spaced("a·b·"), Spaced("c·d"), "e"};
+    SplitText(state);
+    EXPECT_EQ(state.Words, (Lines{Spaced("a·"), Spaced("b·"), "#return#", Spaced("c·"), "d", "#return#", "e"}));
+    EXPECT_EQ(state.MaskFlags, (std::vector<std::uint8_t>{0, 1, 1, 0, 1, 0, 0}));
+    // Wider again: the same words are masked as before.
+    state.TextLines = {Spaced("a·b·c·d"), "e"};
+    SplitText(state);
+    EXPECT_EQ(state.MaskFlags, (std::vector<std::uint8_t>{0, 1, 0, 1, 1, 0}));
+}
+
 } // namespace
 } // namespace versewell

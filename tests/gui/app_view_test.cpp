@@ -190,6 +190,49 @@ TEST_F(AppFixture, LongLineWrapsIntoNumberedLinesAndJoinsWhenWider)
     EXPECT_EQ(joined, std::string(line.begin(), line.end()));
 }
 
+namespace {
+// The ordinals (among the tokens, line markers left out) of the masked tokens.
+std::vector<int> MaskedTokens(const ViewState& state)
+{
+    std::vector<int> masked;
+    int ordinal = 0;
+    for (size_t i = 0; i < state.Words.size(); ++i) {
+        if (state.LineMarkers[i])
+            continue;
+        if (state.MaskFlags[i])
+            masked.push_back(ordinal);
+        ++ordinal;
+    }
+    return masked;
+}
+} // namespace
+
+TEST_F(AppFixture, ResizingRewrapsAndKeepsTheSameWordsMasked)
+{
+    std::u16string text;
+    for (int line = 0; line < 6; ++line) {
+        for (int i = 0; i < 30; ++i)
+            text += u"verse ";
+        text += u"end\r\n";
+    }
+    WriteCollection({{u"Wide", text}});
+    Start({1400, 600});
+    form1_->Modes()->AmountBar()->SetPosition(5);
+    PressMode(*form1_, DisplayMode::CoverText);
+    const size_t wideLines = form1_->State().TextLines.size();
+    const std::vector<int> masked = MaskedTokens(form1_->State());
+    ASSERT_FALSE(masked.empty());
+
+    form1_->resize(700, 600);
+    QApplication::processEvents();
+    EXPECT_GT(form1_->State().TextLines.size(), wideLines);
+    EXPECT_EQ(MaskedTokens(form1_->State()), masked);
+
+    form1_->resize(1400, 600);
+    QApplication::processEvents();
+    EXPECT_EQ(MaskedTokens(form1_->State()), masked);
+}
+
 TEST_F(AppFixture, CoveredWordsAndDigitsAreDrawnInTheirColours)
 {
     WriteCollection({{u"Digits", u"Room 101 is on floor 3"}});
