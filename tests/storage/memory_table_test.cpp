@@ -1,5 +1,6 @@
 #include "storage/memory_table.h"
 #include "storage/table_error.h"
+#include "table_error_of.h"
 
 #include <gtest/gtest.h>
 
@@ -10,15 +11,7 @@
 namespace versewell {
 namespace {
 
-std::string ErrorOf(const std::function<void()>& action)
-{
-    try {
-        action();
-    } catch (const TableError& e) {
-        return e.what();
-    }
-    return "(no error)";
-}
+using test::ErrorOf;
 
 std::vector<QByteArray> Titles(TMemoryTable& t)
 {

@@ -3,6 +3,7 @@
 #include "storage/table_file.h"
 #include "storage/xml_table_reader.h"
 #include "table_bytes.h"
+#include "table_error_of.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -18,17 +19,8 @@
 namespace versewell {
 namespace {
 
+using test::ErrorOf;
 using test::TableBytes;
-
-std::string ErrorOf(const std::function<void()>& action)
-{
-    try {
-        action();
-    } catch (const TableError& e) {
-        return e.what();
-    }
-    return "(no error)";
-}
 
 // The settings table as the program makes it at a first start.
 void DefineSettings(TMemoryTable& t)

@@ -2,6 +2,7 @@
 #include "storage/table_error.h"
 #include "storage/table_file.h"
 #include "storage/xml_table_reader.h"
+#include "table_error_of.h"
 
 #include <gtest/gtest.h>
 
@@ -11,15 +12,7 @@
 namespace versewell {
 namespace {
 
-std::string ErrorOf(const std::function<void()>& action)
-{
-    try {
-        action();
-    } catch (const TableError& e) {
-        return e.what();
-    }
-    return "(no error)";
-}
+using test::ErrorOf;
 
 // A recordset as ADO persists it, with the usual mix of case in names.
 const char kRecordset[] = R"(<xml xmlns:s='uuid:BDC6E3F0-6DA3-11d1-A2A3-00AA00C14882'
