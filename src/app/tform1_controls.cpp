@@ -59,7 +59,10 @@ void TForm1::CreateControls()
     borderPanel1_ = new BorderPanel(panel1_);
 
     richMemo1_->SetViewFont(RichMemo::DefaultFont());
-    richMemo1_->SetMargins(10, 10);
+    // The view reaches under its scroll bar, so the view's own background
+    // fills that strip while the bar is hidden; the right margin keeps the
+    // text clear of the bar either way.
+    richMemo1_->SetMargins(10, 10 + ScrollBarWidth);
     richMemo1_->SetBackgroundPicture(TilePicture(1));
     richMemo2_->setEnabled(false);
     richMemo2_->SetWordWrap(false);
@@ -101,8 +104,8 @@ void TForm1::LayoutViewArea()
     const int top = TitleStrip::Height;
     const int gutter = richMemo2_->isVisibleTo(panel1_) ? GutterWidth : 0;
     richMemo2_->setGeometry(0, top, GutterWidth, bottom - top);
+    richMemo1_->setGeometry(gutter, top, w - gutter, bottom - top);
     flatScrollBar1_->setGeometry(w - ScrollBarWidth, top, ScrollBarWidth, bottom - top);
-    richMemo1_->setGeometry(gutter, top, w - gutter - ScrollBarWidth, bottom - top);
     UpdateLineNumbers();  // as many numbers as lines now fit
 }
 
