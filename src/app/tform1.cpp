@@ -17,7 +17,6 @@
 #include "widgets/pictures.h"
 #include "widgets/rich_memo.h"
 
-#include <QDir>
 #include <QFile>
 #include <QGuiApplication>
 #include <QLabel>
@@ -56,7 +55,7 @@ void TForm1::FormCreate()
     widePanel1_->Counter()->clear();
 
     // The data folder and the two files.
-    QDir().mkpath(DataFolder());
+    EnsureDataFolder();
 
     // Double buffering: Qt widgets paint through a back buffer already.
     state_.BackgroundImageIndex = 1;
