@@ -11,16 +11,19 @@
 #include "settings/settings_table.h"
 #include "storage/data_folder.h"
 #include "storage/default_collection.h"
+#include "storage/table_error.h"
 #include "storage/table_file.h"
 #include "widgets/border_panel.h"
 #include "widgets/flat_scroll_bar.h"
 #include "widgets/pictures.h"
 #include "widgets/rich_memo.h"
 
+#include <QDir>
 #include <QFile>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QScreen>
 
 namespace versewell {
@@ -68,14 +71,37 @@ void TForm1::FormCreate()
 
     DefineTextsFields(textsTable_);
     ApplyFirstRunRule(TextsPath(), SettingsPath());
-    OpenSettings(settingsTable_, SettingsPath());
-    if (QFile::exists(TextsPath()))
-        LoadTableFile(textsTable_, TextsPath());
-    textsTable_.SetActive(true);
+    try {
+        OpenSettings(settingsTable_, SettingsPath());
+    } catch (const TableError& error) {
+        startupProblems_.append(QString::fromUtf8(error.what()));
+    }
+    LoadCollection();
 
     // The word lists start empty with ViewState.
     richMemo2_->SetViewFont(richMemo1_->ViewFont());
     UpdateLineNumbers();
+}
+
+void TForm1::LoadCollection()
+{
+    if (QFile::exists(TextsPath())) {
+        try {
+            LoadTableFile(textsTable_, TextsPath());
+        } catch (const TableError& error) {
+            // The file is left exactly as it is; the texts read before the
+            // damage are shown, and the learner is told.
+            startupProblems_.append(
+                QStringLiteral("The collection \"%1\" could not be read completely (%2). "
+                               "The file was left as it is.")
+                    .arg(QDir::toNativeSeparators(TextsPath()), QString::fromUtf8(error.what())));
+            if (!HasTextsFields(textsTable_)) {
+                textsTable_.ReplaceDefinitions({});
+                DefineTextsFields(textsTable_);
+            }
+        }
+    }
+    textsTable_.SetActive(true);
 }
 
 void TForm1::closeEvent(QCloseEvent* event)
@@ -137,6 +163,12 @@ void TForm1::FormShow()
     // At a first start the window's first resize composes the view; Qt has
     // delivered that resize before the show, so it is run once here.
     FormResize();
+    if (!startupProblems_.isEmpty()) {
+        auto* box = new QMessageBox(QMessageBox::Warning, QStringLiteral("Versewell"),
+                                    startupProblems_.join(QStringLiteral("\n\n")), QMessageBox::Ok, this);
+        box->setAttribute(Qt::WA_DeleteOnClose);
+        box->open();
+    }
 }
 
 } // namespace versewell

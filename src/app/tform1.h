@@ -3,6 +3,7 @@
 #include "interaction/window_frame.h"
 #include "storage/memory_table.h"
 
+#include <QStringList>
 #include <QWidget>
 
 #include <array>
@@ -84,6 +85,8 @@ public:
     QLabel* Counter() const;
     QWidget* ViewArea() const;
     int CompositionCount() const { return compositions_; }
+    // What went wrong reading the files at start-up, as told to the learner.
+    const QStringList& StartupProblems() const { return startupProblems_; }
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -104,6 +107,7 @@ private:
     void PressModeLabel(DisplayMode mode);
     void FormMouseDown(QPoint pos, QPoint globalPos);
     void SaveSettings();
+    void LoadCollection();
 
     ViewState state_;
     TMemoryTable textsTable_;
@@ -133,6 +137,7 @@ private:
     std::int32_t backgroundColorNumber_ = static_cast<std::int32_t>(0xFF000005u);
     int compositions_ = 0;
     FrameDrag drag_;
+    QStringList startupProblems_;
 };
 
 } // namespace versewell

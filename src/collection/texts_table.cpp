@@ -18,6 +18,11 @@ void DefineTextsFields(TMemoryTable& table)
     table.AddFieldDefinition("text", ftMemo);
 }
 
+bool HasTextsFields(const TMemoryTable& table)
+{
+    return table.DefinesField("title", ftMemo) && table.DefinesField("text", ftMemo);
+}
+
 QStringList CollectionTitles(TMemoryTable& table)
 {
     QStringList titles;

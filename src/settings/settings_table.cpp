@@ -1,9 +1,12 @@
 #include "settings/settings_table.h"
 
 #include "storage/memory_table.h"
+#include "storage/table_error.h"
 #include "storage/table_file.h"
 
 #include <QFile>
+
+#include <algorithm>
 
 namespace versewell {
 
@@ -30,17 +33,32 @@ void DefineSettingsFields(TMemoryTable& table)
         table.AddFieldDefinition(field.Name, field.Type);
 }
 
+bool HasEverySettingsField(const TMemoryTable& table)
+{
+    return std::all_of(std::begin(SettingsFields), std::end(SettingsFields),
+                       [&table](const SettingsField& field) { return table.DefinesField(field.Name, field.Type); });
+}
+
 SettingsState OpenSettings(TMemoryTable& table, const QString& settingsPath)
 {
-    SettingsState state = SettingsState::Loaded;
-    if (!QFile::exists(settingsPath)) {
-        state = SettingsState::Created;
-        DefineSettingsFields(table);
-        SaveTableFile(table, settingsPath);
+    if (QFile::exists(settingsPath)) {
+        try {
+            LoadTableFile(table, settingsPath);
+            if (HasEverySettingsField(table)) {
+                table.SetTag(static_cast<int>(SettingsState::Loaded));
+                return SettingsState::Loaded;
+            }
+        } catch (const TableError&) {
+            // Settings that cannot be read are replaced below: they only
+            // remember the window and the options, never a text.
+        }
+        table.ReplaceDefinitions({});
     }
+    DefineSettingsFields(table);
+    SaveTableFile(table, settingsPath);
     LoadTableFile(table, settingsPath);
-    table.SetTag(static_cast<int>(state));
-    return state;
+    table.SetTag(static_cast<int>(SettingsState::Created));
+    return SettingsState::Created;
 }
 
 SettingsState SettingsStateOf(const TMemoryTable& table)

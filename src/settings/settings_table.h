@@ -16,10 +16,15 @@ enum class SettingsState : int {
 
 // The 21 settings fields, in their stored order ("left" .. "hints").
 void DefineSettingsFields(TMemoryTable& table);
+// True when the table defines every settings field with its type.
+bool HasEverySettingsField(const TMemoryTable& table);
 
 // Opens the settings: loads settings.dat when it exists (Loaded); otherwise
 // defines the fields, writes them as a new file with no record and loads
-// that (Created). A new file holds only the definitions.
+// that (Created). A new file holds only the definitions. A file that cannot
+// be read, or that lacks one of the fields, is replaced the same way, so the
+// program starts with the first-start settings instead of failing.
+// Writing the new file can fail with the table's "Cannot create file" error.
 SettingsState OpenSettings(TMemoryTable& table, const QString& settingsPath);
 
 SettingsState SettingsStateOf(const TMemoryTable& table);

@@ -342,6 +342,13 @@ void TMemoryTable::ApplySort()
     current_ = current;
 }
 
+bool TMemoryTable::DefinesField(const QByteArray& name, TFieldType type) const
+{
+    return std::any_of(defs_.begin(), defs_.end(), [&](const TFieldDef& def) {
+        return def.DataType == type && def.Name.compare(name, Qt::CaseInsensitive) == 0;
+    });
+}
+
 void TMemoryTable::ReplaceDefinitions(std::vector<TFieldDef> defs)
 {
     SetActive(false);

@@ -66,6 +66,8 @@ public:
     void AddFieldDefinition(const QByteArray& name, TFieldType type, std::uint16_t size = 0,
                             bool required = false);
     const std::vector<TFieldDef>& FieldDefs() const { return defs_; }
+    // True when a definition has this name (case ignored) and type.
+    bool DefinesField(const QByteArray& name, TFieldType type) const;
 
     // Opening creates the field objects and makes the first record current;
     // closing drops a pending change and, without optPersistentData, the records.

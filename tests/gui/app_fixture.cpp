@@ -46,8 +46,10 @@ void AppFixture::WriteCollection(const std::vector<StoredText>& texts)
     TMemoryTable table;
     DefineTextsFields(table);
     table.SetActive(true);
-    for (const StoredText& entry : texts) {
-        table.SetCurrentRecordNumber(table.RecordTotal());
+    // Each insert goes in front of the current record: insert from the last.
+    for (auto it = texts.rbegin(); it != texts.rend(); ++it) {
+        const StoredText& entry = *it;
+        table.SetCurrentRecordNumber(1);
         table.StartInsert();
         table.SetStringValue(table.FieldNamed("title"), Utf8Of(entry.Title));
         table.SetStringValue(table.FieldNamed("text"), Utf8Of(entry.Text));

@@ -68,6 +68,59 @@ TEST_F(AppFixture, SettingsWithoutCollectionAreDeletedAndDefaultsWritten)
     EXPECT_EQ(form1_->Title()->Caption(), QStringLiteral(" Annabel Lee"));
 }
 
+namespace {
+void WriteFile(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+QByteArray ReadFile(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+} // namespace
+
+TEST_F(AppFixture, DamagedCollectionIsLeftAloneAndReported)
+{
+    WriteCollection({{u"Ode", u"First line"}, {u"Elegy", u"Second text"}});
+    const QByteArray whole = ReadFile(TextsFile());
+    const QByteArray damaged = whole.left(whole.size() - 4);  // the last value cut short
+    WriteFile(TextsFile(), damaged);
+    Start();
+
+    EXPECT_EQ(ReadFile(TextsFile()), damaged);
+    ASSERT_EQ(form1_->StartupProblems().size(), 1);
+    EXPECT_TRUE(form1_->StartupProblems()[0].contains(QStringLiteral("Stream read error")));
+    EXPECT_EQ(form1_->Title()->Caption(), QStringLiteral(" Ode"));  // what could be read is there
+    EXPECT_TRUE(form1_->State().ViewComposed);
+}
+
+TEST_F(AppFixture, UnreadableSettingsStartAfresh)
+{
+    struct Case {
+        const char* What;
+        QByteArray Bytes;
+    };
+    const Case cases[] = {
+        {"not a table", QByteArray("settings from somewhere else")},
+        {"a table without the settings fields", QByteArray::fromHex("0300" "0000" "0000" "00000000")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.What);
+        WriteCollection({{u"Ode", u"First line"}});
+        WriteFile(SettingsFile(), c.Bytes);
+        Start();
+        EXPECT_EQ(SizeOf(SettingsFile()), 395);
+        EXPECT_TRUE(form1_->StartupProblems().isEmpty());
+        form1_->close();  // writes the record without failing on a missing field
+        EXPECT_GT(SizeOf(SettingsFile()), 395);
+        form1_.reset();
+    }
+}
+
 TEST_F(AppFixture, EmptyCollectionShowsAnEmptyView)
 {
     WriteCollection({});
