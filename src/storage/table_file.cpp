@@ -209,9 +209,13 @@ QByteArray BuildFile(TMemoryTable& table)
         const TableRecord& record = table.StoredRecord(r);
         for (std::size_t i = 0; i < defs.size(); ++i) {
             const TableValue& v = record[i];
-            if (!v || v->isEmpty()) {
+            const bool variant = defs[i].DataType == ftVariant;
+            // A value with no bytes is written as null: L = 0 and nothing after
+            // it, not even a variant's sub-type, which a reader would then take
+            // for the next value's length.
+            if (!v || v->size() <= (variant ? 2 : 0)) {
                 Append32(out, 0);
-            } else if (defs[i].DataType == ftVariant) {
+            } else if (variant) {
                 // Value bytes, then the sub-type, which L does not count.
                 Append32(out, qint32(v->size() - 2));
                 out.append(*v);

@@ -311,6 +311,33 @@ TEST(TableFile, EveryTypeRoundTrips)
     EXPECT_EQ(t.StringValue("f12"), QByteArray("ab\0", 3)); // ftBytes keeps its size
 }
 
+TEST(TableFile, AVariantWithoutValueBytesIsSavedAsNull)
+{
+    // An empty variant text, made through the setter and through an XML row.
+    TMemoryTable set;
+    set.AddFieldDefinition("v", ftVariant);
+    set.AddFieldDefinition("m", ftMemo);
+    set.SetActive(true);
+    set.StartInsert();
+    set.SetStringValue(set.FieldNamed("v"), "");
+    set.SetStringValue(set.FieldNamed("m"), "x");
+    set.StoreRecord();
+    TMemoryTable xml;
+    LoadTableBytes(xml, "<xml><s:Schema><s:AttributeType name='v'><s:datatype dt:type='string'/></s:AttributeType>"
+                        "<s:AttributeType name='m'><s:datatype dt:type='string' dt:maxLength='9' rs:long='true'/>"
+                        "</s:AttributeType></s:Schema><rs:data><z:row v='' m='x'/></rs:data></xml>");
+    ASSERT_EQ(xml.FieldDefs()[0].DataType, ftVariant);
+    for (TMemoryTable* t : {&set, &xml}) {
+        const QByteArray bytes = SaveTableBytes(*t);
+        EXPECT_EQ(bytes.right(13), Hex("01000000" "00000000" "01000000" "78"));
+        TMemoryTable back;
+        LoadTableBytes(back, bytes);
+        back.SetActive(true);
+        EXPECT_TRUE(back.IsNull(back.FieldNamed("v")));
+        EXPECT_EQ(back.StringValue("m"), "x");
+    }
+}
+
 TEST(TableFile, EveryPrefixOfAValidFileFailsCleanly)
 {
     TMemoryTable settings;
