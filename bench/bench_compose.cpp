@@ -67,7 +67,15 @@ std::string Joined(int words)
     return text;
 }
 
-int FixedPitch(std::u16string_view token) { return 8 * static_cast<int>(token.size()); }
+// 8 px per UTF-16 code unit, as a fixed-pitch view would measure the token.
+// The text is WideToUtf8 output (sequences of one to three bytes, each one
+// code unit), so the code units are the bytes that do not continue a sequence.
+int FixedPitch(std::string_view token)
+{
+    int units = 0;
+    for (const char c : token) units += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+    return 8 * units;
+}
 
 void BM_Baseline(benchmark::State& state)
 {

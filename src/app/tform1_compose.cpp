@@ -6,6 +6,7 @@
 #include "engine/mask_counts.h"
 #include "engine/mode_handlers.h"
 #include "engine/random.h"
+#include "engine/utf.h"
 #include "interaction/scroll_sync.h"
 #include "widgets/check_label.h"
 #include "widgets/flat_scroll_bar.h"
@@ -26,8 +27,14 @@ void TForm1::ApplyDisplayMode(bool newSelection)
     state_.ViewComposed = false;
     // The engine needs only TextLines; the view gets the composed text below,
     // inside the same update bracket, so the plain text is never shown.
-    const auto width = [&view](std::u16string_view token) {
-        return view.TextWidth(QStringView(token.data(), static_cast<qsizetype>(token.size())));
+    // Most tokens are ASCII and are measured from their bytes; the rest are
+    // decoded as the shown text will be, into one reused buffer.
+    std::u16string wide;
+    const auto width = [&view, &wide](std::string_view token) {
+        if (IsAscii(token)) return view.TextWidthLatin1(token);
+        wide.clear();
+        AppendWide(wide, token);
+        return view.TextWidth(QStringView(wide.data(), static_cast<qsizetype>(wide.size())));
     };
     const auto setAmountMax = [this](int maximum) {
         // May clamp the amount and so run a nested composition right here.

@@ -100,21 +100,7 @@ void BuildLineLists(ViewState& state, const TokenWidth& width, RandomGenerator& 
     ResetLines(state.ScrambleLines, lineCount);
     ResetLines(state.BeginningLines, lineCount);
 
-    std::u16string wide;
     std::string scratch;
-    const auto measure = [&](std::string_view bytes) {
-        if (wide.size() < bytes.size()) wide.resize(bytes.size() * 2);
-        // Most tokens are ASCII: widen them without decoding.
-        char16_t* dst = wide.data();
-        unsigned char high = 0;
-        for (const char c : bytes) {
-            const auto b = static_cast<unsigned char>(c);
-            *dst++ = b;
-            high |= b;
-        }
-        const std::size_t units = high < 0x80 ? bytes.size() : DecodeInto(wide.data(), bytes);
-        return width(std::u16string_view(wide.data(), units));
-    };
 
     std::size_t line = 0;
     const std::size_t count = state.Words.size();
@@ -143,15 +129,15 @@ void BuildLineLists(ViewState& state, const TokenWidth& width, RandomGenerator& 
             const std::size_t letterStart = letters.size();
             AppendLetterMask(letters, shown, state.BlanksOn, selected, state.HideFirstLetter);
             if (!state.CoverOn) {
-                tokenWidth = measure(std::string_view(letters).substr(letterStart));
+                tokenWidth = width(std::string_view(letters).substr(letterStart));
             } else {
                 scratch.clear();
                 AppendLetterMask(scratch, token, state.BlanksOn, selected, state.HideFirstLetter);
-                tokenWidth = measure(scratch);
+                tokenWidth = width(scratch);
             }
             letters.push_back('\0');
         } else {
-            tokenWidth = measure(token);
+            tokenWidth = width(token);
         }
         AppendWidth(state.LineWordWidths[line], tokenWidth);
 

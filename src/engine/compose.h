@@ -9,8 +9,12 @@
 namespace versewell {
 
 // Measures one token as the view draws it, in pixels. Called once per token
-// per composition with a view of a reused buffer (valid only for the call).
-using TokenWidth = std::function<int(std::u16string_view)>;
+// per composition with the token's UTF-8 bytes (as WideToUtf8 makes them; the
+// view measures what Utf8ToWide makes of them), in a buffer valid only for the
+// call. The engine does not widen tokens to measure them: most are ASCII, and
+// the window measures those straight from the bytes.
+//   "caf\xC3\xA9·" at 8 px a UTF-16 code unit -> 40
+using TokenWidth = std::function<int(std::string_view)>;
 
 // Receives the amount bar's new maximum. The window sets its bar's range with
 // it; when that clamps the bar's position, the bar's change handler sets

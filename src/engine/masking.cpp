@@ -42,13 +42,6 @@ void ReplaceCore(std::string& out, std::string_view token, MakeCore&& makeCore)
     out.append(TStringManager::ReplaceAll(token, core, newCore));
 }
 
-bool IsAscii(std::string_view bytes)
-{
-    unsigned char any = 0;
-    for (char c : bytes) any |= static_cast<unsigned char>(c);
-    return any < 0x80;
-}
-
 // The UTF-16 form of a core in a small stack buffer, or on the heap when long.
 class WideCore {
 public:

@@ -12,6 +12,13 @@ constexpr std::uint32_t kOffsets[6] = {0x00000000u, 0x00003080u, 0x000E2080u,
 
 } // namespace
 
+bool IsAscii(std::string_view bytes)
+{
+    unsigned char any = 0;
+    for (const char c : bytes) any |= static_cast<unsigned char>(c);
+    return any < 0x80;
+}
+
 int Utf8FollowingBytes(unsigned char b)
 {
     if (b < 0xC0) return 0;

@@ -47,6 +47,10 @@ void AppendWide(std::u16string& out, std::string_view bytes);
 // more are written); returns how many were written.
 std::size_t DecodeInto(char16_t* out, std::string_view bytes);
 
+// True when every byte is below 0x80, so each byte is one UTF-16 code unit.
+//   IsAscii("don't") -> true, IsAscii("caf\xC3\xA9") -> false
+bool IsAscii(std::string_view bytes);
+
 // How many bytes follow the lead byte b in its sequence (0 to 5, see above).
 int Utf8FollowingBytes(unsigned char b);
 

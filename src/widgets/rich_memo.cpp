@@ -192,6 +192,11 @@ int RichMemo::TextWidth(QStringView s) const
     return metrics_->Width(s);
 }
 
+int RichMemo::TextWidthLatin1(std::string_view latin1) const
+{
+    return metrics_->WidthLatin1(latin1);
+}
+
 void RichMemo::SetViewFont(const QFont& font)
 {
     // The gutter is given the view's font on every pointer move; the same

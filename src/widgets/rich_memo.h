@@ -78,6 +78,8 @@ public:
 
     // Width in pixels of s as this view draws it (cover marks take none).
     int TextWidth(QStringView s) const;
+    // The same for Latin-1 bytes, one character each (see TextMetrics).
+    int TextWidthLatin1(std::string_view latin1) const;
     const TextMetrics& Metrics() const { return *metrics_; }
 
     void SetViewFont(const QFont& font);

@@ -113,4 +113,18 @@ int TextMetrics::Width(QStringView s) const
     return width;
 }
 
+int TextMetrics::WidthLatin1(std::string_view latin1) const
+{
+    // One page holds every Latin-1 character: read its slots directly and
+    // fall back to Advance only for a slot not measured yet.
+    const Page& page = PageOf(0);
+    int width = 0;
+    for (const char c : latin1) {
+        const auto b = static_cast<unsigned char>(c);
+        const int advance = page.advance[b];
+        width += advance >= 0 ? advance : Advance(static_cast<char16_t>(b));
+    }
+    return width;
+}
+
 } // namespace versewell

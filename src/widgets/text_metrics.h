@@ -5,6 +5,7 @@
 #include <QStringView>
 #include <array>
 #include <memory>
+#include <string_view>
 
 namespace versewell {
 
@@ -39,6 +40,11 @@ public:
     // Advance of a character outside the Basic Multilingual Plane.
     int Advance(char32_t ucs4) const;
     int Width(QStringView s) const;
+    // Width of Latin-1 text: each byte is the character U+0000..U+00FF of the
+    // same value, so the result is Width of the text widened byte by byte. An
+    // ASCII token in UTF-8 is such text and needs no decoding.
+    //   WidthLatin1("It was") == Width(u"It was")
+    int WidthLatin1(std::string_view latin1) const;
 
     // Glyph of c in the view's font; 0 when the font has none and the
     // character must be drawn with font fallback.

@@ -19,7 +19,8 @@ namespace {
 using test::Spaced;
 using Lines = std::vector<std::string>;
 
-int FixedPitch(std::u16string_view token) { return 8 * static_cast<int>(token.size()); }
+// 8 px per UTF-16 code unit of the token as the view gets it.
+int FixedPitch(std::string_view token) { return 8 * static_cast<int>(Utf8ToWide(token).size()); }
 
 Lines Piped(const Lines& entries)
 {

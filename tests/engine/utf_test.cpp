@@ -70,5 +70,21 @@ TEST(Utf8Append, AppendsToWhatIsThere)
     EXPECT_EQ(wide, u"b\u00E9");
 }
 
+TEST(IsAscii, TrueOnlyWhenNoByteIsAbove0x7F)
+{
+    const struct {
+        std::string_view bytes;
+        bool ascii;
+    } cases[] = {
+        {"", true},
+        {"don't,\x7F", true},
+        {std::string_view("a\0b", 3), true},
+        {"caf\xC3\xA9", false},
+        {"\x80", false},
+        {"abcdefghijklmnop\xFF", false},
+    };
+    for (const auto& c : cases) EXPECT_EQ(IsAscii(c.bytes), c.ascii) << "bytes " << c.bytes;
+}
+
 } // namespace
 } // namespace versewell

@@ -57,6 +57,24 @@ TEST_F(RichMemoTest, TextWidthSumsAdvancesAndCoverMarksTakeNone)
     EXPECT_EQ(memo.TextWidth(u""), 0);
 }
 
+TEST_F(RichMemoTest, TextWidthLatin1MeasuresEachByteAsOneCharacter)
+{
+    // A proportional face, so a wrong character would show; each Latin-1
+    // measurement comes first, while the advances are not cached yet.
+    QFont proportional(QStringLiteral("Arial"));
+    proportional.setPixelSize(17);
+    memo.SetViewFont(proportional);
+    const std::string_view cases[] = {
+        "", "It was many", "\x03was\x03,", "tab\there", "caf\xE9 \xFF\xA0", "Wii 1849!",
+    };
+    for (const std::string_view bytes : cases) {
+        const int latin1 = memo.TextWidthLatin1(bytes);
+        const QString widened = QString::fromLatin1(bytes.data(), static_cast<qsizetype>(bytes.size()));
+        EXPECT_EQ(latin1, memo.TextWidth(widened)) << bytes;
+    }
+    EXPECT_NE(memo.TextWidthLatin1("WWW"), memo.TextWidthLatin1("iii"));
+}
+
 struct WrapCase {
     const char16_t* text;
     int widthInChars;
