@@ -94,5 +94,25 @@ TEST(SplitText, FlagsFollowTheWordsWhenTheLinesBreakElsewhere)
     EXPECT_EQ(state.MaskFlags, (std::vector<std::uint8_t>{0, 1, 0, 1, 1, 0}));
 }
 
+TEST(SplitText, ResplittingFindsTokensThatDifferInAnyOneByte)
+{
+    // The entries of the previous split are reused: a token of the same length
+    // that differs in its first, a middle or its last byte must still replace
+    // the old one, whatever its length.
+    for (std::size_t length = 1; length <= 40; ++length) {
+        const std::string word(length, 'a');
+        for (const std::size_t changed : {std::size_t{0}, length / 2, length - 1}) {
+            ViewState state;
+            state.TextLines = {word + " " + word};
+            SplitText(state);
+            std::string other = word;
+            other[changed] = 'b';
+            state.TextLines = {word + " " + other};
+            SplitText(state);
+            EXPECT_EQ(state.Words, (Lines{word + " ", other})) << "length " << length << ", byte " << changed;
+        }
+    }
+}
+
 } // namespace
 } // namespace versewell
