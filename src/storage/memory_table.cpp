@@ -234,6 +234,10 @@ void TMemoryTable::WriteSlot(const TField& field, TableValue value)
 {
     CheckField(field);
     CheckWritable();
+    // A value with no bytes (an empty memo) is null, as the file stores it:
+    // the two cannot be told apart, not even by the sort.
+    if (value && value->isEmpty())
+        value.reset();
     records_[std::size_t(current_)][std::size_t(field.index_)] = std::move(value);
     modified_ = true;
 }

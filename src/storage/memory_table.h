@@ -93,7 +93,7 @@ public:
 
     // Values of the current record. Null reads as "", 0 or false. Writing is
     // allowed only while Inserting or Editing ("Dataset not in edit or insert
-    // mode"). Memo bytes go in and out unchanged.
+    // mode"). Memo bytes go in and out unchanged; an empty memo is null.
     bool IsNull(const TField& field) const;
     QByteArray StringValue(const TField& field) const;
     std::int32_t IntegerValue(const TField& field) const;

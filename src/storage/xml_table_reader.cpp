@@ -158,7 +158,8 @@ void LoadXmlTable(TMemoryTable& table, const QByteArray& bytes, bool replaceDefi
                     auto value = ValueFromXmlText(def.DataType, def.Size, a.value().toUtf8());
                     if (!value)
                         Invalid();
-                    if (target[std::size_t(index)] >= 0)
+                    // An empty text is null, as in a memo written by the program.
+                    if (target[std::size_t(index)] >= 0 && !value->isEmpty())
                         record[std::size_t(target[std::size_t(index)])] = std::move(*value);
                 }
                 // The row counts once its element ends, so a document cut off

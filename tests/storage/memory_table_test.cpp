@@ -72,6 +72,27 @@ TEST(MemoryTable, NullValuesReadAsEmptyZeroAndFalse)
     EXPECT_FALSE(t.BooleanValue("bold"));
 }
 
+TEST(MemoryTable, AnEmptyMemoCannotBeToldFromANullOne)
+{
+    TMemoryTable t;
+    t.AddFieldDefinition("title", ftMemo);
+    t.AddFieldDefinition("text", ftMemo);
+    t.AppendStoredRecord({std::nullopt, QByteArray("loaded")});
+    t.AppendStoredRecord({QByteArray("a"), QByteArray("second")});
+    t.SetActive(true);
+    t.SetIndexFieldNames("title");
+    // A new record with an empty title ties with the null title in front of
+    // which it was inserted, so it stays there.
+    t.SetCurrentRecordNumber(1);
+    t.StartInsert();
+    t.SetStringValue(t.FieldNamed("title"), "");
+    t.SetStringValue(t.FieldNamed("text"), "new");
+    t.StoreRecord();
+    EXPECT_EQ(t.CurrentRecordNumber(), 1);
+    EXPECT_TRUE(t.IsNull(t.FieldNamed("title")));
+    EXPECT_EQ(t.StringValue("text"), "new");
+}
+
 TEST(MemoryTable, ValuesRoundTripAndMemoBytesStayUnchanged)
 {
     TMemoryTable t;

@@ -157,6 +157,18 @@ QByteArray Recordset(const QByteArray& datatype, const QByteArray& rows)
         + "</s:AttributeType></s:ElementType></s:Schema><rs:data>" + rows + "</rs:data></xml>";
 }
 
+TEST(XmlTableReader, AnEmptyMemoIsNull)
+{
+    TMemoryTable t;
+    LoadTableBytes(t, Recordset("<s:datatype dt:type='string' dt:maxLength='9' rs:long='true'/>",
+                                "<z:row f=''/><z:row f='a'/>"));
+    t.SetActive(true);
+    ASSERT_EQ(t.RecordTotal(), 2);
+    EXPECT_TRUE(t.IsNull(t.FieldNamed("f")));
+    t.SetCurrentRecordNumber(2);
+    EXPECT_FALSE(t.IsNull(t.FieldNamed("f")));
+}
+
 TEST(XmlTableReader, DamagedDocumentsAreRefused)
 {
     const QByteArray memo = "<s:datatype dt:type='string' dt:maxLength='9' rs:long='true'/>";
