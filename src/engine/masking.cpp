@@ -2,6 +2,7 @@
 
 #include "engine/byte_set.h"
 #include "engine/string_manager.h"
+#include "engine/token_core.h"
 #include "engine/utf.h"
 
 #include <utility>
@@ -11,29 +12,23 @@ namespace versewell {
 
 namespace {
 
-// Calls makeCore(out, core) to append the new core of `token` and appends the
-// token with its core replaced. A token holds one run of word bytes, which is
-// its core; for anything else (a string with several runs) the replacement is
-// done as ReplaceAll(token, StripChars(token), newCore), which leaves such a
-// string unchanged unless its stripped core happens to occur in it.
+// Calls makeCore(out, core) to append the new core of `token` (whose core
+// FindCore found) and appends the token with its core replaced. A token holds
+// one run of word bytes, which is its core; for anything else (a string with
+// several runs) the replacement is done as ReplaceAll(token, StripChars(token),
+// newCore), which leaves such a string unchanged unless its stripped core
+// happens to occur in it.
 template <typename MakeCore>
-void ReplaceCore(std::string& out, std::string_view token, MakeCore&& makeCore)
+void ReplaceCore(std::string& out, std::string_view token, const TokenCore& found, MakeCore&& makeCore)
 {
-    const std::size_t n = token.size();
-    std::size_t a = 0;
-    while (a < n && IsWordSeparator(token[a])) ++a;
-    if (a == n) {
+    if (found.Empty()) {
         out.append(token);
         return;
     }
-    std::size_t b = a;
-    while (b < n && !IsWordSeparator(token[b])) ++b;
-    std::size_t c = b;
-    while (c < n && IsWordSeparator(token[c])) ++c;
-    if (c == n) {
-        out.append(token.substr(0, a));
-        makeCore(out, token.substr(a, b - a));
-        out.append(token.substr(b));
+    if (found.single) {
+        out.append(token.substr(0, found.begin));
+        makeCore(out, token.substr(found.begin, found.end - found.begin));
+        out.append(token.substr(found.end));
         return;
     }
     const std::string core = TStringManager::StripChars(token, WordSeparators);
@@ -117,15 +112,11 @@ void AppendLetterMask(std::string& out, std::string_view token, bool blanks, boo
         return;
     }
     // An ASCII token with one word is written in one go: one byte per letter.
-    const std::size_t n = token.size();
-    std::size_t a = 0;
-    while (a < n && IsWordSeparator(token[a])) ++a;
-    std::size_t b = a;
-    unsigned char high = 0;
-    while (b < n && !IsWordSeparator(token[b])) high |= static_cast<unsigned char>(token[b++]);
-    std::size_t c = b;
-    while (c < n && IsWordSeparator(token[c])) ++c;
-    if (a < n && c == n && high < 0x80) {
+    const TokenCore found = FindCore(token);
+    if (!found.Empty() && found.single && found.ascii) {
+        const std::size_t n = token.size();
+        const std::size_t a = found.begin;
+        const std::size_t b = found.end;
         const std::size_t coreLength = blanks ? b - a : 1;
         const std::size_t start = out.size();
         out.append(a + coreLength + (n - b), HiddenLetter);
@@ -136,7 +127,7 @@ void AppendLetterMask(std::string& out, std::string_view token, bool blanks, boo
         for (std::size_t i = b; i < n; ++i) *dst++ = token[i];
         return;
     }
-    ReplaceCore(out, token, [&](std::string& dst, std::string_view core) {
+    ReplaceCore(out, token, found, [&](std::string& dst, std::string_view core) {
         char16_t first = 0;
         const std::size_t units = CountUnits(core, first);
         if (!blanks) {
@@ -164,7 +155,7 @@ void AppendCover(std::string& out, std::string_view token, bool selected)
         out.append(token);
         return;
     }
-    ReplaceCore(out, token, [](std::string& dst, std::string_view core) {
+    ReplaceCore(out, token, FindCore(token), [](std::string& dst, std::string_view core) {
         dst.push_back(CoverMark);
         dst.append(core);
         dst.push_back(CoverMark);
@@ -186,31 +177,20 @@ void AppendScramble(std::string& out, std::string_view token, bool whole, bool s
         return;
     }
     // An ASCII token with one word is copied whole and shuffled in place.
-    const std::size_t n = token.size();
-    std::size_t a = 0;
-    while (a < n && IsWordSeparator(token[a])) ++a;
-    std::size_t b = a;
-    unsigned char high = 0;
-    bool digit = false;
-    for (; b < n && !IsWordSeparator(token[b]); ++b) {
-        high |= static_cast<unsigned char>(token[b]);
-        digit |= token[b] >= '0' && token[b] <= '9';
-    }
-    std::size_t c = b;
-    while (c < n && IsWordSeparator(token[c])) ++c;
-    if (a < n && c == n && high < 0x80) {
+    const TokenCore found = FindCore(token);
+    if (!found.Empty() && found.single && found.ascii) {
         const std::size_t start = out.size();
         out.append(token);
-        const std::size_t length = b - a;
-        if (digit || (!whole && length < 4)) return;
-        char* core = out.data() + start + a;
+        const std::size_t length = found.end - found.begin;
+        if (found.digit || (!whole && length < 4)) return;
+        char* core = out.data() + start + found.begin;
         if (whole)
             Shuffle15(core, length, random);
         else
             Shuffle15(core + 1, length - 2, random);
         return;
     }
-    ReplaceCore(out, token, [&](std::string& dst, std::string_view core) {
+    ReplaceCore(out, token, found, [&](std::string& dst, std::string_view core) {
         if (TStringManager::HasDigit(core)) {
             dst.append(core);
             return;
