@@ -11,10 +11,12 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-#include <chrono>
+#include <cstdlib>
 #include <functional>
 #include <string>
 #include <vector>
+
+#include <sys/resource.h>
 
 namespace versewell {
 namespace {
@@ -244,13 +246,33 @@ TEST(TableFile, DamagedBinaryFilesAreRefused)
     };
     for (const auto& c : cases) {
         TMemoryTable t;
-        const auto start = std::chrono::steady_clock::now();
         EXPECT_EQ(ErrorOf([&] { LoadTableBytes(t, c.bytes); }), c.message) << c.what;
         EXPECT_EQ(t.StoredRecordCount(), 0) << c.what;
         EXPECT_FALSE(t.Active()) << c.what;
-        // A count the file cannot hold is refused before anything is built.
-        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1)) << c.what;
     }
+}
+
+// A count the file cannot hold is refused before anything is built: in a
+// process allowed 1 GiB of address space, a 20-byte file claiming two
+// billion records still fails with the read error, not for want of memory.
+//
+// Loads `bytes` in a process allowed 1 GiB of address space and exits 0 when
+// the load fails with the read error.
+[[noreturn]] void LoadUnderOneGibibyte(const QByteArray& bytes)
+{
+    rlimit limit{};
+    limit.rlim_cur = limit.rlim_max = rlim_t{1} << 30;
+    setrlimit(RLIMIT_AS, &limit);
+    TMemoryTable t;
+    std::exit(ErrorOf([&] { LoadTableBytes(t, bytes); }) == "Stream read error" ? 0 : 1);
+}
+
+TEST(TableFileDeathTest, AHugeRecordCountIsRefusedBeforeAnythingIsAllocated)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const QByteArray bytes =
+        TableBytes().U16(3).U16(1).Def("f", 16).U16(0).I32(2000000000).I32(0).Bytes();
+    EXPECT_EXIT(LoadUnderOneGibibyte(bytes), ::testing::ExitedWithCode(0), "");
 }
 
 TEST(TableFile, RecordsBeforeADamagedRecordStay)
