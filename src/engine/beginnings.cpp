@@ -3,6 +3,7 @@
 #include "engine/masking.h"
 #include "engine/string_manager.h"
 
+#include <cstring>
 #include <string_view>
 
 namespace versewell {
@@ -42,25 +43,35 @@ void ApplyBeginnings(ViewState& state)
     for (std::string& entry : state.BeginningLines) {
         if (entry.empty()) continue;
         // As composed, an entry is tokens each followed by one NUL: the tokens
-        // before the limit are kept as one piece and only the rest is masked.
-        // Anything else (empty items, no final NUL) takes the literal path.
+        // before the limit are kept as they are and only the rest is masked,
+        // in one pass. Tokens that keep their length (ASCII words) are dashed
+        // where they are; from the first one that may not, the rest of the
+        // entry is rebuilt. Anything else (empty items, no final NUL) takes
+        // the literal path, which comes to the same whether or not some
+        // tokens were dashed already, since dashed tokens stay as they are.
         bool regular = entry.back() == '\0';
+        bool rebuilding = false;
         int lineCount = 0;
         const std::size_t n = entry.size();
         std::size_t p = 0;
         for (long long index = 0; regular && p < n; ++index) {
-            // The entry ends with a NUL, so this stops inside it.
-            std::size_t end = p;
-            while (entry[end] != '\0') ++end;
+            // The entry ends with a NUL, so this finds one.
+            const std::size_t end = static_cast<std::size_t>(
+                static_cast<const char*>(std::memchr(entry.data() + p, '\0', n - p)) - entry.data());
             if (end == p) {
                 regular = false;
                 break;
             }
             if (index >= limit) {
-                if (lineCount == 0) rebuilt.assign(entry, 0, p);
-                AppendLetterMask(rebuilt, std::string_view(entry.data() + p, end - p), true, true,
-                                 state.HideFirstLetter);
-                rebuilt.push_back('\0');
+                if (!rebuilding && !DashLettersInPlace(entry.data() + p, end - p, state.HideFirstLetter)) {
+                    rebuilding = true;
+                    rebuilt.assign(entry, 0, p);
+                }
+                if (rebuilding) {
+                    AppendLetterMask(rebuilt, std::string_view(entry.data() + p, end - p), true, true,
+                                     state.HideFirstLetter);
+                    rebuilt.push_back('\0');
+                }
                 ++lineCount;
             }
             p = end + 1;
@@ -69,7 +80,7 @@ void ApplyBeginnings(ViewState& state)
             count += RewriteLine(entry, limit, state.HideFirstLetter, rebuilt);
             continue;
         }
-        if (lineCount > 0) entry.swap(rebuilt);
+        if (rebuilding) entry.swap(rebuilt);
         count += lineCount;
     }
     state.BeginningsMaskedCount = count;

@@ -102,7 +102,23 @@ void Shuffle15(Unit* part, std::size_t length, RandomGenerator& random)
     for (int round = 0; round < kRounds; ++round) std::swap(part[first[round]], part[second[round]]);
 }
 
+// Every letter of an ASCII one-word token becomes "-", except the first one
+// unless hideFirstLetter; the token keeps its length.
+void DashAsciiCore(char* token, const TokenCore& found, bool hideFirstLetter)
+{
+    for (std::size_t i = found.begin + (hideFirstLetter ? 0 : 1); i < found.end; ++i) token[i] = HiddenLetter;
+}
+
 } // namespace
+
+bool DashLettersInPlace(char* token, std::size_t size, bool hideFirstLetter)
+{
+    const TokenCore found = FindCore(std::string_view(token, size));
+    if (found.Empty()) return true;
+    if (!found.single || !found.ascii) return false;
+    DashAsciiCore(token, found, hideFirstLetter);
+    return true;
+}
 
 void AppendLetterMask(std::string& out, std::string_view token, bool blanks, bool selected,
                       bool hideFirstLetter)
@@ -114,17 +130,14 @@ void AppendLetterMask(std::string& out, std::string_view token, bool blanks, boo
     // An ASCII token with one word is written in one go: one byte per letter.
     const TokenCore found = FindCore(token);
     if (!found.Empty() && found.single && found.ascii) {
-        const std::size_t n = token.size();
-        const std::size_t a = found.begin;
-        const std::size_t b = found.end;
-        const std::size_t coreLength = blanks ? b - a : 1;
-        const std::size_t start = out.size();
-        out.append(a + coreLength + (n - b), HiddenLetter);
-        char* dst = out.data() + start;
-        for (std::size_t i = 0; i < a; ++i) dst[i] = token[i];
-        if (!(blanks && hideFirstLetter)) dst[a] = token[a];
-        dst += a + coreLength;
-        for (std::size_t i = b; i < n; ++i) *dst++ = token[i];
+        if (blanks) {
+            const std::size_t start = out.size();
+            out.append(token);
+            DashAsciiCore(out.data() + start, found, hideFirstLetter);
+        } else {
+            out.append(token.substr(0, found.begin + 1)); // the separators and the first letter
+            out.append(token.substr(found.end));
+        }
         return;
     }
     ReplaceCore(out, token, found, [&](std::string& dst, std::string_view core) {

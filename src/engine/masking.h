@@ -28,6 +28,12 @@ std::string LetterMask(std::string_view token, bool blanks, bool selected, bool 
 void AppendLetterMask(std::string& out, std::string_view token, bool blanks, bool selected,
                       bool hideFirstLetter);
 
+// LetterMask(token, true, true, hideFirstLetter) written over the token itself
+// when it keeps the token's length: for a token without a core, or with one
+// ASCII core. Returns false and leaves the token as it is for any other token.
+//   "ago,", hideFirstLetter -> "---,", true       "caf\xC3\xA9" -> false
+bool DashLettersInPlace(char* token, std::size_t size, bool hideFirstLetter);
+
 // A selected token's core between two cover marks; an unselected token is kept.
 //   ("ago,", selected) -> "\x03ago\x03,"
 std::string Cover(std::string_view token, bool selected);

@@ -1,5 +1,6 @@
 #include "engine/beginnings.h"
 
+#include "engine/masking.h"
 #include "test_text.h"
 
 #include <gtest/gtest.h>
@@ -51,6 +52,64 @@ TEST(ApplyBeginnings, DashesEveryWordAfterTheFirstAmount)
         ApplyBeginnings(state);
         EXPECT_EQ(state.BeginningLines, Entries(c.after));
         EXPECT_EQ(state.BeginningsMaskedCount, c.count);
+    }
+}
+
+TEST(ApplyBeginnings, MasksAsLetterMaskWhateverTheTokens)
+{
+    // Non-ASCII and several-word tokens change length when masked, so the
+    // line is rewritten from them on; the result is each token from the limit
+    // on as LetterMask makes it, with or without the first letter.
+    const struct {
+        std::string before;
+        int count;
+    } cases[] = {
+        {"a|b\u00E9|cd·|e-f|gh.|", 3},
+        {"x|\u00E9t\u00E9|y|\U0001D11E|z,|", 3},
+        {"a|b|c|\xC3|d|", 3},
+        {"\u00E9|\u00E9|\u00E9|", 1},
+        {"one|two|", 0},
+    };
+    for (const bool hideFirst : {true, false}) {
+        for (const auto& c : cases) {
+            const std::string entry = Entries({c.before})[0];
+            std::string expected;
+            std::size_t index = 0;
+            for (std::size_t p = 0, end; (end = entry.find('\0', p)) != std::string::npos; p = end + 1, ++index) {
+                const std::string token = entry.substr(p, end - p);
+                expected += index >= 2 ? LetterMask(token, true, true, hideFirst) : token;
+                expected.push_back('\0');
+            }
+            ViewState state;
+            state.HideFirstLetter = hideFirst;
+            state.Amount = 2;
+            state.BeginningLines = {entry};
+            ApplyBeginnings(state);
+            EXPECT_EQ(state.BeginningLines, Lines{expected}) << c.before << " hideFirst " << hideFirst;
+            EXPECT_EQ(state.BeginningsMaskedCount, c.count) << c.before;
+        }
+    }
+}
+
+TEST(ApplyBeginnings, AnEntryNotAsComposedIsSplitAnewAfterSomeTokensWereDashed)
+{
+    // The empty item and the missing final NUL are found only after the
+    // first tokens past the limit were masked.
+    const struct {
+        std::string before, after;
+        int count;
+    } cases[] = {
+        {"a|bb|cc||dd|", "a|--|--|--|", 3},
+        {"a|bb|\u00E9\u00E9|cc||dd", "a|--|--|--|--|", 4},
+    };
+    for (const auto& c : cases) {
+        ViewState state;
+        state.HideFirstLetter = true;
+        state.Amount = 1;
+        state.BeginningLines = Entries({c.before});
+        ApplyBeginnings(state);
+        EXPECT_EQ(state.BeginningLines, Entries({c.after})) << c.before;
+        EXPECT_EQ(state.BeginningsMaskedCount, c.count) << c.before;
     }
 }
 

@@ -56,6 +56,32 @@ TEST(LetterMask, CountsCodeUnitsNotCharacters)
     EXPECT_EQ(LetterMask("\xF0\x9D\x84\x9Ex", true, true, true), "---");
 }
 
+TEST(DashLettersInPlace, WritesTheBlanksMaskWhenItKeepsTheLength)
+{
+    const struct {
+        std::string token;
+        bool hideFirst;
+        bool done;
+    } cases[] = {
+        {"ago,", true, true},
+        {"ago,", false, true},
+        {"·(Hi)·", true, true},
+        {"1984", true, true},
+        {"---,", true, true},
+        {"", true, true},
+        // Not ASCII, or more than one word: the length may change.
+        {"\u00E9t\u00E9", true, false},
+        {"a-b", false, false},
+    };
+    for (const auto& c : cases) {
+        std::string token = Spaced(c.token);
+        const bool done = DashLettersInPlace(token.data(), token.size(), c.hideFirst);
+        EXPECT_EQ(done, c.done) << c.token;
+        EXPECT_EQ(token, done ? LetterMask(Spaced(c.token), true, true, c.hideFirst) : Spaced(c.token))
+            << c.token << " hideFirst " << c.hideFirst;
+    }
+}
+
 TEST(Cover, MarksSelectedCoresOnly)
 {
     EXPECT_EQ(Cover("ago,", true), "\x03" "ago\x03,");
