@@ -5,12 +5,14 @@
 #include "engine/mask_counts.h"
 #include "engine/masking.h"
 #include "engine/mode_handlers.h"
+#include "engine/split_text.h"
 #include "engine/string_manager.h"
 #include "engine/utf.h"
 #include "test_text.h"
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <numeric>
 
 namespace versewell {
@@ -86,6 +88,22 @@ TEST_F(ComposeTest, CoverTextMarksSelectedWordsButMeasuresThemUnmarked)
     EXPECT_EQ(state.LineWordWidths, (Lines{"40,8,", "8,"}));
     EXPECT_EQ(shown, u"\x03" u"ago\x03, \x03" u"a\x03\r\n\x03" u"b\x03\r\n");
     EXPECT_EQ(MaskCountsCaption(state), "4/4 ");
+}
+
+TEST(BuildLineLists, WritesAnyWidthInFull)
+{
+    // Whatever the view measures is written as it is, up to the longest int.
+    const int widths[] = {0, 7, 123456789, -5, std::numeric_limits<int>::max(), std::numeric_limits<int>::min()};
+    for (const int w : widths) {
+        ViewState state;
+        state.TextLines = Spaced(Lines{"a·b·c", "d"});
+        SplitText(state);
+        RandomGenerator random(1);
+        BuildLineLists(state, [w](std::string_view) { return w; }, random);
+        const std::string one = std::to_string(w) + ",";
+        EXPECT_EQ(state.LineWordWidths, (Lines{one + one + one, one}));
+        EXPECT_EQ(Piped(state.PlainLines), Spaced(Lines{"a·|b·|c|", "d|"}));
+    }
 }
 
 TEST_F(ComposeTest, EveryModeShowsTheLineStructureOfTheText)
