@@ -3,33 +3,11 @@
 #include "engine/byte_set.h"
 
 #include <bit>
-#include <cstring>
 #include <string_view>
 
 namespace versewell {
 
 namespace {
-
-// Whether n bytes at a and b are equal. Tokens are mostly shorter than 16
-// bytes: compare them with two overlapping loads instead of a memcmp call.
-bool SameBytes(const char* a, const char* b, std::size_t n)
-{
-    const auto load8 = [](const char* p) {
-        std::uint64_t v;
-        std::memcpy(&v, p, 8);
-        return v;
-    };
-    const auto load4 = [](const char* p) {
-        std::uint32_t v;
-        std::memcpy(&v, p, 4);
-        return v;
-    };
-    if (n >= 8 && n <= 16)
-        return ((load8(a) ^ load8(b)) | (load8(a + n - 8) ^ load8(b + n - 8))) == 0;
-    if (n >= 4 && n < 8)
-        return ((load4(a) ^ load4(b)) | (load4(a + n - 4) ^ load4(b + n - 4))) == 0;
-    return std::memcmp(a, b, n) == 0;
-}
 
 // Writes into the entry at `index`, reusing the string already there, so that
 // composing the same text again allocates nothing. LineMarkers is rebuilt from
@@ -39,8 +17,7 @@ void PutEntry(ViewState& state, std::size_t index, std::string_view text, std::u
     if (index < state.Words.size()) {
         // Recomposing the same text finds the same tokens: leave them be.
         std::string& word = state.Words[index];
-        if (word.size() != text.size() || !SameBytes(word.data(), text.data(), text.size()))
-            word.assign(text);
+        if (word.size() != text.size() || std::string_view(word) != text) word.assign(text);
     } else {
         state.Words.emplace_back(text);
     }
