@@ -22,16 +22,12 @@ void ResetLines(std::vector<std::string>& lines, std::size_t count)
     for (std::string& line : lines) line.clear();
 }
 
-// The most characters one width takes in LineWordWidths: an int and a comma.
-constexpr std::size_t kWidthRoom = 12;
-
-// Writes the width and its comma at `out`, which has kWidthRoom characters of
-// room; returns the end of what was written.
-char* WriteWidth(char* out, int width)
+void AppendWidth(std::string& out, int width)
 {
-    char* end = std::to_chars(out, out + kWidthRoom - 1, width).ptr;
+    char digits[16];
+    char* end = std::to_chars(digits, digits + sizeof(digits) - 1, width).ptr;
     *end++ = ',';
-    return end;
+    out.append(digits, end);
 }
 
 // Decodes the entries, NULs left out and each followed by CR LF, straight into
@@ -104,80 +100,52 @@ void BuildLineLists(ViewState& state, const TokenWidth& width, RandomGenerator& 
     ResetLines(state.ScrambleLines, lineCount);
     ResetLines(state.BeginningLines, lineCount);
 
-    const std::size_t count = state.Words.size();
-    const auto isMarker = [&state](std::size_t k) {
-        return k < state.LineMarkers.size() && state.LineMarkers[k] != 0;
-    };
     std::string scratch;
+
     std::size_t line = 0;
-    for (std::size_t first = 0; first < count;) {
-        if (isMarker(first)) {
+    const std::size_t count = state.Words.size();
+    for (std::size_t k = 0; k < count; ++k) {
+        if (k < state.LineMarkers.size() && state.LineMarkers[k] != 0) {
             ++line;
-            ++first;
             continue;
         }
         if (line >= lineCount) break; // Words out of step with TextLines
-        // The line's tokens run up to the next marker. The plain tokens and
-        // the widths are written into room made once per line, not appended
-        // token by token.
-        std::size_t last = first;
-        std::size_t bytes = 0;
-        for (; last < count && !isMarker(last); ++last) bytes += state.Words[last].size();
+        const std::string& token = state.Words[k];
+        const bool selected = k < state.MaskFlags.size() && state.MaskFlags[k] != 0;
+
         std::string& plain = state.PlainLines[line];
-        if (!state.CoverOn) {
-            plain.resize(bytes + (last - first));
-            char* dst = plain.data();
-            for (std::size_t k = first; k < last; ++k) {
-                const std::string& token = state.Words[k];
-                std::memcpy(dst, token.data(), token.size());
-                dst += token.size();
-                *dst++ = '\0';
-            }
+        const std::size_t plainStart = plain.size();
+        if (state.CoverOn) {
+            AppendCover(plain, token, selected);
+            plain.push_back('\0');
+        } else {
+            plain.append(token.c_str(), token.size() + 1); // the token and its NUL
         }
-        std::string& widths = state.LineWordWidths[line];
-        widths.resize((last - first) * kWidthRoom);
-        char* widthEnd = widths.data();
-        std::size_t plainStart = 0; // where the token's entry in `plain` starts
+        const std::string_view shown(plain.data() + plainStart, plain.size() - plainStart - 1);
 
-        for (std::size_t k = first; k < last; ++k) {
-            const std::string& token = state.Words[k];
-            const bool selected = k < state.MaskFlags.size() && state.MaskFlags[k] != 0;
-            std::size_t shownSize = token.size();
-            if (state.CoverOn) {
-                plainStart = plain.size();
-                AppendCover(plain, token, selected);
-                shownSize = plain.size() - plainStart;
-                plain.push_back('\0');
-            }
-            const std::string_view shown(plain.data() + plainStart, shownSize);
-            plainStart += shownSize + 1;
-
-            int tokenWidth = 0;
-            if (state.LetterMaskOn) {
-                std::string& letters = state.LetterLines[line];
-                const std::size_t letterStart = letters.size();
-                AppendLetterMask(letters, shown, state.BlanksOn, selected, state.HideFirstLetter);
-                if (!state.CoverOn) {
-                    tokenWidth = width(std::string_view(letters).substr(letterStart));
-                } else {
-                    scratch.clear();
-                    AppendLetterMask(scratch, token, state.BlanksOn, selected, state.HideFirstLetter);
-                    tokenWidth = width(scratch);
-                }
-                letters.push_back('\0');
+        int tokenWidth = 0;
+        if (state.LetterMaskOn) {
+            std::string& letters = state.LetterLines[line];
+            const std::size_t letterStart = letters.size();
+            AppendLetterMask(letters, shown, state.BlanksOn, selected, state.HideFirstLetter);
+            if (!state.CoverOn) {
+                tokenWidth = width(std::string_view(letters).substr(letterStart));
             } else {
-                tokenWidth = width(token);
+                scratch.clear();
+                AppendLetterMask(scratch, token, state.BlanksOn, selected, state.HideFirstLetter);
+                tokenWidth = width(scratch);
             }
-            widthEnd = WriteWidth(widthEnd, tokenWidth);
-
-            if (state.ScrambleOn) {
-                std::string& scrambled = state.ScrambleLines[line];
-                AppendScramble(scrambled, shown, state.ScrambleWhole, selected, random);
-                scrambled.push_back('\0');
-            }
+            letters.push_back('\0');
+        } else {
+            tokenWidth = width(token);
         }
-        widths.resize(static_cast<std::size_t>(widthEnd - widths.data()));
-        first = last;
+        AppendWidth(state.LineWordWidths[line], tokenWidth);
+
+        if (state.ScrambleOn) {
+            std::string& scrambled = state.ScrambleLines[line];
+            AppendScramble(scrambled, shown, state.ScrambleWhole, selected, random);
+            scrambled.push_back('\0');
+        }
     }
     if (state.BeginningsOn) {
         for (std::size_t i = 0; i < lineCount; ++i) state.BeginningLines[i].assign(state.PlainLines[i]);
