@@ -88,18 +88,16 @@ std::size_t CountUnits(std::string_view core, char16_t& first)
     return count;
 }
 
-// 15 exchanges of two positions drawn independently and uniformly. All 30
-// draws come first: a store through a char pointer may alias anything, so
-// exchanging between draws would push the generator's state out to memory
-// and back every round.
+// 15 exchanges of two positions drawn independently and uniformly.
 template <typename Unit>
 void Shuffle15(Unit* part, std::size_t length, RandomGenerator& random)
 {
-    constexpr int kRounds = 15;
     const auto len = static_cast<std::uint32_t>(length);
-    std::uint32_t first[kRounds], second[kRounds];
-    for (int round = 0; round < kRounds; ++round) random.BelowTwice(len, first[round], second[round]);
-    for (int round = 0; round < kRounds; ++round) std::swap(part[first[round]], part[second[round]]);
+    for (int round = 0; round < 15; ++round) {
+        std::uint32_t i, j;
+        random.BelowTwice(len, i, j);
+        std::swap(part[i], part[j]);
+    }
 }
 
 // Every letter of an ASCII one-word token becomes "-", except the first one
