@@ -133,8 +133,14 @@ void AppendLetterMask(std::string& out, std::string_view token, bool blanks, boo
             out.append(token);
             DashAsciiCore(out.data() + start, found, hideFirstLetter);
         } else {
-            out.append(token.substr(0, found.begin + 1)); // the separators and the first letter
-            out.append(token.substr(found.end));
+            // The separators, the first letter and the separators after the
+            // word, written into room made by one append.
+            const std::size_t tail = token.size() - found.end;
+            const std::size_t start = out.size();
+            out.append(found.begin + 1 + tail, HiddenLetter);
+            char* dst = out.data() + start;
+            for (std::size_t i = 0; i <= found.begin; ++i) dst[i] = token[i];
+            for (std::size_t i = 0; i < tail; ++i) dst[found.begin + 1 + i] = token[found.end + i];
         }
         return;
     }
