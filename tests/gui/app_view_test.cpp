@@ -115,8 +115,9 @@ TEST_F(AppFixture, ScrollBarFollowsTheTextLength)
         EXPECT_EQ(bar->isVisibleTo(form1_.get()), c.Visible);
         if (c.Visible) {
             EXPECT_EQ(bar->Maximum(), c.Maximum);
-            if (c.Maximum == 1)
+            if (c.Maximum == 1) {
                 EXPECT_GE(bar->ThumbLength(), bar->height());  // the whole track
+            }
         }
     }
 }
