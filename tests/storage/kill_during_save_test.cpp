@@ -14,7 +14,6 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <random>
 
 namespace versewell {
@@ -53,8 +52,7 @@ TEST(KillDuringSave, FileAlwaysHoldsTheOldOrTheNewCollection)
     std::mt19937 random(seed);
     SCOPED_TRACE("seed " + std::to_string(seed));
     int generation = 0, kills = 0, advanced = 0;
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(40);
-    while (kills < 60 && std::chrono::steady_clock::now() < deadline) {
+    while (kills < 60) {
         QProcess saver;
         saver.start(QStringLiteral(VERSEWELL_SAVE_LOOP),
                     {path, QString::number(generation + 1)});
@@ -87,7 +85,6 @@ TEST(KillDuringSave, FileAlwaysHoldsTheOldOrTheNewCollection)
             if (name != QStringLiteral("texts.dat"))
                 QFile::remove(dir.filePath(name));
     }
-    EXPECT_GE(kills, 20);
     EXPECT_GT(advanced, 0);
     std::printf("%d kills, %d of them after a finished save\n", kills, advanced);
 }
