@@ -2,34 +2,42 @@
 
 namespace versewell {
 
+namespace {
+
+// The position of the first byte at or after p whose membership in `set` is
+// not `inSet`; text.size() when there is none.
+std::size_t SkipWhile(std::string_view text, std::size_t p, ByteSet set, bool inSet)
+{
+    while (p < text.size() && set.Contains(text[p]) == inSet) ++p;
+    return p;
+}
+
+// The runs of bytes outside `separators`, each with the separators after it
+// when `keepTrailing`.
+std::vector<std::string> SplitRuns(std::string_view text, ByteSet separators, bool keepTrailing)
+{
+    std::vector<std::string> items;
+    std::size_t p = 0;
+    while (p < text.size()) {
+        const std::size_t start = SkipWhile(text, p, separators, true);
+        p = SkipWhile(text, start, separators, false);
+        if (keepTrailing) p = SkipWhile(text, p, separators, true);
+        if (p > start) items.emplace_back(text.substr(start, p - start));
+    }
+    return items;
+}
+
+} // namespace
+
 std::vector<std::string> TStringManager::SplitWords(std::string_view text, ByteSet separators)
 {
     separators.Remove('\'');
-    std::vector<std::string> tokens;
-    const std::size_t n = text.size();
-    std::size_t p = 0;
-    while (p < n) {
-        while (p < n && separators.Contains(text[p])) ++p;
-        const std::size_t start = p;
-        while (p < n && !separators.Contains(text[p])) ++p;
-        while (p < n && separators.Contains(text[p])) ++p;
-        if (p > start) tokens.emplace_back(text.substr(start, p - start));
-    }
-    return tokens;
+    return SplitRuns(text, separators, true);
 }
 
 std::vector<std::string> TStringManager::SplitBy(std::string_view text, ByteSet separators)
 {
-    std::vector<std::string> items;
-    const std::size_t n = text.size();
-    std::size_t p = 0;
-    while (p < n) {
-        while (p < n && separators.Contains(text[p])) ++p;
-        const std::size_t start = p;
-        while (p < n && !separators.Contains(text[p])) ++p;
-        if (p > start) items.emplace_back(text.substr(start, p - start));
-    }
-    return items;
+    return SplitRuns(text, separators, false);
 }
 
 std::string TStringManager::StripChars(std::string_view text, ByteSet set)
