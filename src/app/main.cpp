@@ -12,6 +12,7 @@ int main(int argc, char** argv)
     versewell::TForm3 form3(&form1);
     versewell::TForm4 form4(&form1);
     form1.SetHolder(&form2);
+    form1.SetDialogs(&form3, &form4);
     form1.show();
     return app.exec();
 }

@@ -20,6 +20,8 @@ class ModeBar;
 class RichMemo;
 class ScrollLink;
 class TForm2;
+class TForm3;
+class TForm4;
 class TitleStrip;
 class FrameImage;
 class TrackBar;
@@ -35,6 +37,12 @@ public:
     ~TForm1() override;
 
     void SetHolder(TForm2* holder) { form2_ = holder; }
+    void SetDialogs(TForm3* messageBox, TForm4* aboutBox);
+
+    // The program's one message box (TForm3), modal over this window. True
+    // when the learner used the first button (MessageResult).
+    bool ShowMessageBox(const QString& message, const QString& firstCaption,
+                        const QString& secondCaption = QString());
 
     // --- composition ---
     void ApplyDisplayMode(bool newSelection);
@@ -62,6 +70,16 @@ public:
     void FormKeyDown(int keyCode);
     void Image4MouseDown();
     void Image5MouseDown();
+
+    // --- tool images and overlay panels ---
+    void Image6Click();      // "Show available texts in collection"
+    void Image7Click();      // "Add new text to the collection from the clipboard"
+    void Image8Click();      // "Edit the current text"
+    void Image9Click();      // "Info and keyboard shortcuts"
+    void Image10MouseDown(); // quick reveal starts
+    void Image10MouseUp();   // quick reveal ends
+    void Image11Click();     // "Display options"
+    void Image14Click();     // save the view as an HTML page
 
     // --- frame ---
     void SetWindowCorners(int diameter);
@@ -113,6 +131,8 @@ private:
     TMemoryTable textsTable_;
     TMemoryTable settingsTable_;
     TForm2* form2_ = nullptr;
+    TForm3* form3_ = nullptr;  // the message box
+    TForm4* form4_ = nullptr;  // the About box
 
     // Controls (designer names).
     FrameImage* image2_ = nullptr;   // logo

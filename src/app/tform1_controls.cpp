@@ -48,6 +48,16 @@ void TForm1::CreateControls()
             [this] { Image4MouseDown(); });
     connect(tools_[static_cast<int>(ToolSlot::DecreaseFont)], &FrameImage::Pressed, this,
             [this] { Image5MouseDown(); });
+    const auto onClick = [this](ToolSlot slot, void (TForm1::*handler)()) {
+        connect(tools_[static_cast<int>(slot)], &FrameImage::Clicked, this, handler);
+    };
+    onClick(ToolSlot::Collection, &TForm1::Image6Click);
+    onClick(ToolSlot::AddNew, &TForm1::Image7Click);
+    onClick(ToolSlot::Edit, &TForm1::Image8Click);
+    onClick(ToolSlot::Info, &TForm1::Image9Click);
+    onClick(ToolSlot::Options, &TForm1::Image11Click);
+    connect(tools_[static_cast<int>(ToolSlot::QuickReveal)], &FrameImage::Pressed, this,
+            [this] { Image10MouseDown(); });
     connect(image12_, &FrameImage::Pressed, this, [this] { Image12MouseDown(); });
 
     panel1_ = new ViewAreaPanel(this);

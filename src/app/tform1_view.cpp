@@ -3,6 +3,7 @@
 #include "app/tform2.h"
 #include "app/title_strip.h"
 #include "app/view_area_panel.h"
+#include "collection/collection_panel.h"
 #include "collection/texts_table.h"
 #include "collection/wrap.h"
 #include "interaction/font_size.h"
@@ -44,7 +45,7 @@ void TForm1::LoadSelectedText()
     QListWidget* list = form2_->CollectionList();
     if (list->count() == 0)
         return;
-    form2_->CollectionPanel()->hide();
+    form2_->Collection()->hide();
     const TextEntry entry = ReadEntry(textsTable_, std::max(0, list->currentRow()) + 1);
     state_.CurrentText = entry.Text;
     widePanel1_->SetCaption(QStringLiteral(" ") + QString::fromStdU16String(entry.Title));

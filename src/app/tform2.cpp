@@ -1,19 +1,17 @@
 #include "app/tform2.h"
 
+#include "collection/collection_panel.h"
+#include "collection/editor_panel.h"
+#include "interaction/hint_box.h"
+#include "settings/information_panel.h"
+#include "settings/options_panel.h"
+
 #include <QListWidget>
 #include <QTimer>
 
 namespace versewell {
 
 namespace {
-QWidget* MakePanel(QWidget* parent, const char* name)
-{
-    auto* panel = new QWidget(parent);
-    panel->setObjectName(QString::fromLatin1(name));
-    panel->hide();
-    return panel;
-}
-
 QTimer* MakeOneShot(QObject* parent)
 {
     auto* timer = new QTimer(parent);
@@ -25,14 +23,14 @@ QTimer* MakeOneShot(QObject* parent)
 
 TForm2::TForm2(QWidget* parent)
     : QWidget(parent),
-      editorPanel_(MakePanel(this, "EditorPanel")),
-      optionsPanel_(MakePanel(this, "OptionsPanel")),
-      hintPanel_(MakePanel(this, "HintPanel")),
-      collectionPanel_(MakePanel(this, "CollectionPanel")),
-      informationPanel_(MakePanel(this, "InformationPanel")),
-      wideListBox1_(new QListWidget(collectionPanel_)),
+      panel1_(new EditorPanel(this)),
+      panel2_(new OptionsPanel(this)),
+      panel4_(new HintBox(this)),
+      panel6_(new CollectionPanel(this)),
+      panel8_(new InformationPanel(this)),
+      wideListBox1_(new QListWidget(panel6_)),
       timer2_(MakeOneShot(this)),
-      hintTimer_(MakeOneShot(this))
+      timer1_(MakeOneShot(this))
 {
     setWindowTitle(QStringLiteral("Add new"));
     wideListBox1_->setSelectionMode(QAbstractItemView::ExtendedSelection);

@@ -6,6 +6,12 @@ class QTimer;
 
 namespace versewell {
 
+class CollectionPanel;
+class EditorPanel;
+class HintBox;
+class InformationPanel;
+class OptionsPanel;
+
 // The holder window: never shown itself, it owns the overlay panels (editor,
 // display options, hint box, collection list, information) and lends them to
 // the main window when they open.
@@ -14,24 +20,24 @@ class TForm2 : public QWidget {
 public:
     explicit TForm2(QWidget* parent = nullptr);
 
-    QWidget* EditorPanel() const { return editorPanel_; }
-    QWidget* OptionsPanel() const { return optionsPanel_; }
-    QWidget* HintPanel() const { return hintPanel_; }
-    QWidget* CollectionPanel() const { return collectionPanel_; }
-    QWidget* InformationPanel() const { return informationPanel_; }
+    EditorPanel* Editor() const { return panel1_; }             // Panel1
+    OptionsPanel* Options() const { return panel2_; }           // Panel2
+    HintBox* Hints() const { return panel4_; }                  // Panel4
+    CollectionPanel* Collection() const { return panel6_; }     // Panel6
+    InformationPanel* Information() const { return panel8_; }   // Panel8
     QListWidget* CollectionList() const { return wideListBox1_; }  // WideListBox1
     QTimer* LoadTimer() const { return timer2_; }                  // Timer2, 150 ms
-    QTimer* HintTimer() const { return hintTimer_; }               // 150 ms
+    QTimer* HintTimer() const { return timer1_; }                  // Timer1, 150 ms
 
 private:
-    QWidget* editorPanel_;
-    QWidget* optionsPanel_;
-    QWidget* hintPanel_;
-    QWidget* collectionPanel_;
-    QWidget* informationPanel_;
+    EditorPanel* panel1_;
+    OptionsPanel* panel2_;
+    HintBox* panel4_;
+    CollectionPanel* panel6_;
+    InformationPanel* panel8_;
     QListWidget* wideListBox1_;
     QTimer* timer2_;
-    QTimer* hintTimer_;
+    QTimer* timer1_;
 };
 
 } // namespace versewell

@@ -1,0 +1,8 @@
+// Saving the current view as an HTML page.
+#include "app/tform1.h"
+
+namespace versewell {
+
+void TForm1::Image14Click() {}
+
+} // namespace versewell

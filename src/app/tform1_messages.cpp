@@ -1,0 +1,20 @@
+// The message box and the About box the main window shows.
+#include "app/dialogs.h"
+#include "app/tform1.h"
+
+namespace versewell {
+
+void TForm1::SetDialogs(TForm3* messageBox, TForm4* aboutBox)
+{
+    form3_ = messageBox;
+    form4_ = aboutBox;
+}
+
+bool TForm1::ShowMessageBox(const QString& message, const QString& firstCaption, const QString& secondCaption)
+{
+    if (!form3_)
+        return false;
+    return form3_->ShowMessageBox(this, message, firstCaption, secondCaption);
+}
+
+} // namespace versewell
