@@ -80,6 +80,12 @@ public:
     void Image10MouseUp();   // quick reveal ends
     void Image11Click();     // "Display options"
     void Image14Click();     // save the view as an HTML page
+    // The option labels the keys N, W and H press and click, and Esc's
+    // closing of the information panel.
+    void ToggleLineNumbersOption();    // "Show line numbers"
+    void ToggleRevealWholeLineOption(); // "Reveal the whole line not only a word"
+    void ToggleRevealOnClickOption();  // "Reveal text on click instead of hover"
+    void HideInformationPanel();
 
     // --- frame ---
     void SetWindowCorners(int diameter);
