@@ -1,0 +1,68 @@
+#!/usr/bin/env bash
+# Installs the build into a temporary prefix and checks that the programs,
+# the desktop entry, the icon and the AppStream metadata land where desktop
+# environments look for them, and that what the entry names is installed.
+# The validators run when they are installed (desktop-file-utils, appstream).
+# Usage: install_tree_test.sh CMAKE BUILD_DIR
+set -euo pipefail
+cmake=$1
+build=$2
+
+prefix=$(mktemp -d)
+trap 'rm -rf "$prefix"' EXIT
+"$cmake" --install "$build" --prefix "$prefix" >/dev/null
+
+failures=0
+fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+
+for program in versewell versewell-table; do
+  [ -x "$prefix/bin/$program" ] || fail "bin/$program is missing or not executable"
+done
+
+share=$prefix/share
+entry=$share/applications/versewell.desktop
+metainfo=$share/metainfo/io.github.versewell.Versewell.metainfo.xml
+icons=$share/icons/hicolor
+[ -f "$entry" ] || fail "share/applications/versewell.desktop is missing"
+[ -f "$metainfo" ] || fail "the AppStream metadata is missing from share/metainfo"
+[ -f "$icons/scalable/apps/versewell.svg" ] || fail "the scalable icon is missing"
+
+# A PNG's width and height are the big-endian words at bytes 16 and 20.
+png_size() {
+  od -An -tu1 -j16 -N8 "$1" | awk '{ printf "%dx%d", $3 * 256 + $4, $7 * 256 + $8 }'
+}
+for size in 48 128 256; do
+  icon=$icons/${size}x${size}/apps/versewell.png
+  if [ ! -f "$icon" ]; then
+    fail "the ${size}px icon is missing"
+  elif [ "$(png_size "$icon")" != "${size}x${size}" ]; then
+    fail "the ${size}px icon is $(png_size "$icon")"
+  fi
+done
+
+if [ -f "$entry" ]; then
+  value() { sed -n "s/^$1=//p" "$entry"; }
+  [ "$(value Exec)" = versewell ] || fail "Exec is '$(value Exec)'"
+  [ "$(value Icon)" = versewell ] || fail "Icon is '$(value Icon)'"
+  grep -q '^Categories=.*Education;' "$entry" || fail "the entry is not in Education"
+  if command -v desktop-file-validate >/dev/null; then
+    desktop-file-validate "$entry" || fail "desktop-file-validate rejects the entry"
+  else
+    echo "desktop-file-validate not installed: entry not validated"
+  fi
+fi
+
+if [ -f "$metainfo" ]; then
+  grep -q '<launchable type="desktop-id">versewell.desktop</launchable>' "$metainfo" \
+    || fail "the metadata does not launch versewell.desktop"
+  if command -v appstreamcli >/dev/null; then
+    appstreamcli validate --no-net "$metainfo" >/dev/null || {
+      appstreamcli validate --no-net "$metainfo"
+      fail "appstreamcli rejects the metadata"
+    }
+  else
+    echo "appstreamcli not installed: metadata not validated"
+  fi
+fi
+
+[ "$failures" -eq 0 ]
