@@ -95,11 +95,16 @@ NativeKeyCodes NativeKeyCodesOf(QStringView platformName)
 
 int VirtualKeyOf(const KeyFacts& facts)
 {
+    const int byName = QtVirtualKey(facts.QtKey, facts.Keypad);
+    // A Latin layout names its letters itself (the key marked A on a French
+    // keyboard is A); any other layout's letters go by their place.
+    if (byName >= 'A' && byName <= 'Z')
+        return byName;
     if (facts.Native == NativeKeyCodes::Xkb && facts.NativeScanCode != 0) {
         if (const int key = XkbVirtualKey(facts.NativeScanCode))
             return key;
     }
-    return QtVirtualKey(facts.QtKey, facts.Keypad);
+    return byName;
 }
 
 int VirtualKeyOf(const QKeyEvent& event)

@@ -22,14 +22,16 @@ struct KeyFacts {
     bool Keypad = false;  // Qt::KeypadModifier
 };
 
-// The virtual-key code of a key, by the key's place on the keyboard: with
-// xkb keycodes the letters, digits, arrows, keypad + - *, Enter, Space, Esc
-// and the function keys are known by their position, so the key marked A is
-// 65 under a Russian or Greek layout too. Other keys, and every key when no
-// native code is known, go by Qt::Key (letters, digits, arrows, Enter, Esc,
+// The virtual-key code of a key, as the system gives it, whatever the
+// layout's character: a letter of a Latin layout is the letter it types
+// (the key marked A on a French keyboard is 65); under any other layout the
+// letters, digits, arrows, keypad + - *, Enter, Space, Esc and the function
+// keys are known by their place on the keyboard through the xkb keycode, so
+// the key marked A is 65 under a Russian or Greek layout too. Without a
+// native code, keys go by Qt::Key (letters, digits, arrows, Enter, Esc,
 // Space, F1..F24, keypad and main-block + and -). 0 when the key has no code
 // the program knows.
-//   {Xkb, 38, Qt::Key_Cyrillic_EF} -> 65 ('A')
+//   {Xkb, 38, Qt::Key (0x0424, Ф)} -> 65 ('A');  {Xkb, 24, Qt::Key_A} -> 65
 //   {None, 0, Qt::Key_Plus, keypad} -> 107;  {None, 0, Qt::Key_Plus} -> 187
 int VirtualKeyOf(const KeyFacts& facts);
 
