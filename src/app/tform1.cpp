@@ -39,6 +39,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent, Qt::Window | Qt::FramelessWind
         move(screen->geometry().center() - rect().center());
     setMouseTracking(true);
     CreateControls();
+    InstallKeyPreview();
     FormCreate();
 }
 

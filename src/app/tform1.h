@@ -16,6 +16,8 @@ namespace versewell {
 class BorderPanel;
 class CheckLabel;
 class FlatScrollBar;
+struct KeyCommand;
+struct KeyContext;
 class ModeBar;
 class RichMemo;
 class ScrollLink;
@@ -67,7 +69,6 @@ public:
     void UpdateLineNumbers();
     void ApplyFontSize(int newSize);
     int FontSize() const { return fontSize_; }
-    void FormKeyDown(int keyCode);
     void Image4MouseDown();
     void Image5MouseDown();
 
@@ -96,6 +97,13 @@ public:
     void Image3Click();
     bool IsFullScreen() const { return fullScreen_; }
 
+    // --- keys ---
+    // The key handlers, shown every key before the focused control: `key` is
+    // the virtual-key code of the physical key; modifiers are never looked at.
+    void FormKeyDown(int key, bool autoRepeat = false);
+    void FormKeyUp(int key, bool autoRepeat = false);
+    void StepDisplayMode(int delta);  // -1 or +1, wrapping around the eight modes
+
     // --- state the tests and the other windows read ---
     ViewState& State() { return state_; }
     const ViewState& State() const { return state_; }
@@ -120,7 +128,6 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
@@ -132,6 +139,15 @@ private:
     void FormMouseDown(QPoint pos, QPoint globalPos);
     void SaveSettings();
     void LoadCollection();
+
+    // The press handler of each mode label, in DisplayMode order.
+    static const std::array<void (TForm1::*)(), DisplayModeCount> ModeLabelHandlers;
+
+    // Keys.
+    void InstallKeyPreview();
+    KeyContext KeysContext() const;
+    void PerformKeyCommand(const KeyCommand& command);
+    bool RichMemo1KeyDown(int key);  // true: the view swallows the key
 
     ViewState state_;
     TMemoryTable textsTable_;

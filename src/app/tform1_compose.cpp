@@ -59,11 +59,16 @@ void TForm1::PressModeLabel(DisplayMode mode)
     ApplyDisplayMode(true);
 }
 
+const std::array<void (TForm1::*)(), DisplayModeCount> TForm1::ModeLabelHandlers{
+    &TForm1::Label7MouseDown, &TForm1::Label1MouseDown, &TForm1::Label2MouseDown, &TForm1::Label9MouseDown,
+    &TForm1::Label3MouseDown, &TForm1::Label6MouseDown, &TForm1::Label4MouseDown, &TForm1::Label5MouseDown,
+};
+
 void TForm1::SelectModeByIndex(int index)
 {
-    if (index < 1 || index > 8)
+    if (!IsDisplayModeIndex(index))
         index = static_cast<int>(DisplayMode::ShowAll);
-    PressModeLabel(static_cast<DisplayMode>(index));
+    (this->*ModeLabelHandlers[index - 1])();  // as a press on the mode's label
 }
 
 void TForm1::Label7MouseDown() { PressModeLabel(DisplayMode::ShowAll); }

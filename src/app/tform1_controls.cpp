@@ -93,10 +93,9 @@ void TForm1::CreateControls()
         },
     });
 
-    for (int mode = 1; mode <= 8; ++mode) {
-        CheckLabel* label = panel3_->ModeLabel(static_cast<DisplayMode>(mode));
-        connect(label, &CheckLabel::Pressed, this, [this, mode] { SelectModeByIndex(mode); });
-    }
+    for (int mode = 1; mode <= DisplayModeCount; ++mode)
+        connect(panel3_->ModeLabel(static_cast<DisplayMode>(mode)), &CheckLabel::Pressed, this,
+                ModeLabelHandlers[mode - 1]);
     // The gutter follows the pointer too, so its numbers are always current.
     connect(richMemo1_, &RichMemo::MouseMoved, this, [this] { UpdateLineNumbers(); });
     connect(panel3_->SpreadLabel(), &CheckLabel::Pressed, this, [this] { Label10MouseDown(); });

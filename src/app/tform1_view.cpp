@@ -11,7 +11,6 @@
 #include "widgets/border_panel.h"
 #include "widgets/rich_memo.h"
 
-#include <QKeyEvent>
 #include <QListWidget>
 #include <QTimer>
 
@@ -83,35 +82,8 @@ void TForm1::ApplyFontSize(int newSize)
     richMemo1_->SetFirstVisibleLine(LineOfWordIndex(state_.PlainLines, firstWord));
 }
 
-void TForm1::FormKeyDown(int keyCode)
-{
-    switch (keyCode) {
-    case KeyFontLarger:
-    case KeyFontSmaller:
-    case KeyFontReset: {
-        ApplyFontSize(NextFontSize(keyCode, fontSize_));
-        break;
-    }
-    default:
-        break;
-    }
-}
-
 void TForm1::Image4MouseDown() { FormKeyDown(KeyFontLarger); }
 
 void TForm1::Image5MouseDown() { FormKeyDown(KeyFontSmaller); }
-
-void TForm1::keyPressEvent(QKeyEvent* event)
-{
-    if (event->modifiers() & Qt::KeypadModifier) {
-        switch (event->key()) {
-        case Qt::Key_Plus: FormKeyDown(KeyFontLarger); return;
-        case Qt::Key_Minus: FormKeyDown(KeyFontSmaller); return;
-        case Qt::Key_Asterisk: FormKeyDown(KeyFontReset); return;
-        default: break;
-        }
-    }
-    QWidget::keyPressEvent(event);
-}
 
 } // namespace versewell

@@ -1,13 +1,12 @@
 #pragma once
+#include "interaction/key_codes.h"
+
 #include <string>
 #include <vector>
 
 namespace versewell {
 
 // Font-size steps of the view, in whole points.
-inline constexpr int KeyFontLarger = 107;   // keypad +
-inline constexpr int KeyFontSmaller = 109;  // keypad -
-inline constexpr int KeyFontReset = 106;    // keypad *
 inline constexpr int MinFontSize = 5;
 inline constexpr int MaxFontSize = 20;
 inline constexpr int ResetFontSize = 12;

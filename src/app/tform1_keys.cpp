@@ -1,0 +1,78 @@
+// The keyboard: key preview, the key table's actions, the view's arrows.
+#include "app/mode_bar.h"
+#include "app/tform1.h"
+#include "app/tform2.h"
+#include "collection/collection_panel.h"
+#include "collection/editor_panel.h"
+#include "interaction/font_size.h"
+#include "interaction/key_commands.h"
+#include "interaction/key_preview.h"
+#include "widgets/rich_memo.h"
+#include "widgets/track_bar.h"
+
+namespace versewell {
+
+void TForm1::InstallKeyPreview()
+{
+    new KeyPreview(*this, {
+        .KeyDown = [this](int key, bool autoRepeat) { FormKeyDown(key, autoRepeat); },
+        .KeyUp = [this](int key, bool autoRepeat) { FormKeyUp(key, autoRepeat); },
+        .Swallow = [this](QWidget* receiver, int key) { return receiver == richMemo1_ && RichMemo1KeyDown(key); },
+    });
+}
+
+KeyContext TForm1::KeysContext() const
+{
+    return {
+        .EditorShown = form2_ && form2_->Editor()->isVisible(),
+        .CollectionShown = form2_ && form2_->Collection()->isVisible(),
+        .QuickRevealActive = state_.QuickRevealActive,
+        .CheckedMode = state_.CurrentMode,
+    };
+}
+
+void TForm1::FormKeyDown(int key, bool autoRepeat)
+{
+    PerformKeyCommand(CommandFor({.Key = key, .Down = true, .AutoRepeat = autoRepeat}, KeysContext()));
+}
+
+void TForm1::FormKeyUp(int key, bool autoRepeat)
+{
+    PerformKeyCommand(CommandFor({.Key = key, .Down = false, .AutoRepeat = autoRepeat}, KeysContext()));
+}
+
+void TForm1::PerformKeyCommand(const KeyCommand& command)
+{
+    switch (command.Action) {
+    case KeyAction::None: break;
+    case KeyAction::HideInformationPanel: HideInformationPanel(); break;
+    case KeyAction::ToggleFullScreen: FormDblClick(); break;
+    case KeyAction::ShowCollection: Image6Click(); break;
+    case KeyAction::PressModeLabel: SelectModeByIndex(command.Argument); break;
+    case KeyAction::ToggleSpreadEvenly: Label10MouseDown(); break;
+    case KeyAction::ToggleLineNumbers: ToggleLineNumbersOption(); break;
+    case KeyAction::ToggleRevealWholeLine: ToggleRevealWholeLineOption(); break;
+    case KeyAction::ToggleRevealOnClick: ToggleRevealOnClickOption(); break;
+    // The bar keeps its position within 1..AmountMax and recomposes only
+    // when the position really changes.
+    case KeyAction::StepAmount: panel3_->AmountBar()->SetPosition(state_.Amount + command.Argument); break;
+    case KeyAction::StepDisplayMode: StepDisplayMode(command.Argument); break;
+    case KeyAction::ToggleModeBar: Image12MouseDown(); break;
+    case KeyAction::StartQuickReveal: Image10MouseDown(); break;
+    case KeyAction::EndQuickReveal: Image10MouseUp(); break;
+    case KeyAction::ChangeFontSize: ApplyFontSize(NextFontSize(command.Argument, fontSize_)); break;
+    }
+}
+
+void TForm1::StepDisplayMode(int delta)
+{
+    SelectModeByIndex(SteppedModeIndex(state_.CurrentMode, delta));
+}
+
+bool TForm1::RichMemo1KeyDown(int key)
+{
+    // The arrows act only through the key table; the view never scrolls by them.
+    return key == KeyLeft || key == KeyUp || key == KeyRight || key == KeyDown;
+}
+
+} // namespace versewell

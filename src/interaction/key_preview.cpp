@@ -1,0 +1,50 @@
+#include "interaction/key_preview.h"
+
+#include "interaction/virtual_key.h"
+
+#include <QCoreApplication>
+#include <QKeyEvent>
+
+namespace versewell {
+
+KeyPreview::KeyPreview(QWidget& window, Handlers handlers)
+    : QObject(&window), window_(window), handlers_(std::move(handlers))
+{
+    QCoreApplication::instance()->installEventFilter(this);
+}
+
+bool KeyPreview::AlreadySeen(const QEvent* event, QWidget* receiver)
+{
+    // The same event one step further up the parent chain. A new event may
+    // reuse the old one's address, but it starts again at the focused widget.
+    const bool seen = event == lastEvent_ && lastReceiver_ && receiver == lastReceiver_->parentWidget();
+    lastEvent_ = event;
+    lastReceiver_ = receiver;
+    return seen;
+}
+
+bool KeyPreview::eventFilter(QObject* watched, QEvent* event)
+{
+    const QEvent::Type type = event->type();
+    if (type != QEvent::KeyPress && type != QEvent::KeyRelease)
+        return false;
+    auto* receiver = qobject_cast<QWidget*>(watched);
+    if (!receiver || receiver->window() != &window_ || AlreadySeen(event, receiver))
+        return false;
+    const auto& keyEvent = static_cast<const QKeyEvent&>(*event);
+    const int key = VirtualKeyOf(keyEvent);
+    if (type == QEvent::KeyRelease) {
+        if (handlers_.KeyUp)
+            handlers_.KeyUp(key, keyEvent.isAutoRepeat());
+        return false;
+    }
+    if (handlers_.KeyDown)
+        handlers_.KeyDown(key, keyEvent.isAutoRepeat());
+    if (handlers_.Swallow && handlers_.Swallow(receiver, key)) {
+        event->accept();
+        return true;
+    }
+    return false;
+}
+
+} // namespace versewell

@@ -1,0 +1,43 @@
+#pragma once
+#include <QObject>
+#include <QPointer>
+#include <QWidget>
+
+#include <functional>
+
+namespace versewell {
+
+// Key preview for one window: every key event meant for the window or any
+// of its children is first shown to KeyDown/KeyUp as a virtual-key code
+// (VirtualKeyOf), before the focused control sees it. The event then goes on
+// to the focused control as usual, unless Swallow(receiver, key) answers true
+// for a key-down; then it goes nowhere further.
+// Keys of other windows (a modal message box) are not shown.
+class KeyPreview : public QObject {
+    Q_OBJECT
+public:
+    struct Handlers {
+        std::function<void(int key, bool autoRepeat)> KeyDown;
+        std::function<void(int key, bool autoRepeat)> KeyUp;
+        std::function<bool(QWidget* receiver, int key)> Swallow;
+    };
+
+    // Installs itself on the application object; removed when destroyed.
+    KeyPreview(QWidget& window, Handlers handlers);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    bool AlreadySeen(const QEvent* event, QWidget* receiver);
+
+    QWidget& window_;
+    Handlers handlers_;
+    // The event last shown and the widget it was last seen at: a key event
+    // travels from the focused widget up to its parents, and the filter
+    // hears it at each of them.
+    const QEvent* lastEvent_ = nullptr;
+    QPointer<QWidget> lastReceiver_;
+};
+
+} // namespace versewell
