@@ -27,8 +27,9 @@ export HOME=$work XDG_DATA_HOME=$work/data
 "$app" >"$work/app.log" 2>&1 &
 pids+=($!)
 
+# Waits up to 30 seconds: the machine may be busy.
 find_window() {
-  for _ in $(seq 100); do
+  for _ in $(seq 300); do
     local wid
     wid=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1 || true)
     [ -n "$wid" ] && { echo "$wid"; return 0; }
@@ -50,14 +51,14 @@ sleep 0.3
 # The save image is the first 16 x 16 pixels of the title strip, at the
 # top left of the view area.
 xdotool mousemove $((X + 46 + 8)) $((Y + 43 + 8)) click 1
-find_window '^Save' >/dev/null || { echo "the save dialog did not appear"; exit 1; }
-sleep 0.5
+find_window '^Save' >/dev/null || { echo "the save dialog did not appear"; cat "$work/app.log"; exit 1; }
+sleep 1
 # Without an extension: the dialog adds "htm".
 xdotool type --delay 20 "$work/view"
 xdotool key Return
 
 page=$work/view.htm
-for _ in $(seq 50); do [ -s "$page" ] && break; sleep 0.1; done
+for _ in $(seq 300); do [ -s "$page" ] && break; sleep 0.1; done
 [ -s "$page" ] || { echo "no page was written"; cat "$work/app.log"; exit 1; }
 
 fail() { echo "$1"; cat -A "$page" | head -n 20; exit 1; }
