@@ -1,4 +1,5 @@
 #pragma once
+#include "app/page_export.h"
 #include "engine/view_state.h"
 #include "interaction/window_frame.h"
 #include "storage/memory_table.h"
@@ -87,6 +88,9 @@ public:
     void ToggleRevealWholeLineOption(); // "Reveal the whole line not only a word"
     void ToggleRevealOnClickOption();  // "Reveal text on click instead of hover"
     void HideInformationPanel();
+
+    // --- saving the view as an HTML page ---
+    PageExport& PageSaving() { return pageExport_; }
 
     // --- frame ---
     void SetWindowCorners(int diameter);
@@ -180,6 +184,7 @@ private:
     int compositions_ = 0;
     FrameDrag drag_;
     QStringList startupProblems_;
+    PageExport pageExport_;
 };
 
 } // namespace versewell

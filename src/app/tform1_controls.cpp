@@ -62,6 +62,7 @@ void TForm1::CreateControls()
 
     panel1_ = new ViewAreaPanel(this);
     widePanel1_ = new TitleStrip(panel1_);
+    connect(widePanel1_->SaveImage(), &FrameImage::Clicked, this, &TForm1::Image14Click);
     panel3_ = new ModeBar(panel1_);
     richMemo2_ = new RichMemo(panel1_);
     richMemo1_ = new RichMemo(panel1_);

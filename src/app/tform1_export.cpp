@@ -3,6 +3,6 @@
 
 namespace versewell {
 
-void TForm1::Image14Click() {}
+void TForm1::Image14Click() { pageExport_.Run(*this); }
 
 } // namespace versewell

@@ -1,5 +1,6 @@
 #include "app/title_strip.h"
 
+#include "app/frame_image.h"
 #include "widgets/pictures.h"
 
 #include <QLabel>
@@ -19,7 +20,9 @@ const QColor Silver(192, 192, 192);
 } // namespace
 
 TitleStrip::TitleStrip(QWidget* parent)
-    : QWidget(parent), counter_(new QLabel(this)), saveImage_(new QLabel(this))
+    : QWidget(parent),
+      counter_(new QLabel(this)),
+      saveImage_(new FrameImage(SavePicture(), QStringLiteral("Save current view as a html file"), true, this))
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFont(StripFont());
@@ -27,9 +30,6 @@ TitleStrip::TitleStrip(QWidget* parent)
     counter_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     counter_->setStyleSheet(QStringLiteral("color: rgb(192,192,192); background: transparent;"));
     counter_->setToolTip(QStringLiteral("Number of words in the text / number of masked words"));
-    saveImage_->setPixmap(SavePicture());
-    saveImage_->setCursor(Qt::PointingHandCursor);
-    saveImage_->setToolTip(QStringLiteral("Save current view as a html file"));
 }
 
 void TitleStrip::SetCaption(const QString& caption)

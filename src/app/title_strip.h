@@ -5,6 +5,8 @@ class QLabel;
 
 namespace versewell {
 
+class FrameImage;
+
 // The 16-pixel strip along the top of the view area: the loaded title,
 // centred in silver 11-pixel Courier New on RGB (40, 40, 40), the save image
 // at its left and the counter at its right.
@@ -16,7 +18,7 @@ public:
     void SetCaption(const QString& caption);
     QString Caption() const { return caption_; }
     QLabel* Counter() const { return counter_; }   // Label8
-    QLabel* SaveImage() const { return saveImage_; } // Image14
+    FrameImage* SaveImage() const { return saveImage_; } // Image14
 
     static constexpr int Height = 16;
 
@@ -27,7 +29,7 @@ protected:
 private:
     QString caption_;
     QLabel* counter_;
-    QLabel* saveImage_;
+    FrameImage* saveImage_;
 };
 
 } // namespace versewell

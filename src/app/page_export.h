@@ -1,0 +1,36 @@
+#pragma once
+#include "export/html_page_style.h"
+
+#include <QString>
+
+#include <functional>
+
+class QFileDialog;
+class QWidget;
+
+namespace versewell {
+
+class RichMemo;
+class TForm1;
+
+// Saving the current view as an HTML page: the save dialog, then the page
+// written whole, or the learner told why it could not be.
+class PageExport {
+public:
+    // Asks where to save; an empty name means the learner cancelled. Tests
+    // put a function of their own here in place of the modal dialog.
+    std::function<QString(QWidget* parent)> AskFileName = AskPageFileName;
+
+    void Run(TForm1& form) const;
+
+    // SaveDialog1: filter "Html files (*.htm)", default extension "htm",
+    // asks before replacing an existing file, no preset folder or name.
+    static void SetUpSaveDialog1(QFileDialog& dialog);
+    static QString AskPageFileName(QWidget* parent);
+};
+
+// The text view's font, colours, in-text styles, alignment and tab width as
+// the page writes them; the size is the view's font size in points.
+HtmlPageStyle PageStyleOf(const RichMemo& view, int fontSizePoints);
+
+} // namespace versewell
