@@ -26,10 +26,10 @@ TitleStrip::TitleStrip(QWidget* parent)
     counter_->setFont(StripFont());
     counter_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     counter_->setStyleSheet(QStringLiteral("color: rgb(192,192,192); background: transparent;"));
-    counter_->setToolTip(QStringLiteral("Number of words in the text / number of masked words"));
+    counter_->setStatusTip(QStringLiteral("Number of words in the text / number of masked words"));
     saveImage_->setPixmap(SavePicture());
     saveImage_->setCursor(Qt::PointingHandCursor);
-    saveImage_->setToolTip(QStringLiteral("Save current view as a html file"));
+    saveImage_->setStatusTip(QStringLiteral("Save current view as a html file"));
 }
 
 void TitleStrip::SetCaption(const QString& caption)
