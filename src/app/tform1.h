@@ -99,7 +99,7 @@ public:
     void ApplicationEvents1Hint(const QString& hint);
     void HideHintBox();       // e.g. when "Show hints" is switched off
     RevealBox* Reveal() const { return borderPanel1_; }
-    FrameImage* QuickRevealImage() const;  // Image10
+    FrameImage* Tool(ToolSlot slot) const { return tools_[static_cast<int>(slot)]; }
     FrameImage* Grip() const { return image13_; }
     ViewCaretGuard* CaretGuard() const { return caretGuard_; }
 

@@ -1,6 +1,5 @@
 // The reveal box over the view and quick reveal through the tool image and
 // the Space key.
-#include "app/frame_image.h"
 #include "app/tform1.h"
 #include "app/title_strip.h"
 #include "collection/wrap.h"
@@ -27,8 +26,6 @@ void TForm1::RichMemo1MouseUp() { borderPanel1_->ViewMouseUp(); }
 void TForm1::HideRevealBox() { borderPanel1_->hide(); }
 
 void TForm1::PostHideViewCaret() { caretGuard_->Post(); }
-
-FrameImage* TForm1::QuickRevealImage() const { return tools_[static_cast<int>(ToolSlot::QuickReveal)]; }
 
 void TForm1::Image10MouseDown()
 {
