@@ -54,8 +54,10 @@ RevealHit RevealBox::RevealAt(QPoint viewPoint, bool wholeLine)
     if (hit.Text.empty())
         return hit;
     // The view's current font and style, always in black.
-    if (wideLabel1_->ViewFont() != view_.ViewFont())
-        wideLabel1_->SetViewFont(view_.ViewFont());
+    if (labelFont_ != view_.ViewFont()) {
+        labelFont_ = view_.ViewFont();
+        wideLabel1_->SetViewFont(labelFont_);
+    }
     wideLabel1_->SetText(QString::fromStdU16String(Utf8ToWide(hit.Text)));
     move(view_.x() + view_.LeftMargin() + hit.Offset - LabelInset,
          view_.y() + (hit.Line - geometry.FirstVisibleLine) * geometry.LineHeight - LabelInset);

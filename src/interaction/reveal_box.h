@@ -64,6 +64,7 @@ private:
     const ViewState& state_;
     TextLabel* wideLabel1_;
     std::function<QWidget*()> overlayAbove_;
+    QFont labelFont_;  // the view's font the label was last given
     int lastMouseX_ = 0;
     int lastMouseY_ = 0;
 };
