@@ -2,8 +2,6 @@
 #define QTEST_QPA_MOUSE_HANDLING
 #include "app_fixture.h"
 
-#include "app/view_area_panel.h"
-#include "collection/wrap.h"
 #include "interaction/reveal_box.h"
 #include "interaction/view_caret.h"
 #include "settings/options_panel.h"
