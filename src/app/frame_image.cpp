@@ -5,14 +5,14 @@
 namespace versewell {
 
 FrameImage::FrameImage(const QPixmap& picture, const QString& hint, bool clickable, QWidget* parent)
-    : QLabel(parent), hint_(hint)
+    : QLabel(parent)
 {
     setPixmap(picture);
     resize(picture.size());  // a picture control takes its picture's size
     setAttribute(Qt::WA_TranslucentBackground);
+    setStatusTip(hint);
     if (clickable) {
         setCursor(Qt::PointingHandCursor);
-        setToolTip(hint);
     } else {
         setAttribute(Qt::WA_TransparentForMouseEvents);
     }
@@ -25,6 +25,7 @@ void FrameImage::mousePressEvent(QMouseEvent* event)
 
 void FrameImage::mouseReleaseEvent(QMouseEvent* event)
 {
+    emit Released(event->button());
     if (rect().contains(event->position().toPoint()))
         emit Clicked();
 }

@@ -49,19 +49,19 @@ ModeBar::ModeBar(QWidget* parent)
     for (const ModeLabelDesign& design : ModeLabelsDesign) {
         auto* label = new CheckLabel(QString::fromUtf8(design.Caption), this);
         label->move(design.Position);
-        label->setToolTip(QString::fromUtf8(design.Hint));
+        label->setStatusTip(QString::fromUtf8(design.Hint));
         ConnectHoverLook(label);
         modeLabels_[static_cast<int>(design.Mode) - 1] = label;
     }
     label10_->move(330, 6);
-    label10_->setToolTip(
+    label10_->setStatusTip(
         QStringLiteral("If checked masked words are spread more evenly instead of randomly  [ E ]"));
     ConnectHoverLook(label10_);
 
     trackBar1_->setGeometry(330, 32, 151, 20);
     trackBar1_->SetRange(1, 10);
     trackBar1_->SetPosition(1);
-    trackBar1_->setToolTip(QStringLiteral("Amount of the effect  [ Left, Right ]"));
+    trackBar1_->setStatusTip(QStringLiteral("Amount of the effect  [ Left, Right ]"));
 
     CheckMode(DisplayMode::ShowAll);  // Label7 is checked in the design
 }

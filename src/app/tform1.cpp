@@ -13,7 +13,7 @@
 #include "storage/default_collection.h"
 #include "storage/table_error.h"
 #include "storage/table_file.h"
-#include "widgets/border_panel.h"
+#include "interaction/reveal_box.h"
 #include "widgets/flat_scroll_bar.h"
 #include "widgets/pictures.h"
 #include "widgets/rich_memo.h"

@@ -27,7 +27,10 @@ class TForm3;
 class TForm4;
 class TitleStrip;
 class FrameImage;
+class HintSource;
+class RevealBox;
 class TrackBar;
+class ViewCaretGuard;
 class ViewAreaPanel;
 
 // The main window: a borderless rounded frame around the view area, the
@@ -91,6 +94,18 @@ public:
 
     // --- saving the view as an HTML page ---
     PageExport& PageSaving() { return pageExport_; }
+    // --- reveal box, quick reveal, hint band ---
+    void RichMemo1MouseMove(QPoint pos);
+    void RichMemo1MouseDown(QPoint pos);
+    void RichMemo1MouseUp();
+    void HideRevealBox();     // e.g. when "Reveal text on click instead of hover" is switched
+    void PostHideViewCaret(); // after a change of colour scheme
+    void ApplicationEvents1Hint(const QString& hint);
+    void HideHintBox();       // e.g. when "Show hints" is switched off
+    RevealBox* Reveal() const { return borderPanel1_; }
+    FrameImage* Tool(ToolSlot slot) const { return tools_[static_cast<int>(slot)]; }
+    FrameImage* Grip() const { return image13_; }
+    ViewCaretGuard* CaretGuard() const { return caretGuard_; }
 
     // --- frame ---
     void SetWindowCorners(int diameter);
@@ -171,7 +186,7 @@ private:
     RichMemo* richMemo1_ = nullptr;  // the text view
     RichMemo* richMemo2_ = nullptr;  // the line-number gutter
     FlatScrollBar* flatScrollBar1_ = nullptr;
-    BorderPanel* borderPanel1_ = nullptr;  // the reveal box
+    RevealBox* borderPanel1_ = nullptr;  // the reveal box
     std::unique_ptr<ScrollLink> viewScroll_;
 
     QRect outerFrame_, innerFrame_;  // Shape1, Shape2
@@ -185,6 +200,10 @@ private:
     FrameDrag drag_;
     QStringList startupProblems_;
     PageExport pageExport_;
+    ViewCaretGuard* caretGuard_ = nullptr;
+    HintSource* hintSource_ = nullptr;  // the application's current hint
+    // Reveal area: a composition that ran during a quick reveal.
+    void QuickRevealRecomposed();
 };
 
 } // namespace versewell

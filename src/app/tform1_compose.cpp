@@ -50,6 +50,7 @@ void TForm1::ApplyDisplayMode(bool newSelection)
     view.setFocus();
     widePanel1_->Counter()->setText(QString::fromStdString(MaskCountsCaption(state_)));
     ++compositions_;
+    QuickRevealRecomposed();
 }
 
 void TForm1::PressModeLabel(DisplayMode mode)

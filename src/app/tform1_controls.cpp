@@ -4,8 +4,12 @@
 #include "app/title_strip.h"
 #include "app/frame_image.h"
 #include "app/view_area_panel.h"
+#include "app/tform2.h"
+#include "interaction/hint_box.h"
+#include "interaction/reveal_box.h"
 #include "interaction/scroll_sync.h"
-#include "widgets/border_panel.h"
+#include "interaction/view_caret.h"
+#include "settings/options_panel.h"
 #include "widgets/check_label.h"
 #include "widgets/flat_scroll_bar.h"
 #include "widgets/pictures.h"
@@ -56,8 +60,12 @@ void TForm1::CreateControls()
     onClick(ToolSlot::Edit, &TForm1::Image8Click);
     onClick(ToolSlot::Info, &TForm1::Image9Click);
     onClick(ToolSlot::Options, &TForm1::Image11Click);
+    // The image keeps the pointer while a button is held on it, so the
+    // release ends the reveal wherever it happens.
     connect(tools_[static_cast<int>(ToolSlot::QuickReveal)], &FrameImage::Pressed, this,
             [this] { Image10MouseDown(); });
+    connect(tools_[static_cast<int>(ToolSlot::QuickReveal)], &FrameImage::Released, this,
+            [this] { Image10MouseUp(); });
     connect(image12_, &FrameImage::Pressed, this, [this] { Image12MouseDown(); });
 
     panel1_ = new ViewAreaPanel(this);
@@ -67,7 +75,12 @@ void TForm1::CreateControls()
     richMemo2_ = new RichMemo(panel1_);
     richMemo1_ = new RichMemo(panel1_);
     flatScrollBar1_ = new FlatScrollBar(panel1_);
-    borderPanel1_ = new BorderPanel(panel1_);
+    borderPanel1_ = new RevealBox(*richMemo1_, state_, panel1_);
+    borderPanel1_->SetOverlayAbove([this]() -> QWidget* { return form2_ ? form2_->Options() : nullptr; });
+    borderPanel1_->HideOnForeignMoves();
+    caretGuard_ = new ViewCaretGuard(*richMemo1_);
+    hintSource_ = new HintSource(this);
+    connect(hintSource_, &HintSource::HintChanged, this, [this](const QString& hint) { ApplicationEvents1Hint(hint); });
 
     richMemo1_->SetViewFont(RichMemo::DefaultFont());
     // The view reaches under its scroll bar, so the view's own background
@@ -98,7 +111,9 @@ void TForm1::CreateControls()
         connect(panel3_->ModeLabel(static_cast<DisplayMode>(mode)), &CheckLabel::Pressed, this,
                 ModeLabelHandlers[mode - 1]);
     // The gutter follows the pointer too, so its numbers are always current.
-    connect(richMemo1_, &RichMemo::MouseMoved, this, [this] { UpdateLineNumbers(); });
+    connect(richMemo1_, &RichMemo::MouseMoved, this, [this](QPoint pos) { RichMemo1MouseMove(pos); });
+    connect(richMemo1_, &RichMemo::MousePressed, this, [this](QPoint pos) { RichMemo1MouseDown(pos); });
+    connect(richMemo1_, &RichMemo::MouseReleased, this, [this] { RichMemo1MouseUp(); });
     connect(panel3_->SpreadLabel(), &CheckLabel::Pressed, this, [this] { Label10MouseDown(); });
     connect(panel3_->AmountBar(), &TrackBar::PositionChanged, this,
             [this](int position) { TrackBar1Change(position); });

@@ -74,7 +74,7 @@ void TForm1::mousePressEvent(QMouseEvent* event)
 
 void TForm1::FormMouseDown(QPoint pos, QPoint globalPos)
 {
-    // The hint box hides here once it exists.
+    HideHintBox();
     const bool resize = PressStartsResize(pos, panel1_->y(), width());
     drag_.Begin(*this, resize ? FrameDrag::Kind::Resize : FrameDrag::Kind::Move, globalPos);
 }
@@ -128,7 +128,7 @@ void TForm1::Image12MouseDown()
     panel3_->setVisible(!panel3_->isVisibleTo(panel1_));
     LayoutViewArea();
     SyncScrollBar(*richMemo1_, *flatScrollBar1_);
-    // The hint box hides here once it exists.
+    HideHintBox();
     setUpdatesEnabled(true);
 }
 

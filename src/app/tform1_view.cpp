@@ -8,7 +8,8 @@
 #include "collection/wrap.h"
 #include "interaction/font_size.h"
 #include "interaction/line_numbers.h"
-#include "widgets/border_panel.h"
+#include "interaction/reveal_box.h"
+#include "interaction/view_caret.h"
 #include "widgets/rich_memo.h"
 
 #include <QListWidget>
@@ -55,10 +56,11 @@ void TForm1::LoadSelectedText()
 
 void TForm1::RewrapCurrentText()
 {
-    // The view shows no caret; the reveal box goes away with the old lines.
+    // The reveal box goes away with the old lines.
     borderPanel1_->hide();
     state_.TextLines = WrapForView(*richMemo1_, state_.CurrentText);
     richMemo1_->SetText(JoinViewLines(state_.TextLines));
+    caretGuard_->Post();
 }
 
 void TForm1::UpdateLineNumbers()

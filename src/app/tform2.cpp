@@ -29,8 +29,7 @@ TForm2::TForm2(QWidget* parent)
       panel6_(new CollectionPanel(this)),
       panel8_(new InformationPanel(this)),
       wideListBox1_(new QListWidget(panel6_)),
-      timer2_(MakeOneShot(this)),
-      timer1_(MakeOneShot(this))
+      timer2_(MakeOneShot(this))
 {
     setWindowTitle(QStringLiteral("Add new"));
     wideListBox1_->setSelectionMode(QAbstractItemView::ExtendedSelection);

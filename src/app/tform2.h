@@ -27,7 +27,6 @@ public:
     InformationPanel* Information() const { return panel8_; }   // Panel8
     QListWidget* CollectionList() const { return wideListBox1_; }  // WideListBox1
     QTimer* LoadTimer() const { return timer2_; }                  // Timer2, 150 ms
-    QTimer* HintTimer() const { return timer1_; }                  // Timer1, 150 ms
 
 private:
     EditorPanel* panel1_;
@@ -37,7 +36,6 @@ private:
     InformationPanel* panel8_;
     QListWidget* wideListBox1_;
     QTimer* timer2_;
-    QTimer* timer1_;
 };
 
 } // namespace versewell

@@ -29,7 +29,7 @@ TitleStrip::TitleStrip(QWidget* parent)
     counter_->setFont(StripFont());
     counter_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     counter_->setStyleSheet(QStringLiteral("color: rgb(192,192,192); background: transparent;"));
-    counter_->setToolTip(QStringLiteral("Number of words in the text / number of masked words"));
+    counter_->setStatusTip(QStringLiteral("Number of words in the text / number of masked words"));
 }
 
 void TitleStrip::SetCaption(const QString& caption)

@@ -1,11 +1,146 @@
 #include "interaction/hint_box.h"
 
+#include <QApplication>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QTimer>
+#include <QWindow>
+
 namespace versewell {
 
-HintBox::HintBox(QWidget* parent) : QWidget(parent)
+namespace {
+QFont HintFont()
+{
+    QFont font(QStringLiteral("Courier New"));
+    font.setStyleHint(QFont::TypeWriter);
+    font.setPixelSize(13);
+    return font;
+}
+
+// The deepest shown child of `widget` at `pos`, topmost first. Controls
+// that let the pointer through count (the grip is one); the band itself,
+// which may lie over other controls, does not.
+QWidget* ControlAt(QWidget* widget, QPoint pos)
+{
+    const QObjectList& children = widget->children();
+    for (auto it = children.rbegin(); it != children.rend(); ++it) {
+        auto* child = qobject_cast<QWidget*>(*it);
+        if (!child || child->isWindow() || !child->isVisible() || qobject_cast<HintBox*>(child) ||
+            !child->geometry().contains(pos))
+            continue;
+        return ControlAt(child, pos - child->pos());
+    }
+    return widget;
+}
+
+QWidget* WidgetOfWindow(QObject* window)
+{
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (top->windowHandle() == window)
+            return top;
+    return nullptr;
+}
+} // namespace
+
+QRect HintBandGeometry(const HintPlacement& placement, int textWidth)
+{
+    const QRect& area = placement.ViewArea;
+    int height = placement.LineHeight;
+    if (area.width() > 0 && textWidth > area.width())
+        height = placement.LineHeight * (textWidth / area.width() + 1);
+    const int top = placement.ModeBarShown
+                        ? area.top() + placement.TitleHeight + placement.ViewHeight - height
+                        : area.top() + area.height() - height;
+    return QRect(area.left(), top, area.width() + 1, height);
+}
+
+HintBox::HintBox(QWidget* parent) : QWidget(parent), label9_(new QLabel(this)), timer1_(new QTimer(this))
 {
     setObjectName(QStringLiteral("Panel4"));
+    setAutoFillBackground(true);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, QColor(0, 64, 128));
+    pal.setColor(QPalette::WindowText, Qt::white);
+    setPalette(pal);
+    setFont(HintFont());
+    // The band itself is not a control with a hint: the pointer passes
+    // through to what lies beneath.
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+
+    label9_->setObjectName(QStringLiteral("Label9"));
+    label9_->setTextFormat(Qt::PlainText);
+    label9_->setAlignment(Qt::AlignCenter);
+    label9_->setWordWrap(true);
+    label9_->setAttribute(Qt::WA_TranslucentBackground);
+    label9_->setPalette(pal);
+    label9_->setFont(HintFont());
+
+    timer1_->setObjectName(QStringLiteral("Timer1"));
+    timer1_->setSingleShot(true);
+    timer1_->setInterval(150);
+    connect(timer1_, &QTimer::timeout, this, [this] { Timer1Timer(); });
     hide();
+}
+
+void HintBox::Prepare(const QString& hint, QWidget* host, const HintPlacement& placement)
+{
+    if (parentWidget() != host)
+        setParent(host);  // hides it
+    const QRect bounds = HintBandGeometry(placement, QFontMetrics(font()).horizontalAdvance(hint));
+    setGeometry(bounds);
+    label9_->setGeometry(rect());
+    label9_->setText(hint);
+    timer1_->start();
+}
+
+void HintBox::HideHint()
+{
+    timer1_->stop();
+    hide();
+}
+
+void HintBox::Timer1Timer()
+{
+    timer1_->stop();
+    raise();
+    show();
+}
+
+HintSource::HintSource(QObject* parent) : QObject(parent)
+{
+    qApp->installEventFilter(this);
+}
+
+QString HintSource::HintAt(QWidget* window, QPoint pos)
+{
+    for (QWidget* w = ControlAt(window, pos); w; w = w->isWindow() ? nullptr : w->parentWidget())
+        if (!w->statusTip().isEmpty())
+            return w->statusTip();
+    return QString();
+}
+
+bool HintSource::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::ToolTip)
+        return true;
+    // Every move reaches its window object first, whichever control lies
+    // under the pointer and whatever that control tracks.
+    if (event->type() == QEvent::MouseMove && watched->isWindowType()) {
+        if (QWidget* window = WidgetOfWindow(watched)) {
+            const QPoint pos = static_cast<QMouseEvent*>(event)->position().toPoint();
+            QWidget* control = ControlAt(window, pos);
+            if (control != control_) {
+                control_ = control;
+                QString hint = HintAt(window, pos);
+                if (hint != hint_) {
+                    hint_ = std::move(hint);
+                    emit HintChanged(hint_);
+                }
+            }
+        }
+    }
+    return QObject::eventFilter(watched, event);
 }
 
 } // namespace versewell

@@ -1,10 +1,114 @@
 #include "interaction/reveal_box.h"
 
+#include "engine/utf.h"
+#include "widgets/rich_memo.h"
+#include "widgets/text_label.h"
+
+#include <QApplication>
+#include <QMouseEvent>
+
 namespace versewell {
 
-RevealBox::RevealBox(QWidget* parent) : QWidget(parent)
+namespace {
+// The label sits inside the one-pixel border and a one-pixel inset.
+constexpr int LabelInset = 2;
+} // namespace
+
+RevealBox::RevealBox(RichMemo& view, const ViewState& state, QWidget* parent)
+    : BorderPanel(parent), view_(view), state_(state), wideLabel1_(new TextLabel)
 {
     setObjectName(QStringLiteral("BorderPanel1"));
+    wideLabel1_->setObjectName(QStringLiteral("WideLabel1"));
+    SetBorderWidth(1);
+    SetPadding(LabelInset - 1);
+    SetBorderColor(Qt::black);
+    SetColor(Qt::white);
+    SetChild(wideLabel1_);
+    SetMouseTransparent(true);
+    hide();
+}
+
+QString RevealBox::Caption() const
+{
+    return wideLabel1_->Text();
+}
+
+void RevealBox::HideOnForeignMoves()
+{
+    qApp->installEventFilter(this);
+}
+
+bool RevealBox::eventFilter(QObject* watched, QEvent* event)
+{
+    // A move reaches the widget under the pointer (or the one holding the
+    // pointer); the window objects behind the widgets are not controls.
+    if (event->type() == QEvent::MouseMove && watched->isWidgetType() && watched != &view_ && isVisible())
+        hide();
+    return BorderPanel::eventFilter(watched, event);
+}
+
+RevealHit RevealBox::RevealAt(QPoint viewPoint, bool wholeLine)
+{
+    const RevealGeometry geometry{view_.LineHeight(), view_.FirstVisibleLine(), view_.LeftMargin()};
+    RevealHit hit = RevealAtPoint(state_, geometry, viewPoint.x(), viewPoint.y(), wholeLine);
+    if (hit.Text.empty())
+        return hit;
+    // The view's current font and style, always in black.
+    if (labelFont_ != view_.ViewFont()) {
+        labelFont_ = view_.ViewFont();
+        wideLabel1_->SetViewFont(labelFont_);
+    }
+    wideLabel1_->SetText(QString::fromStdU16String(Utf8ToWide(hit.Text)));
+    move(view_.x() + view_.LeftMargin() + hit.Offset - LabelInset,
+         view_.y() + (hit.Line - geometry.FirstVisibleLine) * geometry.LineHeight - LabelInset);
+    FitToChild();
+    return hit;
+}
+
+bool RevealBox::ShowAt(QPoint pos)
+{
+    const int h = view_.LineHeight();
+    const int n = (h > 0 ? pos.y() / h : 0) + view_.FirstVisibleLine() + 1;
+    if (n < 1 || pos.x() < 0)
+        return false;
+    if (RevealAt(pos, state_.RevealWholeLine).Text.empty()) {
+        hide();
+    } else {
+        show();
+        BringForward();
+    }
+    return true;
+}
+
+void RevealBox::BringForward()
+{
+    QWidget* overlay = overlayAbove_ ? overlayAbove_() : nullptr;
+    if (overlay && overlay->isVisible() && overlay->parentWidget() == parentWidget())
+        stackUnder(overlay);
+    else
+        raise();
+}
+
+void RevealBox::ViewMouseMove(QPoint pos)
+{
+    if (pos.x() == lastMouseX_ && pos.y() == lastMouseY_)
+        return;
+    if (state_.RevealOnClick)
+        return;
+    if (!ShowAt(pos))
+        return;
+    lastMouseX_ = pos.x();
+    lastMouseY_ = pos.y();
+}
+
+void RevealBox::ViewMouseDown(QPoint pos)
+{
+    if (state_.RevealOnClick)
+        ShowAt(pos);
+}
+
+void RevealBox::ViewMouseUp()
+{
     hide();
 }
 

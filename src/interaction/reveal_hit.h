@@ -1,0 +1,45 @@
+#pragma once
+#include "engine/view_state.h"
+
+#include <string>
+
+namespace versewell {
+
+// What the view's geometry tells the hit test: every line is LineHeight
+// pixels high, line FirstVisibleLine is drawn at y = 0, text starts
+// LeftMargin pixels from the view's left edge.
+struct RevealGeometry {
+    int LineHeight = 0;
+    int FirstVisibleLine = 0;
+    int LeftMargin = 10;
+};
+
+// The unmasked text under a point of the view and where the box goes.
+// Text is UTF-8 and empty when nothing is under the point; then Line and
+// Offset mean nothing.
+struct RevealHit {
+    std::string Text;
+    int Line = -1;   // view line d, counted from the top of the text
+    int Offset = 0;  // pixels from the text margin to the start of the token
+};
+
+// The word (or with wholeLine the whole line) under the point (x, y) of the
+// view, read only from the per-line lists of the last composition
+// (LineWordWidths, PlainLines, TextLines, LetterMaskOn); it never measures.
+//
+// - Line d = first visible line + y / LineHeight; a point above the text, on
+//   no line or right of the line's last token reveals nothing.
+// - x - LeftMargin is found in the running sums of the line's widths; a
+//   point exactly on the boundary of two tokens belongs to the left one.
+// - The token loses the view's formatting marks (1, 2, 3, 21). A token after
+//   the first also loses control characters, blanks and ASCII punctuation
+//   except the apostrophe and the backquote, unless LetterMaskOn: the first
+//   token keeps its leading blanks so that it lines up with the view.
+// - wholeLine: any point on a line with a token gives TextLines[d] at
+//   offset 0, the left margin included.
+// Example (8-pixel characters, margin 10): PlainLines[0] = "It·\0was·\0",
+// widths "24,32,"; x = 34 is the right edge of "It·" and gives "It·" at
+// offset 0; x = 35 gives "was" at offset 24.
+RevealHit RevealAtPoint(const ViewState& state, const RevealGeometry& geometry, int x, int y, bool wholeLine);
+
+} // namespace versewell

@@ -1,0 +1,134 @@
+// Real pointer events through the window, as the hint band watches them.
+#define QTEST_QPA_MOUSE_HANDLING
+#include "app_fixture.h"
+
+#include "app/frame_image.h"
+#include "app/mode_bar.h"
+#include "app/title_strip.h"
+#include "collection/collection_panel.h"
+#include "interaction/hint_box.h"
+#include "widgets/check_label.h"
+#include "widgets/rich_memo.h"
+#include "widgets/track_bar.h"
+
+#include <QApplication>
+#include <QHelpEvent>
+#include <QLabel>
+#include <QTest>
+#include <QTimer>
+
+namespace versewell {
+
+namespace {
+class HintTest : public AppFixture {
+protected:
+    void SetUp() override
+    {
+        WriteCollection({{u"Short", u"one two three"}});
+        Start();
+    }
+    HintBox* Band() const { return form2_->Hints(); }
+    QString BandText() const { return Band()->Label()->text(); }
+    // Moves onto `control` and waits for the band; false when none comes.
+    bool HintShownOver(QWidget* control, QPoint at = QPoint(5, 5))
+    {
+        QTest::mouseMove(control, at);
+        return QTest::qWaitFor([this] { return Band()->isVisible(); }, 500);
+    }
+};
+} // namespace
+
+TEST_F(HintTest, TheBandNamesTheControlUnderThePointerAfterAShortDelay)
+{
+    QTest::mouseMove(form1_->Tool(ToolSlot::IncreaseFont), QPoint(5, 5));
+    EXPECT_FALSE(Band()->isVisible());  // not at once
+    EXPECT_TRUE(Band()->ShowTimer()->isActive());
+    EXPECT_EQ(Band()->ShowTimer()->interval(), 150);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return Band()->isVisible(); }, 500));
+    EXPECT_EQ(BandText(), QStringLiteral("Increase font    [ + ]"));
+    EXPECT_EQ(Band()->parentWidget(), form1_.get());
+
+    QTest::mouseMove(form1_->View(), QPoint(50, 50));  // no hint there
+    EXPECT_FALSE(Band()->isVisible());
+    EXPECT_FALSE(Band()->ShowTimer()->isActive());
+}
+
+TEST_F(HintTest, ModeLabelsTheAmountBarTheCounterAndTheDisabledGripHaveHints)
+{
+    struct Case {
+        QWidget* Control;
+        const char* Hint;
+    };
+    const Case cases[] = {
+        {form1_->Modes()->ModeLabel(DisplayMode::CoverText), "Cover some words [ C ]"},
+        {form1_->Modes()->AmountBar(), "Amount of the effect  [ Left, Right ]"},
+        {form1_->Counter(), "Number of words in the text / number of masked words"},
+        {form1_->Grip(), "Drag to resize the window"},
+        {form1_->Tool(ToolSlot::QuickReveal), "Quickly reveal the text while the mouse is down   [Space]"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Hint);
+        EXPECT_TRUE(HintShownOver(c.Control));
+        EXPECT_EQ(BandText(), QString::fromUtf8(c.Hint));
+    }
+}
+
+TEST_F(HintTest, TheBandSitsAboveTheModeBarOrAtTheBottomOfTheViewArea)
+{
+    QWidget* area = form1_->ViewArea();
+    ASSERT_TRUE(HintShownOver(form1_->Modes()->ModeLabel(DisplayMode::Blanks)));
+    const QRect band = Band()->geometry();
+    EXPECT_EQ(band.left(), area->x());
+    EXPECT_EQ(band.width(), area->width() + 1);
+    EXPECT_EQ(band.height(), form1_->View()->LineHeight());
+    EXPECT_EQ(band.bottom(), area->mapTo(form1_.get(), form1_->View()->geometry().bottomLeft()).y());
+
+    form1_->Image12MouseDown();  // the mode bar goes
+    EXPECT_FALSE(Band()->isVisible());
+    ASSERT_TRUE(HintShownOver(form1_->Tool(ToolSlot::Options)));
+    EXPECT_EQ(Band()->geometry().bottom(), area->geometry().bottom());
+}
+
+TEST_F(HintTest, AHintWiderThanTheViewAreaGetsMoreLines)
+{
+    QWidget* area = form1_->ViewArea();
+    const QFontMetrics metrics(Band()->font());
+    const int perChar = metrics.horizontalAdvance(QLatin1Char('x'));
+    form1_->Tool(ToolSlot::Edit)->setStatusTip(QString(area->width() * 3 / 2 / perChar, QLatin1Char('x')));
+    ASSERT_TRUE(HintShownOver(form1_->Tool(ToolSlot::Edit)));
+    EXPECT_EQ(Band()->height(), 2 * form1_->View()->LineHeight());
+    EXPECT_TRUE(Band()->Label()->wordWrap());
+}
+
+TEST_F(HintTest, NoBandWhenHintsAreOffOrAPanelCoversTheView)
+{
+    form1_->State().ShowHints = false;
+    EXPECT_FALSE(HintShownOver(form1_->Tool(ToolSlot::IncreaseFont)));
+
+    form1_->State().ShowHints = true;
+    ASSERT_TRUE(HintShownOver(form1_->Tool(ToolSlot::DecreaseFont)));
+    form1_->HideHintBox();  // as "Show hints" switched off does
+    EXPECT_FALSE(Band()->isVisible());
+
+    QWidget* collection = form2_->Collection();
+    collection->setParent(form1_.get());
+    collection->setGeometry(form1_->ViewArea()->geometry());
+    collection->show();
+    EXPECT_FALSE(HintShownOver(form1_->Tool(ToolSlot::IncreaseFont)));
+}
+
+TEST_F(HintTest, NoToolTipEverAppears)
+{
+    for (QWidget* widget : form1_->findChildren<QWidget*>())
+        EXPECT_TRUE(widget->toolTip().isEmpty()) << widget->metaObject()->className();
+    // Even a control that asks for a tool tip gets none.
+    QWidget* image = form1_->Tool(ToolSlot::Info);
+    image->setToolTip(QStringLiteral("tip"));
+    QHelpEvent help(QEvent::ToolTip, QPoint(5, 5), image->mapToGlobal(QPoint(5, 5)));
+    EXPECT_TRUE(QApplication::sendEvent(image, &help));
+    QApplication::processEvents();
+    for (QWidget* top : QApplication::topLevelWidgets())
+        EXPECT_FALSE(top->inherits("QTipLabel") && top->isVisible());
+}
+
+} // namespace versewell
