@@ -3,6 +3,7 @@
 #include "interaction/window_frame.h"
 #include "storage/memory_table.h"
 
+#include <QFont>
 #include <QStringList>
 #include <QWidget>
 
@@ -164,6 +165,13 @@ private:
     int compositions_ = 0;
     FrameDrag drag_;
     QStringList startupProblems_;
+
+    // --- one layout per change ---
+    // A resize, a full-screen switch or the end of a drag re-wraps only when
+    // the view's wrap width or font differs from those of the last wrap.
+    void RewrapAfterResize();
+    int wrappedWidth_ = -1;
+    QFont wrappedFont_;
 };
 
 } // namespace versewell
