@@ -8,9 +8,10 @@ the process is started to that paint, the peak memory is the process's maximum
 resident set. Prints the medians and the ratios Versewell / minimal.
 Goals: start-up within 1.2 times and peak memory within 1.3 times.
 
-    bench/startup.py --bin build/bench --display :14 [--runs 7] [--words 100000 1000000]
+    bench/startup.py [--bin build/bench] [--display :99] [--runs 7] [--words 100000 1000000]
 
-Starts Xvfb on the given display unless --use-running-x is given.
+Starts Xvfb on the given display (and stops it at the end) unless
+--use-running-x says an X server already runs there.
 """
 import argparse
 import os
@@ -57,7 +58,7 @@ def measure(args, words, env):
 def main():
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     parser.add_argument("--bin", default=os.path.join(os.path.dirname(__file__), "..", "build", "bench"))
-    parser.add_argument("--display", default=":14")
+    parser.add_argument("--display", default=":99")
     parser.add_argument("--use-running-x", action="store_true")
     parser.add_argument("--runs", type=int, default=7)
     parser.add_argument("--words", type=int, nargs="+", default=[100000, 1000000])
@@ -69,6 +70,8 @@ def main():
         xvfb = subprocess.Popen(["Xvfb", args.display, "-screen", "0", "1280x1024x24"],
                                 stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         time.sleep(1.0)
+        if xvfb.poll() is not None:
+            sys.exit(f"Xvfb could not start on {args.display} (in use? then pass --use-running-x)")
     try:
         print(f"{'words':>9} | {'Versewell':>10} | {'minimal':>10} | ratio | goal")
         for words in args.words:
