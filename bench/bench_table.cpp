@@ -1,8 +1,9 @@
 // Loading and saving a collection of 2,000 texts of 5 KB (about 10 MB)
 // against reading and writing the same bytes with plain file I/O, in the same
-// run. Goals: BM_Load within 2x BM_RawRead, BM_Save (new file, sync, atomic
-// rename) within 2x BM_RawWrite. BM_RawWriteSync adds the sync to the plain
-// write, which is the share of BM_Save that durability costs.
+// run. Goals: BM_Load within 2x BM_RawRead; BM_Save (new file, sync, atomic
+// rename) within 1.2x BM_RawWriteSync, the plain write with the same sync, so
+// the goal compares like with like and the sync stays. BM_RawWrite, without
+// the sync, shows what durability costs.
 #include "storage/memory_table.h"
 #include "storage/table_file.h"
 

@@ -1,13 +1,19 @@
 // End-to-end composition in the main window against a plain Qt text edit
-// given the same text, and the program's start-up against a bare window.
+// given the same text. Goal: BM_Rewrap/N (a font size change: re-wrap and
+// recompose) within 1 times BM_PlainTextEditRelayout/N (a QPlainTextEdit
+// given a new width and laid out again) at 100,000 and 1,000,000 words.
+// The whole-process start-up is measured by startup.py.
 #include "app/application.h"
 #include "app/mode_bar.h"
 #include "app/tform1.h"
 #include "app/tform2.h"
+#include "bench_text.h"
 #include "widgets/rich_memo.h"
 #include "widgets/track_bar.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QPlainTextEdit>
+#include <QTextBlock>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -20,30 +26,7 @@ using versewell::DisplayMode;
 using versewell::TForm1;
 using versewell::TForm2;
 
-// Deterministic text of about `words` words on lines of 5 to 12 words.
-std::u16string MakeText(int words)
-{
-    static const char16_t* const vocabulary[] = {
-        u"It", u"was", u"many", u"and", u"many", u"a", u"year", u"ago,", u"in", u"a",
-        u"kingdom", u"by", u"the", u"sea;", u"Brücke", u"1849", u"maiden", u"whom", u"you", u"know",
-    };
-    std::u16string text;
-    unsigned state = 12345;
-    int onLine = 0, lineLength = 5;
-    for (int i = 0; i < words; ++i) {
-        state = state * 1103515245u + 12345u;
-        if (onLine == lineLength) {
-            text += u"\r\n";
-            onLine = 0;
-            lineLength = 5 + static_cast<int>((state >> 8) % 8);
-        } else if (onLine > 0) {
-            text += u' ';
-        }
-        text += vocabulary[(state >> 16) % 20];
-        ++onLine;
-    }
-    return text;
-}
+using versewell::bench::MakeText;
 
 // A data folder of the benchmark's own, so no learner's files are touched.
 struct DataHome {
@@ -114,15 +97,50 @@ void BM_StartupToFirstComposition(benchmark::State& state)
     }
 }
 
-void BM_StartupMinimalWindow(benchmark::State& state)
+// A font size change at N words: the text is wrapped again at the new size
+// and composed again, keeping the masked words (keypad + and - in turn).
+void BM_Rewrap(benchmark::State& state)
 {
+    Home();
+    const int words = static_cast<int>(state.range(0));
+    TForm1 form;
+    TForm2 holder;
+    form.SetHolder(&holder);
+    form.show();
+    QApplication::processEvents();
+    form.Modes()->AmountBar()->SetPosition(5);
+    form.State().CurrentText = MakeText(words);
+    form.RewrapCurrentText();
+    form.SelectModeByIndex(static_cast<int>(DisplayMode::Blanks));
+    int size = form.FontSize();
     for (auto _ : state) {
-        QWidget window;
-        window.resize(800, 600);
-        window.show();
-        QApplication::processEvents();
-        benchmark::DoNotOptimize(window.isVisible());
+        size = size == 10 ? 11 : 10;
+        form.ApplyFontSize(size);
+        benchmark::DoNotOptimize(form.View()->LineCount());
     }
+    state.SetItemsProcessed(state.iterations() * words);
+}
+
+// The same text in a QPlainTextEdit, given a new width and laid out whole
+// (a plain text edit lays out only what it shows until asked for more).
+void BM_PlainTextEditRelayout(benchmark::State& state)
+{
+    const int words = static_cast<int>(state.range(0));
+    QPlainTextEdit edit;
+    edit.setFont(versewell::RichMemo::DefaultFont());
+    edit.resize(800, 600);
+    edit.show();
+    edit.setPlainText(QString::fromStdU16String(MakeText(words)));
+    QApplication::processEvents();
+    QAbstractTextDocumentLayout* layout = edit.document()->documentLayout();
+    int width = edit.width();
+    for (auto _ : state) {
+        width = width == 800 ? 760 : 800;
+        edit.resize(width, 600);
+        for (QTextBlock block = edit.document()->begin(); block.isValid(); block = block.next())
+            benchmark::DoNotOptimize(layout->blockBoundingRect(block));
+    }
+    state.SetItemsProcessed(state.iterations() * words);
 }
 
 void ModeArgs(benchmark::internal::Benchmark* b)
@@ -135,7 +153,8 @@ void ModeArgs(benchmark::internal::Benchmark* b)
 BENCHMARK(BM_ApplyDisplayMode)->Apply(ModeArgs)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PlainTextEditSetText)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_StartupToFirstComposition)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_StartupMinimalWindow)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Rewrap)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PlainTextEditRelayout)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

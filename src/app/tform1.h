@@ -4,6 +4,7 @@
 #include "interaction/window_frame.h"
 #include "storage/memory_table.h"
 
+#include <QFont>
 #include <QStringList>
 #include <QWidget>
 
@@ -204,6 +205,13 @@ private:
     HintSource* hintSource_ = nullptr;  // the application's current hint
     // Reveal area: a composition that ran during a quick reveal.
     void QuickRevealRecomposed();
+
+    // --- one layout per change ---
+    // A resize, a full-screen switch or the end of a drag re-wraps only when
+    // the view's wrap width or font differs from those of the last wrap.
+    void RewrapAfterResize();
+    int wrappedWidth_ = -1;
+    QFont wrappedFont_;
 };
 
 } // namespace versewell

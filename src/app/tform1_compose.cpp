@@ -41,8 +41,9 @@ void TForm1::ApplyDisplayMode(bool newSelection)
         state_.AmountMax = maximum;
         panel3_->AmountBar()->SetRange(1, maximum);
     };
-    const std::u16string shown = Compose(state_, newSelection, ProgramRandom(), width, setAmountMax);
-    view.SetText(QString::fromStdU16String(shown));
+    // The composed lines are the wrapped lines of TextLines: the view shows
+    // them one to a line and does not wrap them again.
+    view.SetWrappedText(Compose(state_, newSelection, ProgramRandom(), width, setAmountMax));
     state_.ViewComposed = true;
     view.SetFirstVisibleLine(top);
     view.EndUpdate();

@@ -50,7 +50,7 @@ void TForm1::FormResize()
 {
     ArrangeFrame();
     if (state_.ViewComposed) {
-        RewrapCurrentText();
+        RewrapAfterResize();
         ApplyDisplayMode(false);
     }
 }
@@ -89,7 +89,7 @@ void TForm1::mouseReleaseEvent(QMouseEvent*)
 {
     // After a resize by dragging, the text is wrapped and composed once more.
     if (drag_.End() == FrameDrag::Kind::Resize && state_.ViewComposed) {
-        RewrapCurrentText();
+        RewrapAfterResize();
         ApplyDisplayMode(false);
     }
 }
@@ -118,7 +118,7 @@ void TForm1::FormDblClick()
             setGeometry(normalGeometry_);
     }
     ArrangeFrame();
-    RewrapCurrentText();
+    RewrapAfterResize();
     ApplyDisplayMode(false);
 }
 

@@ -46,8 +46,8 @@ void TForm1::LoadSelectedText()
     if (list->count() == 0)
         return;
     form2_->Collection()->hide();
-    const TextEntry entry = ReadEntry(textsTable_, std::max(0, list->currentRow()) + 1);
-    state_.CurrentText = entry.Text;
+    TextEntry entry = ReadEntry(textsTable_, std::max(0, list->currentRow()) + 1);
+    state_.CurrentText = std::move(entry.Text);
     widePanel1_->SetCaption(QStringLiteral(" ") + QString::fromStdU16String(entry.Title));
     RewrapCurrentText();
     ApplyDisplayMode(true);
@@ -58,9 +58,24 @@ void TForm1::RewrapCurrentText()
 {
     // The reveal box goes away with the old lines.
     borderPanel1_->hide();
-    state_.TextLines = WrapForView(*richMemo1_, state_.CurrentText);
-    richMemo1_->SetText(JoinViewLines(state_.TextLines));
+    // Wrapped by the view's layout rules at its width and font, without
+    // handing the text to the view: the composition that follows every
+    // re-wrap gives the view its lines.
+    state_.TextLines = WrapForView(state_.CurrentText, richMemo1_->Metrics(), richMemo1_->WrapWidth());
+    wrappedWidth_ = richMemo1_->WrapWidth();
+    wrappedFont_ = richMemo1_->ViewFont();
     caretGuard_->Post();
+}
+
+void TForm1::RewrapAfterResize()
+{
+    // The text and the font have not changed since the last wrap (each of
+    // their changes re-wraps at once); only a new width needs new lines.
+    if (richMemo1_->WrapWidth() == wrappedWidth_ && richMemo1_->ViewFont() == wrappedFont_) {
+        borderPanel1_->hide();
+        return;
+    }
+    RewrapCurrentText();
 }
 
 void TForm1::UpdateLineNumbers()

@@ -1,23 +1,19 @@
 #include "collection/wrap.h"
 
 #include "engine/utf.h"
-#include "widgets/rich_memo.h"
+#include "widgets/memo_layout.h"
 
 namespace versewell {
 
-std::vector<std::string> WrapForView(RichMemo& view, const std::u16string& text)
+std::vector<std::string> WrapForView(std::u16string_view text, const TextMetrics& metrics, int wrapWidth)
 {
-    // The body crosses to UTF-8 and back, as every text crossing does.
-    const std::u16string body = Utf8ToWide(WideToUtf8(text));
-    view.SetText(QStringLiteral("\r\n") + QString::fromStdU16String(body));
+    const std::vector<QStringView> displayLines =
+        WrapText(QStringView(text.data(), static_cast<qsizetype>(text.size())), metrics, wrapWidth);
     std::vector<std::string> lines;
-    const int count = view.LineCount();
-    lines.reserve(static_cast<size_t>(count));
-    for (int i = 0; i < count; ++i) {
-        const QString line = view.LineText(i);
-        lines.push_back(WideToUtf8(std::u16string_view(reinterpret_cast<const char16_t*>(line.utf16()),
-                                                        static_cast<size_t>(line.size()))));
-    }
+    lines.reserve(displayLines.size() + 1);
+    lines.emplace_back(); // the line of the leading CR LF
+    for (const QStringView line : displayLines)
+        AppendUtf8(lines.emplace_back(), std::u16string_view(line.utf16(), static_cast<size_t>(line.size())));
     return lines;
 }
 

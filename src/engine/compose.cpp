@@ -16,8 +16,14 @@ namespace versewell {
 namespace {
 
 // Gives `lines` one empty entry per view line, keeping the strings' buffers.
+// A count of 0 gives the list's memory back: a list the mode does not show
+// would otherwise hold 32 bytes a line for nothing.
 void ResetLines(std::vector<std::string>& lines, std::size_t count)
 {
+    if (count == 0) {
+        std::vector<std::string>().swap(lines);
+        return;
+    }
     lines.resize(count);
     for (std::string& line : lines) line.clear();
 }
@@ -96,9 +102,9 @@ void BuildLineLists(ViewState& state, const TokenWidth& width, RandomGenerator& 
     const std::size_t lineCount = state.TextLines.size();
     ResetLines(state.LineWordWidths, lineCount);
     ResetLines(state.PlainLines, lineCount);
-    ResetLines(state.LetterLines, lineCount);
-    ResetLines(state.ScrambleLines, lineCount);
-    ResetLines(state.BeginningLines, lineCount);
+    ResetLines(state.LetterLines, state.LetterMaskOn ? lineCount : 0);
+    ResetLines(state.ScrambleLines, state.ScrambleOn ? lineCount : 0);
+    ResetLines(state.BeginningLines, state.BeginningsOn ? lineCount : 0);
 
     std::string scratch;
 

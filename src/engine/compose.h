@@ -23,8 +23,9 @@ using TokenWidth = std::function<int(std::string_view)>;
 using AmountMaxSink = std::function<void(int newMax)>;
 
 // Rebuilds LineWordWidths, PlainLines, LetterLines, ScrambleLines and
-// BeginningLines from Words, LineMarkers and MaskFlags: every list gets one
-// entry per line of TextLines, and each token of line L adds to entry L
+// BeginningLines from Words, LineMarkers and MaskFlags: every list the mode
+// uses gets one entry per line of TextLines, and each token of line L adds to
+// entry L
 //   LineWordWidths: its width as shown and "," (in the letter modes the width
 //                   of the letter-masked token; in CoverText of the token
 //                   without marks, which take no width)
@@ -32,7 +33,7 @@ using AmountMaxSink = std::function<void(int newMax)>;
 //   LetterLines:    LetterMask of it and NUL            (only when LetterMaskOn)
 //   ScrambleLines:  Scramble of it and NUL              (only when ScrambleOn)
 //   BeginningLines: as PlainLines                       (only when BeginningsOn)
-// The lists not needed by the mode stay as empty entries.
+// The lists not needed by the mode are left with no entries at all.
 //   FirstLetter, {"Annabel·", "Lee;"}, 8 px a unit
 //     -> LineWordWidths {"16,16,"}, PlainLines {"Annabel·\0Lee;\0"},
 //        LetterLines {"A·\0L;\0"}

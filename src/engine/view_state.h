@@ -59,7 +59,9 @@ struct ViewState {
     // lines. A text line reading "#return#" gives a token, and 0 here.
     std::vector<std::uint8_t> LineMarkers;
     std::vector<std::uint8_t> MaskFlags;   // one per entry of Words: 1 = selected
-    // One entry per view line each; an empty line has an empty entry.
+    // One entry per view line each; an empty line has an empty entry. The
+    // letter, scramble and beginning lists have entries only while the mode
+    // shows them.
     std::vector<std::string> LineWordWidths; // widths as shown, each followed by ","
     std::vector<std::string> PlainLines;     // tokens (cover-marked), each followed by NUL
     std::vector<std::string> LetterLines;    // letter-masked tokens, each followed by NUL

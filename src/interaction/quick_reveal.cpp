@@ -5,12 +5,13 @@
 namespace versewell {
 
 namespace {
-// One text swap inside one update, at the same first visible line.
+// One text swap inside one update, at the same first visible line. Both
+// texts are wrapped already (the view's lines), so neither is laid out again.
 void SwapText(RichMemo& view, const QString& text)
 {
     const int top = view.FirstVisibleLine();
     view.BeginUpdate();
-    view.SetText(text);
+    view.SetWrappedText(text.toStdU16String());
     view.SetFirstVisibleLine(top);
     view.EndUpdate();
 }

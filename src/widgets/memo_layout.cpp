@@ -2,6 +2,8 @@
 
 #include "widgets/text_metrics.h"
 
+#include <utility>
+
 namespace versewell {
 
 namespace {
@@ -11,19 +13,93 @@ bool IsBlank(QChar c)
     return c == u' ' || c == u'\t';
 }
 
+// Calls lineFound(start, length) for every hard line of `text`; returns true
+// when the text ends with a line break that gives no line of its own.
+template <typename LineFound>
+bool ForEachHardLine(QStringView text, LineFound lineFound)
+{
+    qsizetype start = 0;
+    const qsizetype n = text.size();
+    bool any = false;
+    for (qsizetype i = 0; i < n; ++i) {
+        const QChar c = text[i];
+        if (c != u'\r' && c != u'\n')
+            continue;
+        lineFound(start, static_cast<int>(i - start));
+        any = true;
+        if (c == u'\r' && i + 1 < n && text[i + 1] == u'\n')
+            ++i;
+        start = i + 1;
+    }
+    if (start < n) {
+        lineFound(start, static_cast<int>(n - start));
+        return false;
+    }
+    return any;
+}
+
 } // namespace
+
+int DisplayLineEnd(QStringView text, int pos, const TextMetrics& metrics, int wrapWidth)
+{
+    const int n = static_cast<int>(text.size());
+    if (wrapWidth <= 0)
+        return n;
+    int x = 0;
+    int breakAt = -1; // first character after the last run of blanks
+    int i = pos;
+    while (i < n) {
+        const QChar c = text[i];
+        int units = 1;
+        int advance;
+        if (c.isHighSurrogate() && i + 1 < n && text[i + 1].isLowSurrogate()) {
+            advance = metrics.Advance(static_cast<char32_t>(QChar::surrogateToUcs4(c, text[i + 1])));
+            units = 2;
+        } else {
+            advance = metrics.Advance(c.unicode());
+        }
+        if (IsBlank(c)) {
+            // Blanks hang past the edge; the break comes after them.
+            x += advance;
+            i += units;
+            if (i < n && !IsBlank(text[i]))
+                breakAt = i;
+            continue;
+        }
+        if (x + advance > wrapWidth && i > pos)
+            return breakAt > pos ? breakAt : i;
+        x += advance;
+        i += units;
+    }
+    return n;
+}
+
+std::vector<QStringView> WrapText(QStringView text, const TextMetrics& metrics, int wrapWidth)
+{
+    std::vector<QStringView> lines;
+    ForEachHardLine(text, [&](qsizetype start, int length) {
+        const QStringView line = text.mid(start, length);
+        int pos = 0;
+        do {
+            const int end = DisplayLineEnd(line, pos, metrics, wrapWidth);
+            lines.push_back(line.mid(pos, end - pos));
+            pos = end;
+        } while (pos < length);
+    });
+    return lines;
+}
 
 void MemoLayout::SetMetrics(const TextMetrics* metrics)
 {
     metrics_ = metrics;
-    Invalidate();
+    InvalidateWrap();
 }
 
 void MemoLayout::SetWordWrap(bool on)
 {
     if (wordWrap_ != on) {
         wordWrap_ = on;
-        Invalidate();
+        InvalidateWrap();
     }
 }
 
@@ -32,35 +108,40 @@ void MemoLayout::SetWrapWidth(int width)
     if (wrapWidth_ != width) {
         wrapWidth_ = width;
         if (wordWrap_)
-            Invalidate();
+            InvalidateWrap();
     }
 }
 
-void MemoLayout::SetText(const QString& text)
+void MemoLayout::SetText(QStringView text)
 {
+    wrapped_ = false;
+    TakeText(std::u16string(text.utf16(), static_cast<size_t>(text.size())));
+}
+
+void MemoLayout::SetWrappedText(std::u16string text)
+{
+    wrapped_ = true;
+    TakeText(std::move(text));
+}
+
+void MemoLayout::TakeText(std::u16string text)
+{
+    text_ = std::move(text);
     hardLines_.clear();
-    finalBreak_ = false;
-    qsizetype start = 0;
-    const qsizetype n = text.size();
-    for (qsizetype i = 0; i < n; ++i) {
-        const QChar c = text[i];
-        if (c != u'\r' && c != u'\n')
-            continue;
-        hardLines_.append(text.mid(start, i - start));
-        if (c == u'\r' && i + 1 < n && text[i + 1] == u'\n')
-            ++i;
-        start = i + 1;
-    }
-    if (start < n)
-        hardLines_.append(text.mid(start));
-    else
-        finalBreak_ = !hardLines_.isEmpty();
+    finalBreak_ = ForEachHardLine(QStringView(text_), [this](qsizetype start, int length) {
+        hardLines_.push_back({start, length});
+    });
     Invalidate();
 }
 
 QString MemoLayout::Text() const
 {
-    QString text = hardLines_.join(QStringLiteral("\r\n"));
+    QString text;
+    for (size_t i = 0; i < hardLines_.size(); ++i) {
+        if (i > 0)
+            text += QStringLiteral("\r\n");
+        text += HardLineView(static_cast<int>(i));
+    }
     if (finalBreak_)
         text += QStringLiteral("\r\n");
     return text;
@@ -68,15 +149,20 @@ QString MemoLayout::Text() const
 
 void MemoLayout::Clear()
 {
+    text_.clear();
     hardLines_.clear();
     finalBreak_ = false;
+    wrapped_ = false;
     Invalidate();
 }
 
-void MemoLayout::AppendLine(const QString& line)
+void MemoLayout::AppendLine(QStringView line)
 {
-    hardLines_.append(line);
+    const qsizetype start = static_cast<qsizetype>(text_.size());
+    text_.append(line.utf16(), static_cast<size_t>(line.size()));
+    hardLines_.push_back({start, static_cast<int>(line.size())});
     finalBreak_ = false;
+    wrapped_ = false;
     Invalidate();
 }
 
@@ -86,10 +172,16 @@ int MemoLayout::LineCount() const
     return static_cast<int>(lines_.size());
 }
 
+QStringView MemoLayout::HardLineView(int index) const
+{
+    const HardLine& hard = hardLines_[static_cast<size_t>(index)];
+    return QStringView(text_).mid(hard.start, hard.length);
+}
+
 QStringView MemoLayout::LineView(int i) const
 {
     const DisplayLine& line = Line(i);
-    return QStringView(hardLines_[line.hardLine]).mid(line.start, line.length);
+    return HardLineView(line.hardLine).mid(line.start, line.length);
 }
 
 const MemoLayout::DisplayLine& MemoLayout::Line(int i) const
@@ -103,59 +195,26 @@ void MemoLayout::Ensure() const
     if (valid_)
         return;
     lines_.clear();
-    lines_.reserve(static_cast<size_t>(hardLines_.size()));
+    lines_.reserve(hardLines_.size());
     bool covered = false;
-    for (int i = 0; i < hardLines_.size(); ++i)
+    for (int i = 0; i < static_cast<int>(hardLines_.size()); ++i)
         WrapHardLine(i, covered);
     valid_ = true;
 }
 
 void MemoLayout::WrapHardLine(int index, bool& covered) const
 {
-    const QString& text = hardLines_[index];
+    const QStringView text = HardLineView(index);
     const int n = static_cast<int>(text.size());
-    const bool wrap = wordWrap_ && wrapWidth_ > 0 && metrics_ != nullptr;
-
+    const bool wrap = !wrapped_ && wordWrap_ && metrics_ != nullptr;
     int pos = 0;
     do {
-        DisplayLine line{index, pos, 0, covered};
-        int end = n;
-        if (wrap) {
-            int x = 0;
-            int breakAt = -1; // first character after the last run of blanks
-            int i = pos;
-            while (i < n) {
-                const QChar c = text[i];
-                int units = 1;
-                int advance;
-                if (c.isHighSurrogate() && i + 1 < n && text[i + 1].isLowSurrogate()) {
-                    advance = metrics_->Advance(static_cast<char32_t>(QChar::surrogateToUcs4(c, text[i + 1])));
-                    units = 2;
-                } else {
-                    advance = metrics_->Advance(c.unicode());
-                }
-                if (IsBlank(c)) {
-                    // Blanks hang past the edge; the break comes after them.
-                    x += advance;
-                    i += units;
-                    if (i < n && !IsBlank(text[i]))
-                        breakAt = i;
-                    continue;
-                }
-                if (x + advance > wrapWidth_ && i > pos) {
-                    end = breakAt > pos ? breakAt : i;
-                    break;
-                }
-                x += advance;
-                i += units;
-            }
-        }
-        line.length = end - pos;
+        const int end = wrap ? DisplayLineEnd(text, pos, *metrics_, wrapWidth_) : n;
+        lines_.push_back({index, pos, end - pos, covered});
         for (int i = pos; i < end; ++i) {
             if (TextMetrics::IsCoverMark(text[i]))
                 covered = !covered;
         }
-        lines_.push_back(line);
         pos = end;
     } while (pos < n);
 }

@@ -1,7 +1,7 @@
 #pragma once
 #include <QString>
-#include <QStringList>
 #include <QStringView>
+#include <string>
 #include <vector>
 
 namespace versewell {
@@ -44,27 +44,53 @@ public:
     void SetWrapWidth(int width);
     int WrapWidth() const { return wrapWidth_; }
 
-    void SetText(const QString& text);
+    void SetText(QStringView text);
+    // Text whose hard lines are display lines already (wrapped by the rules
+    // above at this layout's width and metrics): each is one display line,
+    // also after a later change of width, metrics or wrapping, until the
+    // next SetText, Clear or AppendLine. Taking such a text costs no
+    // measuring at all.
+    void SetWrappedText(std::u16string text);
     QString Text() const;
     void Clear();
-    void AppendLine(const QString& line);
+    void AppendLine(QStringView line);
 
     int LineCount() const;
     QStringView LineView(int i) const;
     const DisplayLine& Line(int i) const;
 
 private:
+    struct HardLine {
+        qsizetype start = 0;
+        int length = 0;
+    };
+    void TakeText(std::u16string text);
     void Invalidate() { valid_ = false; }
+    // A change of width, metrics or wrapping: nothing to do for wrapped text.
+    void InvalidateWrap() { valid_ = valid_ && wrapped_; }
     void Ensure() const;
+    QStringView HardLineView(int index) const;
     void WrapHardLine(int index, bool& covered) const;
 
     const TextMetrics* metrics_ = nullptr;
     bool wordWrap_ = true;
     int wrapWidth_ = 0;
-    QStringList hardLines_;
+    std::u16string text_;            // the hard lines are spans of it
+    std::vector<HardLine> hardLines_;
     bool finalBreak_ = false;
+    bool wrapped_ = false;           // SetWrappedText: one display line per hard line
     mutable bool valid_ = true;
     mutable std::vector<DisplayLine> lines_;
 };
+
+// Where the display line that starts at `pos` of the hard line `line` ends
+// (one past its last character), by the wrap rules above; the end of the
+// line when wrapWidth is 0 or less. pos < line.size().
+int DisplayLineEnd(QStringView line, int pos, const TextMetrics& metrics, int wrapWidth);
+
+// The display lines of `text` as a view of MemoLayout with these metrics and
+// this wrap width lays them out, as views into `text`.
+//   ‹It was many and many›, 10 characters wide -> ‹It was › ‹many and › ‹many›
+std::vector<QStringView> WrapText(QStringView text, const TextMetrics& metrics, int wrapWidth);
 
 } // namespace versewell

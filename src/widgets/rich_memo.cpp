@@ -9,6 +9,7 @@
 #include <QResizeEvent>
 #include <QWheelEvent>
 #include <algorithm>
+#include <utility>
 
 namespace versewell {
 
@@ -32,7 +33,7 @@ RichMemo::RichMemo(QWidget* parent)
 {
     metrics_ = std::make_unique<TextMetrics>(viewFont_);
     layout_.SetMetrics(metrics_.get());
-    layout_.SetWrapWidth(width() - leftMargin_ - rightMargin_);
+    layout_.SetWrapWidth(WrapWidth());
     setAttribute(Qt::WA_OpaquePaintEvent);
     setCursor(Qt::ArrowCursor);
     setFocusPolicy(Qt::StrongFocus);
@@ -45,6 +46,12 @@ RichMemo::~RichMemo() = default;
 void RichMemo::SetText(const QString& text)
 {
     layout_.SetText(text);
+    ContentChanged();
+}
+
+void RichMemo::SetWrappedText(std::u16string text)
+{
+    layout_.SetWrappedText(std::move(text));
     ContentChanged();
 }
 
@@ -75,7 +82,7 @@ void RichMemo::SetMargins(int left, int right)
 {
     leftMargin_ = left;
     rightMargin_ = right;
-    layout_.SetWrapWidth(width() - leftMargin_ - rightMargin_);
+    layout_.SetWrapWidth(WrapWidth());
     ContentChanged();
 }
 
@@ -89,7 +96,7 @@ const MemoLayout& RichMemo::Layout() const
 {
     // A hidden widget gets its resize event only when shown, so the width is
     // read here rather than kept from resizeEvent.
-    layout_.SetWrapWidth(width() - leftMargin_ - rightMargin_);
+    layout_.SetWrapWidth(WrapWidth());
     return layout_;
 }
 
@@ -156,7 +163,7 @@ int RichMemo::LineAt(int y) const
 int RichMemo::LineX(int line) const
 {
     if (alignment_ & (Qt::AlignHCenter | Qt::AlignRight)) {
-        const int room = width() - leftMargin_ - rightMargin_ - metrics_->Width(Layout().LineView(line));
+        const int room = WrapWidth() - metrics_->Width(Layout().LineView(line));
         if (room > 0)
             return leftMargin_ + ((alignment_ & Qt::AlignHCenter) ? room / 2 : room);
     }
@@ -280,7 +287,7 @@ void RichMemo::paintEvent(QPaintEvent* event)
 void RichMemo::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
-    layout_.SetWrapWidth(width() - leftMargin_ - rightMargin_);
+    layout_.SetWrapWidth(WrapWidth());
     ContentChanged();
 }
 

@@ -9,6 +9,7 @@
 #include <QString>
 #include <QWidget>
 #include <memory>
+#include <string>
 
 namespace versewell {
 
@@ -43,6 +44,12 @@ public:
     ~RichMemo() override;
 
     void SetText(const QString& text);
+    // Text whose lines are display lines already, wrapped by the caller at
+    // WrapWidth() with Metrics() by the rules of MemoLayout (see WrapText):
+    // each line is one display line, without measuring, and stays one after
+    // a later change of width or font, until the next SetText, Clear or
+    // AppendLine. The caller wraps again when those change.
+    void SetWrappedText(std::u16string text);
     QString Text() const;
     void Clear();
     void AppendLine(const QString& line);
@@ -51,6 +58,8 @@ public:
     bool WordWrap() const { return layout_.WordWrap(); }
     void SetMargins(int left, int right);
     int LeftMargin() const { return leftMargin_; }
+    // The width a display line may take: the width less both margins.
+    int WrapWidth() const { return width() - leftMargin_ - rightMargin_; }
     int RightMargin() const { return rightMargin_; }
     void SetAlignment(Qt::Alignment alignment); // Qt::AlignLeft, AlignHCenter or AlignRight
     Qt::Alignment Alignment() const { return alignment_; }

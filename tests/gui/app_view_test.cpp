@@ -234,6 +234,27 @@ TEST_F(AppFixture, ResizingRewrapsAndKeepsTheSameWordsMasked)
     EXPECT_EQ(MaskedTokens(form1_->State()), masked);
 }
 
+TEST_F(AppFixture, MaskedLinesWiderThanTheirPlainLinesStayOneViewLineEach)
+{
+    // Zero-width spaces are word characters that take no width; as dashes
+    // each takes a whole character, so the masked line outgrows the view.
+    Start();
+    const RichMemo* view = form1_->View();
+    ASSERT_EQ(view->TextWidth(u"\u200B"), 0);
+    const int fit = view->WrapWidth() / view->TextWidth(u"M");
+    std::u16string line;
+    for (int group = 0; group < fit / 2; ++group)
+        line += u"a\u200B\u200B ";  // two characters wide, four once masked
+    const std::u16string text = line + u"\r\n" + line;
+    form1_->Modes()->AmountBar()->SetPosition(10);
+    LoadText(text);
+    PressMode(*form1_, DisplayMode::Blanks);
+    const auto& lines = form1_->State().TextLines;
+    ASSERT_EQ(lines.size(), 3u) << "each line fits the view unmasked";
+    EXPECT_GT(view->TextWidth(view->Text().split(QStringLiteral("\r\n"))[1]), view->WrapWidth());
+    EXPECT_EQ(view->LineCount(), static_cast<int>(lines.size())) << "view lines and engine lines agree";
+}
+
 TEST_F(AppFixture, CoveredWordsAndDigitsAreDrawnInTheirColours)
 {
     WriteCollection({{u"Digits", u"Room 101 is on floor 3"}});

@@ -105,6 +105,40 @@ TEST_F(RichMemoTest, ReportsDisplayLinesAsWrapped)
     }
 }
 
+TEST_F(RichMemoTest, WrappedTextKeepsItsLinesWhenTheWidthOrFontChanges)
+{
+    SetWidthInChars(10);
+    const QString text = QStringLiteral("It was \r\nmany and \r\n\x03many\r\nmore\x03 end\r\n");
+    memo.SetWrappedText(text.toStdU16String());
+    const QStringList lines{"It was ", "many and ", QStringLiteral("\x03many"), QStringLiteral("more\x03 end")};
+    EXPECT_EQ(DisplayLines(memo), lines);
+    EXPECT_EQ(memo.Text(), text);
+
+    SetWidthInChars(3);
+    EXPECT_EQ(DisplayLines(memo), lines) << "the owner wraps again, not the view";
+    QFont larger = memo.ViewFont();
+    larger.setPixelSize(30);
+    memo.SetViewFont(larger);
+    EXPECT_EQ(DisplayLines(memo), lines);
+
+    memo.SetText(text);
+    EXPECT_GT(memo.LineCount(), lines.size()) << "plain text is wrapped as ever";
+}
+
+TEST(MemoLayout, WrappedTextCarriesTheCoverStyleAcrossLines)
+{
+    const RichMemo memo;
+    MemoLayout layout;
+    layout.SetMetrics(&memo.Metrics());
+    layout.SetWrapWidth(memo.TextWidth(u"MM"));
+    layout.SetWrappedText(u"a \x03" u"bc\r\nde\x03 f\r\ng");
+    ASSERT_EQ(layout.LineCount(), 3);
+    EXPECT_FALSE(layout.Line(0).coveredAtStart);
+    EXPECT_TRUE(layout.Line(1).coveredAtStart);
+    EXPECT_FALSE(layout.Line(2).coveredAtStart);
+    EXPECT_EQ(layout.LineView(1), QStringLiteral("de\x03 f"));
+}
+
 TEST_F(RichMemoTest, LongLineJoinsAgainWhenWider)
 {
     const QString line = QStringLiteral("It was many and many a year ago, in a kingdom by the sea");

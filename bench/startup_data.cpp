@@ -1,0 +1,40 @@
+// Writes the start-up benchmark's data: FOLDER/versewell/texts.dat holding
+// one text of WORDS words (the program's data folder when XDG_DATA_HOME is
+// FOLDER) and the same text as UTF-8 in FOLDER/text.txt for the baseline.
+//   startup_data WORDS FOLDER
+#include "bench_text.h"
+#include "collection/texts_table.h"
+#include "engine/utf.h"
+#include "storage/memory_table.h"
+#include "storage/table_file.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <cstdlib>
+#include <string>
+
+int main(int argc, char** argv)
+{
+    if (argc < 3)
+        return 2;
+    const int words = std::atoi(argv[1]);
+    const QDir folder(QString::fromLocal8Bit(argv[2]));
+    QDir().mkpath(folder.filePath(QStringLiteral("versewell")));
+    const std::string text = versewell::WideToUtf8(versewell::bench::MakeText(words));
+
+    versewell::TMemoryTable table;
+    versewell::DefineTextsFields(table);
+    table.SetActive(true);
+    table.StartInsert();
+    table.SetStringValue(table.FieldNamed("title"), QByteArray("Benchmark"));
+    table.SetStringValue(table.FieldNamed("text"), QByteArray::fromStdString(text));
+    table.StoreRecord();
+    versewell::SaveTableFile(table, folder.filePath(QStringLiteral("versewell/texts.dat")));
+
+    QFile plain(folder.filePath(QStringLiteral("text.txt")));
+    if (!plain.open(QIODevice::WriteOnly))
+        return 1;
+    plain.write(text.data(), static_cast<qint64>(text.size()));
+    return 0;
+}
