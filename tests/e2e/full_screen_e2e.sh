@@ -14,9 +14,9 @@ normal="240 212 800 600"
 # shellcheck disable=SC2086
 {
   start_app
-  click_at "$background_x" "$background_y" 1 2
+  click_at "$E2E_BACKGROUND_X" "$E2E_BACKGROUND_Y" 1 2
   wait_for_geometry $full_screen
-  click_at "$background_x" "$background_y" 1 2
+  click_at "$E2E_BACKGROUND_X" "$E2E_BACKGROUND_Y" 1 2
   wait_for_geometry $normal
   press F11
   wait_for_geometry $full_screen

@@ -27,6 +27,7 @@ e2e_init() {
 
   E2E_WORK=$(mktemp -d)
   E2E_XVFB_PID=""
+  E2E_XCLIP_PID=""
   APP_PID=""
   WID=""
   trap e2e_cleanup EXIT
@@ -59,6 +60,7 @@ e2e_cleanup() {
     done
   fi
   stop_pid "$APP_PID"
+  stop_pid "$E2E_XCLIP_PID"
   stop_pid "$E2E_XVFB_PID"
   rm -rf "$E2E_WORK"
   exit "$rc"
@@ -70,9 +72,8 @@ stop_pid() {
   [ -n "$pid" ] || return 0
   kill "$pid" 2>/dev/null || return 0
   for _ in $(seq 50); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
-  kill -9 "$pid" 2>/dev/null
-  wait "$pid" 2>/dev/null
-  return 0
+  kill -9 "$pid" 2>/dev/null || true
+  wait "$pid" 2>/dev/null || true
 }
 
 fail() {
@@ -114,7 +115,7 @@ start_app() {
   WID=$(timeout $((E2E_WAIT_TICKS / 10)) xdotool search --sync --onlyvisible --name '^Versewell$' 2>/dev/null |
         head -n 1 || true)
   [ -n "$WID" ] || fail "the main window did not appear"
-  xdotool windowfocus --sync "$WID"
+  timeout $((E2E_WAIT_TICKS / 10)) xdotool windowfocus --sync "$WID" || fail "the main window did not take the keyboard focus"
   sleep 0.3
 }
 
@@ -137,6 +138,7 @@ wait_for_exit() {
 
 # WIN_X, WIN_Y, WIN_W, WIN_H: the main window's place on the screen.
 window_geometry() {
+  # shellcheck disable=SC2034  # set by xdotool, not used
   local X Y WIDTH HEIGHT SCREEN WINDOW
   eval "$(xdotool getwindowgeometry --shell "$WID")"
   WIN_X=$X WIN_Y=$Y WIN_W=$WIDTH WIN_H=$HEIGHT
@@ -157,6 +159,12 @@ wait_for_geometry() {
 click_at() {
   window_geometry
   xdotool mousemove $((WIN_X + $1)) $((WIN_Y + $2)) click --repeat "${4:-1}" --delay 80 "${3:-1}"
+}
+
+# move_to X Y: moves the pointer to a point of the window.
+move_to() {
+  window_geometry
+  xdotool mousemove $((WIN_X + $1)) $((WIN_Y + $2))
 }
 
 # drag_from_to X1 Y1 X2 Y2: presses the left button at one point of the
@@ -232,9 +240,24 @@ click_mode_bar_toggle() {
   click_at $((WIN_W / 2)) $((WIN_H - 40 + 16))
 }
 
-# A point of the window background in the left strip, beside the view area.
-background_x=20
-background_y=300
+# A point of the window background in the left strip, beside the view area
+# (a press there moves the window, a double click switches full screen).
+# shellcheck disable=SC2034  # for the flows
+readonly E2E_BACKGROUND_X=20 E2E_BACKGROUND_Y=300
+
+# set_clipboard TEXT: puts TEXT on the clipboard. xclip stays in the
+# foreground as the clipboard's owner until another owner takes over or the
+# flow ends.
+set_clipboard() {
+  stop_pid "$E2E_XCLIP_PID"
+  printf '%s' "$1" | xclip -quiet -selection clipboard -i >/dev/null 2>&1 &
+  E2E_XCLIP_PID=$!
+  for _ in $(seq "$E2E_WAIT_TICKS"); do
+    [ "$(xclip -selection clipboard -o 2>/dev/null)" = "$1" ] && return 0
+    sleep 0.1
+  done
+  fail "the clipboard did not take the text"
+}
 
 # settings_record [FIELD...]: the one record of settings.dat as a JSON object,
 # only the named fields when some are given; null when the file has none.
