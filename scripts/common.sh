@@ -11,7 +11,7 @@ PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation
   desktop-file-utils appstream
-  xvfb xdotool x11-utils x11-xkb-utils imagemagick jq
+  xvfb xdotool xclip x11-utils x11-xkb-utils imagemagick jq
   clang libclang-rt-14-dev
 )
 
