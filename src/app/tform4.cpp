@@ -61,7 +61,6 @@ TForm4::TForm4(QWidget* parent)
     label2_->setFont(linkFont);
     Colour(label2_, NameColour);
     label2_->setText(QStringLiteral("Visit the Versewell web page"));
-    label2_->setToolTip(QString::fromLatin1(ProjectWebPage));
     label2_->setCursor(Qt::PointingHandCursor);
     label2_->adjustSize();
     label2_->move(66, 36);

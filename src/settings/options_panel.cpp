@@ -110,7 +110,7 @@ void OptionsPanel::CreateSchemeButtons()
         button->SetCaptionColor(ColourOfNumber(design.Colours.FontColor));
         button->SetColor(ColourOfNumber(design.Colours.BackgroundColor));
         button->SetPicture(TilePicture(design.Colours.ImageIndex));
-        button->setToolTip(QStringLiteral("Set color scheme"));
+        button->setStatusTip(QStringLiteral("Set color scheme"));
         const auto scheme = static_cast<ColourScheme>(i);
         connect(button, &BorderPanel::Pressed, this, [this, scheme](Qt::MouseButton pressed) {
             if (pressed == Qt::LeftButton)
@@ -127,7 +127,7 @@ void OptionsPanel::CreateOptionLabels()
         auto* label = new CheckLabel(QString::fromUtf8(design.Caption), this);
         label->move(9, design.Y);
         label->SetBoxColor(CheckedBox);
-        label->setToolTip(QString::fromUtf8(design.Hint));
+        label->setStatusTip(QString::fromUtf8(design.Hint));
         label->installEventFilter(this);
         const auto option = static_cast<OptionLabel>(i);
         connect(label, &CheckLabel::Entered, label, [label] { label->SetOpaque(true); });
