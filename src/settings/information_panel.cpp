@@ -2,6 +2,7 @@
 
 #include "interaction/scroll_sync.h"
 #include "settings/help_text.h"
+#include "settings/panel_font.h"
 #include "storage/data_folder.h"
 #include "widgets/flat_button.h"
 #include "widgets/flat_scroll_bar.h"
@@ -35,10 +36,7 @@ FlatButton* PanelButton(const QString& caption, int pixelSize, QWidget* parent)
     button->SetDownColor(PanelColour);
     button->SetBorderColor(Grey);
     button->SetTextColor(Grey);
-    QFont font(QStringLiteral("MS Sans Serif"));
-    font.setStyleHint(QFont::SansSerif);
-    font.setPixelSize(pixelSize);
-    button->setFont(font);
+    button->setFont(PanelButtonFont(pixelSize));
     return button;
 }
 

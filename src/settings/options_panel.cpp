@@ -1,6 +1,7 @@
 #include "settings/options_panel.h"
 
 #include "engine/view_state.h"
+#include "settings/panel_font.h"
 #include "settings/settings_table.h"
 #include "settings/view_colours.h"
 #include "widgets/border_panel.h"
@@ -57,14 +58,6 @@ QFont SchemeFont()
     font.setPixelSize(11);
     return font;
 }
-
-QFont CloseFont()
-{
-    QFont font(QStringLiteral("MS Sans Serif"));
-    font.setStyleHint(QFont::SansSerif);
-    font.setPixelSize(13);
-    return font;
-}
 } // namespace
 
 SchemeColours ColoursOf(ColourScheme scheme)
@@ -94,7 +87,7 @@ OptionsPanel::OptionsPanel(QWidget* parent)
     flatButton3_->SetDownColor(QColor(41, 41, 41));
     flatButton3_->SetBorderColor(QColor(128, 128, 128));
     flatButton3_->SetTextColor(QColor(192, 192, 192));
-    flatButton3_->setFont(CloseFont());
+    flatButton3_->setFont(PanelButtonFont(13));
     connect(flatButton3_, &FlatButton::clicked, this, &QWidget::hide);
     hide();
 }
