@@ -77,6 +77,7 @@ void TForm1::AttachSettingsPanels()
         .ApplyDisplayMode = [this](bool newSelection) { ApplyDisplayMode(newSelection); },
         .HideRevealBox = [this] { borderPanel1_->hide(); },
         .HideHintBox = [this] { form2_->Hints()->hide(); },
+        .HideViewCaret = [] {},  // the view shows no caret
     });
     connect(form2_->Information(), &InformationPanel::AboutRequested, this, [this] {
         if (form4_)

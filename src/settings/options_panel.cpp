@@ -229,6 +229,7 @@ void OptionsPanel::ChooseScheme(ColourScheme scheme)
     host_.Settings->BackgroundColor = colours.BackgroundColor;
     host_.State->BackgroundImageIndex = colours.ImageIndex;
     view.update();
+    host_.HideViewCaret();
     view.SetFirstVisibleLine(top);
 }
 

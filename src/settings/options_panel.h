@@ -58,6 +58,7 @@ struct OptionsHost {
     std::function<void(bool newSelection)> ApplyDisplayMode;
     std::function<void()> HideRevealBox;
     std::function<void()> HideHintBox;
+    std::function<void()> HideViewCaret;  // after the view was repainted in a new scheme
 };
 
 // The display options panel (Panel2): 285 x 205, a black edge around a grey

@@ -39,6 +39,7 @@ protected:
             .ApplyDisplayMode = [this](bool s) { calls_.push_back(s ? "Apply(true)" : "Apply(false)"); },
             .HideRevealBox = [this] { calls_.push_back("HideRevealBox"); },
             .HideHintBox = [this] { calls_.push_back("HideHintBox"); },
+            .HideViewCaret = [this] { calls_.push_back("HideViewCaret"); },
         });
     }
 
@@ -255,8 +256,10 @@ TEST_F(OptionsPanelTest, SchemesColourTheViewAndKeepItsPlace)
         EXPECT_EQ(view_.FirstVisibleLine(), 40);
         // The button shows what it gives.
         EXPECT_EQ(panel_.SchemeButton(c.Scheme)->Color(), c.Colour);
+        // No composition, no re-wrap.
+        EXPECT_EQ(calls_, Calls{"HideViewCaret"});
+        calls_.clear();
     }
-    EXPECT_TRUE(calls_.empty());  // no composition, no re-wrap
 }
 
 TEST(ViewColours, ColourNumbersResolveAsStored)
