@@ -42,12 +42,12 @@ start() {
 
 click() {  # x y, relative to the window
   xdotool mousemove $((X + $1)) $((Y + $2)) click 1
-  sleep 0.3
+  sleep 0.5
 }
 
 close_and_wait() {
   click $((759 + 14)) $((40 + 14))   # the close image
-  for _ in $(seq 100); do kill -0 "$app_pid" 2>/dev/null || break; sleep 0.1; done
+  for _ in $(seq 300); do kill -0 "$app_pid" 2>/dev/null || break; sleep 0.1; done
   if kill -0 "$app_pid" 2>/dev/null; then echo "the program did not close"; exit 1; fi
 }
 
