@@ -2,6 +2,7 @@
 // the text view's first paint (start-up benchmark, see startup.py).
 #include "app/application.h"
 #include "app/dialogs.h"
+#include "app/tform4.h"
 #include "app/tform1.h"
 #include "app/tform2.h"
 #include "first_paint_probe.h"

@@ -48,11 +48,4 @@ bool TForm3::ShowMessageBox(QWidget* owner, const QString& message, const QStrin
     return messageResult_;
 }
 
-TForm4::TForm4(QWidget* parent) : QDialog(parent, Qt::FramelessWindowHint)
-{
-    setWindowTitle(QStringLiteral("About"));
-    setModal(true);
-    resize(312, 130);
-}
-
 } // namespace versewell

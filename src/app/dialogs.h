@@ -27,11 +27,4 @@ private:
     bool messageResult_ = false;
 };
 
-// The About box ("About").
-class TForm4 : public QDialog {
-    Q_OBJECT
-public:
-    explicit TForm4(QWidget* parent = nullptr);
-};
-
 } // namespace versewell

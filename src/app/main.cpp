@@ -2,6 +2,7 @@
 #include "app/dialogs.h"
 #include "app/tform1.h"
 #include "app/tform2.h"
+#include "app/tform4.h"
 
 int main(int argc, char** argv)
 {

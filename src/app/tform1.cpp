@@ -111,34 +111,6 @@ void TForm1::closeEvent(QCloseEvent* event)
     QWidget::closeEvent(event);
 }
 
-void TForm1::SaveSettings()
-{
-    SettingsRecord record;
-    record.NormalState = !fullScreen_ && !isMinimized();
-    record.Left = x();
-    record.Top = y();
-    record.Width = width();
-    record.Height = height();
-    record.FontSize = fontSize_;
-    record.Maximized = fullScreen_ ? 1 : 0;
-    record.Item = form2_ ? std::max(0, form2_->CollectionList()->currentRow()) : 0;
-    record.Bold = richMemo1_->ViewFont().bold();
-    record.Italic = richMemo1_->ViewFont().italic();
-    record.LineNumbers = state_.ShowLineNumbers;
-    record.ShowLine = state_.RevealWholeLine;
-    record.ShowOnClick = state_.RevealOnClick;
-    record.FontColor = fontColorNumber_;
-    record.BackgroundColor = backgroundColorNumber_;
-    record.BackgroundImageIndex = state_.BackgroundImageIndex;
-    record.CurrentLabel = state_.CurrentMode;
-    record.Uniform = state_.SpreadEvenly;
-    record.TrackPosition = state_.Amount;
-    record.TrackMax = state_.AmountMax;
-    record.Toolbar = panel3_->isVisibleTo(panel1_);
-    record.Hints = state_.ShowHints;
-    versewell::SaveSettings(settingsTable_, record, SettingsPath());
-}
-
 void TForm1::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
@@ -151,6 +123,7 @@ void TForm1::showEvent(QShowEvent* event)
 void TForm1::FormShow()
 {
     state_.RenderSuspended = true;
+    AttachSettingsPanels();
     RefreshCollectionList();
     panel3_->ApplyFirstShowColours();
     if (!state_.ViewComposed && form2_ && form2_->CollectionList()->count() > 0) {
@@ -158,12 +131,15 @@ void TForm1::FormShow()
         LoadSelectedText();
     }
     state_.ViewComposed = true;
-    // Stored settings are applied here once their panel exists; until then a
-    // stored file only marks the first start as done.
+    if (SettingsStateOf(settingsTable_) == SettingsState::Loaded) {
+        ApplySettings();  // ends with the first composition
+    } else {
+        state_.RenderSuspended = false;
+        // At a first start the window's first resize composes the view; Qt
+        // has delivered that resize before the show, so it is run once here.
+        FormResize();
+    }
     state_.RenderSuspended = false;
-    // At a first start the window's first resize composes the view; Qt has
-    // delivered that resize before the show, so it is run once here.
-    FormResize();
     if (!startupProblems_.isEmpty()) {
         auto* box = new QMessageBox(QMessageBox::Warning, QStringLiteral("Versewell"),
                                     startupProblems_.join(QStringLiteral("\n\n")), QMessageBox::Ok, this);

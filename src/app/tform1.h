@@ -2,6 +2,7 @@
 #include "app/page_export.h"
 #include "engine/view_state.h"
 #include "interaction/window_frame.h"
+#include "settings/settings_table.h"
 #include "storage/memory_table.h"
 
 #include <QFont>
@@ -73,7 +74,7 @@ public:
     // --- gutter, scrolling, font size ---
     void UpdateLineNumbers();
     void ApplyFontSize(int newSize);
-    int FontSize() const { return fontSize_; }
+    int FontSize() const { return settings_.FontSize; }
     void Image4MouseDown();
     void Image5MouseDown();
 
@@ -115,7 +116,7 @@ public:
     void FormDblClick();
     void Image12MouseDown();
     void Image3Click();
-    bool IsFullScreen() const { return fullScreen_; }
+    bool IsFullScreen() const { return settings_.FullScreen; }
 
     // --- keys ---
     // The key handlers, shown every key before the focused control: `key` is
@@ -140,6 +141,10 @@ public:
     // What went wrong reading the files at start-up, as told to the learner.
     const QStringList& StartupProblems() const { return startupProblems_; }
 
+    // --- settings record, display options, information panel ---
+    // The settings record as the close would write it now.
+    SettingsRecord CollectSettings() const;
+
 protected:
     void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
@@ -157,8 +162,13 @@ private:
     void LayoutViewArea();
     void PressModeLabel(DisplayMode mode);
     void FormMouseDown(QPoint pos, QPoint globalPos);
-    void SaveSettings();
     void LoadCollection();
+
+    // --- settings record, display options, information panel ---
+    void AttachSettingsPanels();
+    void ApplySettings();
+    void SaveSettings();
+    void ArrangeSettingsPanels();
 
     // The press handler of each mode label, in DisplayMode order.
     static const std::array<void (TForm1::*)(), DisplayModeCount> ModeLabelHandlers;
@@ -192,11 +202,7 @@ private:
 
     QRect outerFrame_, innerFrame_;  // Shape1, Shape2
     QRect normalGeometry_;
-    bool fullScreen_ = false;
     bool shownOnce_ = false;
-    int fontSize_ = 10;  // points
-    std::int32_t fontColorNumber_ = 0;  // stored colour numbers of the view
-    std::int32_t backgroundColorNumber_ = static_cast<std::int32_t>(0xFF000005u);
     int compositions_ = 0;
     FrameDrag drag_;
     QStringList startupProblems_;
@@ -212,6 +218,10 @@ private:
     void RewrapAfterResize();
     int wrappedWidth_ = -1;
     QFont wrappedFont_;
+    // The settings record. The view's font size, its colour numbers and full
+    // screen are kept here as they change; the close fills in the rest from
+    // the windows and ViewState (CollectSettings).
+    SettingsRecord settings_;
 };
 
 } // namespace versewell

@@ -35,9 +35,9 @@ void TForm1::ArrangeFrame()
     LayoutViewArea();  // a hidden panel hears of its new size only when shown
     outerFrame_ = layout.OuterFrame;
     innerFrame_ = layout.InnerFrame;
-    SetWindowCorners(fullScreen_ ? 0 : NormalCornerDiameter);
-    // The information text, the options panel and the editor memo join the
-    // layout pass with their own panels.
+    SetWindowCorners(settings_.FullScreen ? 0 : NormalCornerDiameter);
+    ArrangeSettingsPanels();
+    // The editor memo joins the layout pass with its own panel.
 }
 
 void TForm1::resizeEvent(QResizeEvent* event)
@@ -102,16 +102,16 @@ void TForm1::mouseDoubleClickEvent(QMouseEvent*)
 
 void TForm1::FormDblClick()
 {
-    if (!fullScreen_) {
+    if (!settings_.FullScreen) {
         normalGeometry_ = geometry();
-        fullScreen_ = true;
+        settings_.FullScreen = true;
         SetWindowCorners(0);
         setWindowState(windowState() | Qt::WindowMaximized);
         const QRect screen = (this->screen() ? this->screen() : QGuiApplication::primaryScreen())->geometry();
         // Cover the whole screen, the outer edge just off it.
         setGeometry(screen.x(), screen.y(), screen.width() + 5, screen.height() + 5);
     } else {
-        fullScreen_ = false;
+        settings_.FullScreen = false;
         SetWindowCorners(NormalCornerDiameter);
         setWindowState(windowState() & ~Qt::WindowMaximized);
         if (normalGeometry_.isValid())

@@ -60,7 +60,7 @@ void TForm1::PerformKeyCommand(const KeyCommand& command)
     case KeyAction::ToggleModeBar: Image12MouseDown(); break;
     case KeyAction::StartQuickReveal: Image10MouseDown(); break;
     case KeyAction::EndQuickReveal: Image10MouseUp(); break;
-    case KeyAction::ChangeFontSize: ApplyFontSize(NextFontSize(command.Argument, fontSize_)); break;
+    case KeyAction::ChangeFontSize: ApplyFontSize(NextFontSize(command.Argument, settings_.FontSize)); break;
     }
 }
 

@@ -1,18 +1,198 @@
-// The information panel and the display options panel.
+// The settings record at first show and at close, the display options panel
+// and the information panel.
+#include "app/mode_bar.h"
 #include "app/tform1.h"
+#include "app/tform2.h"
+#include "app/tform4.h"
+#include "app/view_area_panel.h"
+#include "interaction/hint_box.h"
+#include "settings/information_panel.h"
+#include "settings/options_panel.h"
+#include "settings/view_colours.h"
+#include "storage/data_folder.h"
+#include "storage/table_error.h"
+#include "widgets/border_panel.h"
+#include "widgets/check_label.h"
+#include "widgets/rich_memo.h"
+#include "widgets/track_bar.h"
+
+#include <QGuiApplication>
+#include <QListWidget>
+#include <QScreen>
 
 namespace versewell {
 
-void TForm1::Image9Click() {}
+namespace {
+// The settings made safe for the screens and the collection of this run.
+SettingsRecord SafeForThisRun(const SettingsRecord& stored, int itemCount)
+{
+    QList<QRect> screens;
+    for (const QScreen* screen : QGuiApplication::screens())
+        screens.append(screen->geometry());
+    const QScreen* primary = QGuiApplication::primaryScreen();
+    return SafeSettings(stored, itemCount, primary ? primary->availableGeometry() : QRect(), screens);
+}
+} // namespace
 
-void TForm1::Image11Click() {}
+void TForm1::Image9Click()
+{
+    if (form2_) form2_->Information()->OpenOver(this, panel1_->geometry());
+}
 
-void TForm1::ToggleLineNumbersOption() {}
+void TForm1::Image11Click()
+{
+    if (form2_) form2_->Options()->OpenOver(panel1_);
+}
 
-void TForm1::ToggleRevealWholeLineOption() {}
+void TForm1::ToggleLineNumbersOption()
+{
+    if (form2_) form2_->Options()->PressAndClick(OptionLabel::LineNumbers);
+}
 
-void TForm1::ToggleRevealOnClickOption() {}
+void TForm1::ToggleRevealWholeLineOption()
+{
+    if (form2_) form2_->Options()->PressAndClick(OptionLabel::RevealWholeLine);
+}
 
-void TForm1::HideInformationPanel() {}
+void TForm1::ToggleRevealOnClickOption()
+{
+    if (form2_) form2_->Options()->PressAndClick(OptionLabel::RevealOnClick);
+}
+
+void TForm1::HideInformationPanel()
+{
+    if (form2_) form2_->Information()->hide();
+}
+
+void TForm1::AttachSettingsPanels()
+{
+    if (!form2_)
+        return;
+    form2_->Options()->Attach(OptionsHost{
+        .View = richMemo1_,
+        .State = &state_,
+        .Settings = &settings_,
+        .UpdateLineNumbers = [this] { UpdateLineNumbers(); },
+        .RewrapCurrentText = [this] { RewrapCurrentText(); },
+        .ApplyDisplayMode = [this](bool newSelection) { ApplyDisplayMode(newSelection); },
+        .HideRevealBox = [this] { HideRevealBox(); },
+        .HideHintBox = [this] { HideHintBox(); },
+        .HideViewCaret = [this] { PostHideViewCaret(); },
+    });
+    connect(form2_->Information(), &InformationPanel::AboutRequested, this, [this] {
+        if (form4_)
+            form4_->ShowAbout(this);
+    });
+}
+
+void TForm1::ArrangeSettingsPanels()
+{
+    if (!form2_)
+        return;
+    form2_->Information()->FollowViewArea(this, panel1_->geometry());
+    form2_->Options()->hide();
+}
+
+void TForm1::ApplySettings()
+{
+    // 1. The record, made safe for this run's screens and collection.
+    settingsTable_.SetActive(true);
+    SetSettingsState(settingsTable_, SettingsState::Applied);
+    QListWidget* list = form2_ ? form2_->CollectionList() : nullptr;
+    const SettingsRecord record = SafeForThisRun(ReadSettings(settingsTable_), list ? list->count() : 0);
+    OptionsPanel* options = form2_ ? form2_->Options() : nullptr;
+
+    // 2-4. Mode bar, hints, "Spread evenly".
+    panel3_->setVisible(record.Toolbar);
+    LayoutViewArea();
+    state_.ShowHints = record.Hints;
+    if (options)
+        options->SetOptionChecked(OptionLabel::Hints, record.Hints);
+    if (record.Uniform) {
+        state_.SpreadEvenly = true;
+        panel3_->SpreadLabel()->SetChecked(true);
+        panel3_->SpreadLabel()->SetOpaque(true);
+    }
+    // 5-6. The mode (chosen at the end) and the amount bar's maximum; a
+    // position the new maximum clamps composes nothing yet.
+    state_.CurrentMode = record.CurrentLabel;
+    state_.AmountMax = record.TrackMax;
+    panel3_->AmountBar()->SetMaximum(record.TrackMax);
+    // 7. The window in its normal state; without stored bounds it stays
+    // centred at its design size.
+    if (record.Bounds) {
+        move(record.Bounds->topLeft());
+        resize(record.Bounds->size());
+    }
+    // 8-9. The colour scheme.
+    state_.BackgroundImageIndex = record.BackgroundImageIndex;
+    settings_.FontColor = record.FontColor;
+    settings_.BackgroundColor = record.BackgroundColor;
+    ShowViewColours(*richMemo1_, record.FontColor, record.BackgroundColor, record.BackgroundImageIndex);
+    // 10. The reveal options and the gutter, shown or hidden before wrapping.
+    state_.RevealWholeLine = record.ShowLine;
+    state_.ShowLineNumbers = record.LineNumbers;
+    state_.RevealOnClick = record.ShowOnClick;
+    UpdateLineNumbers();
+    // 11-12. The view font.
+    QFont font = richMemo1_->ViewFont();
+    font.setBold(record.Bold);
+    font.setItalic(record.Italic);
+    richMemo1_->SetViewFont(font);
+    ApplyFontSize(record.FontSize);
+    // 13-14. The stored entry, wrapped for the restored font and window.
+    if (list && list->count() > 0)
+        list->setCurrentRow(record.Item, QItemSelectionModel::Select);
+    LoadSelectedText();
+    // 15. Full screen.
+    if (record.FullScreen && !settings_.FullScreen)
+        FormDblClick();
+    // 16. The option labels show the options.
+    if (options) {
+        options->SetOptionChecked(OptionLabel::LineNumbers, state_.ShowLineNumbers);
+        options->SetOptionChecked(OptionLabel::Bold, record.Bold);
+        options->SetOptionChecked(OptionLabel::Italic, record.Italic);
+        options->SetOptionChecked(OptionLabel::RevealOnClick, state_.RevealOnClick);
+        options->SetOptionChecked(OptionLabel::RevealWholeLine, state_.RevealWholeLine);
+    }
+    // 17-19. The first composition, then the stored amount (which composes
+    // once more when it moves the bar).
+    state_.RenderSuspended = false;
+    SelectModeByIndex(state_.CurrentMode);
+    panel3_->AmountBar()->SetPosition(record.TrackPosition);
+}
+
+SettingsRecord TForm1::CollectSettings() const
+{
+    SettingsRecord record = settings_;  // font size, colour numbers, full screen
+    if (!settings_.FullScreen && !isMinimized())
+        record.Bounds = QRect(x(), y(), width(), height());
+    else
+        record.Bounds.reset();  // the stored bounds stay
+    record.Item = form2_ ? std::max(0, form2_->CollectionList()->currentRow()) : 0;
+    record.Bold = richMemo1_->ViewFont().bold();
+    record.Italic = richMemo1_->ViewFont().italic();
+    record.LineNumbers = state_.ShowLineNumbers;
+    record.ShowLine = state_.RevealWholeLine;
+    record.ShowOnClick = state_.RevealOnClick;
+    record.BackgroundImageIndex = state_.BackgroundImageIndex;
+    record.CurrentLabel = state_.CurrentMode;
+    record.Uniform = state_.SpreadEvenly;
+    record.TrackPosition = state_.Amount;
+    record.TrackMax = state_.AmountMax;
+    record.Toolbar = panel3_->isVisibleTo(panel1_);
+    record.Hints = state_.ShowHints;
+    return record;
+}
+
+void TForm1::SaveSettings()
+{
+    try {
+        versewell::SaveSettings(settingsTable_, CollectSettings(), SettingsPath());
+    } catch (const TableError& error) {
+        // The learner hears why the settings are lost; the close goes on.
+        ShowMessageBox(QString::fromUtf8(error.what()), QStringLiteral("Ok"));
+    }
+}
 
 } // namespace versewell

@@ -89,7 +89,7 @@ void TForm1::UpdateLineNumbers()
 void TForm1::ApplyFontSize(int newSize)
 {
     const int firstWord = FirstVisibleWordIndex(state_.PlainLines, richMemo1_->FirstVisibleLine());
-    fontSize_ = newSize;
+    settings_.FontSize = newSize;
     QFont font = richMemo1_->ViewFont();
     font.setPixelSize(PointsToPixels(newSize));
     richMemo1_->SetViewFont(font);

@@ -1,11 +1,139 @@
 #include "settings/information_panel.h"
 
+#include "interaction/scroll_sync.h"
+#include "settings/help_text.h"
+#include "settings/panel_font.h"
+#include "storage/data_folder.h"
+#include "widgets/flat_button.h"
+#include "widgets/flat_scroll_bar.h"
+#include "widgets/rich_memo.h"
+
+#include <QDesktopServices>
+#include <QFileInfo>
+#include <QUrl>
+
 namespace versewell {
 
-InformationPanel::InformationPanel(QWidget* parent) : QWidget(parent)
+namespace {
+const QColor PanelColour(70, 70, 70);
+const QColor BarColour(55, 55, 55);
+const QColor Grey(128, 128, 128);
+const QColor Silver(192, 192, 192);
+
+void Fill(QWidget* widget, const QColor& colour)
+{
+    widget->setAutoFillBackground(true);
+    QPalette pal = widget->palette();
+    pal.setColor(QPalette::Window, colour);
+    widget->setPalette(pal);
+}
+
+// The look the flat buttons of the overlay panels share.
+FlatButton* PanelButton(const QString& caption, int pixelSize, QWidget* parent)
+{
+    auto* button = new FlatButton(caption, parent);
+    button->SetColor(BarColour);
+    button->SetDownColor(PanelColour);
+    button->SetBorderColor(Grey);
+    button->SetTextColor(Grey);
+    button->setFont(PanelButtonFont(pixelSize));
+    return button;
+}
+
+QFont ViewerFont()
+{
+    QFont font(QStringLiteral("Courier New"));
+    font.setStyleHint(QFont::Monospace);
+    font.setPixelSize(13);
+    return font;
+}
+} // namespace
+
+InformationPanel::InformationPanel(QWidget* parent)
+    : QWidget(parent),
+      panel9_(new QWidget(this)),
+      flatButton6_(PanelButton(QStringLiteral("Close"), 13, panel9_)),
+      flatButton7_(PanelButton(QStringLiteral("About"), 13, panel9_)),
+      flatButton8_(PanelButton(QStringLiteral("Open Application Folder"), 11, panel9_)),
+      richMemo2_(new RichMemo(this)),
+      flatScrollBar2_(new FlatScrollBar(this))
 {
     setObjectName(QStringLiteral("Panel8"));
+    Fill(this, PanelColour);
+    Fill(panel9_, BarColour);
+    flatButton6_->setGeometry(3, 5, 74, 25);
+    flatButton7_->setGeometry(83, 5, 74, 25);
+    flatButton8_->resize(121, 25);
+
+    richMemo2_->SetViewFont(ViewerFont());
+    richMemo2_->SetWordWrap(true);
+    richMemo2_->SetDigitKeywords(false);
+    richMemo2_->SetBackgroundColor(PanelColour);
+    richMemo2_->SetTextColor(Silver);
+    richMemo2_->SetText(HelpTextLines().join(QStringLiteral("\r\n")));
+
+    flatScrollBar2_->SetBarColor(Grey);
+    flatScrollBar2_->SetArrowColor(Grey);
+    flatScrollBar2_->SetBorderColor(Grey);
+    flatScrollBar2_->SetFaceColor(PanelColour);
+    scroll_ = std::make_unique<ScrollLink>(*richMemo2_, *flatScrollBar2_,
+                                           ScrollLink::Options{.BarFollowsView = false, .UseEchoMark = false, .BeforeBarFollows = {}});
+
+    connect(flatButton6_, &FlatButton::clicked, this, &QWidget::hide);
+    connect(flatButton7_, &FlatButton::clicked, this, &InformationPanel::AboutRequested);
+    connect(flatButton8_, &FlatButton::clicked, this, &InformationPanel::OpenApplicationFolder);
     hide();
+}
+
+InformationPanel::~InformationPanel() = default;
+
+void InformationPanel::OpenOver(QWidget* window, const QRect& viewArea)
+{
+    if (parentWidget() != window)
+        setParent(window);  // on top of the overlays placed before it
+    setGeometry(viewArea);
+    LayOutChildren();
+    FitScrollBar();
+    show();
+}
+
+void InformationPanel::FollowViewArea(QWidget* window, const QRect& viewArea)
+{
+    if (parentWidget() != window)
+        return;
+    setGeometry(viewArea);
+    LayOutChildren();
+    FitScrollBar();
+}
+
+void InformationPanel::OpenApplicationFolder()
+{
+    const QString folder = QFileInfo(SettingsPath()).absolutePath();
+    if (QFileInfo(folder).isDir())
+        QDesktopServices::openUrl(QUrl::fromLocalFile(folder));  // a failure is left to the desktop
+}
+
+void InformationPanel::resizeEvent(QResizeEvent*)
+{
+    LayOutChildren();
+}
+
+void InformationPanel::LayOutChildren()
+{
+    // A hidden panel hears of its new size only when shown, so the panel's
+    // own steps lay it out at once as well.
+    const int w = width();
+    const int h = height();
+    panel9_->setGeometry(0, 0, w, TopBarHeight);
+    flatButton8_->move(w - 3 - flatButton8_->width(), 5);
+    const int below = std::max(0, h - TopBarHeight);
+    richMemo2_->setGeometry(0, TopBarHeight, std::max(0, w - ScrollBarWidth), below);
+    flatScrollBar2_->setGeometry(w - ScrollBarWidth, TopBarHeight, ScrollBarWidth, below);
+}
+
+void InformationPanel::FitScrollBar()
+{
+    SyncScrollBar(*richMemo2_, *flatScrollBar2_);
 }
 
 } // namespace versewell

@@ -1,13 +1,68 @@
 #pragma once
 #include <QWidget>
 
+#include <memory>
+
 namespace versewell {
 
-// The information panel (Panel8): the help text, About and the data folder.
+class FlatButton;
+class FlatScrollBar;
+class RichMemo;
+class ScrollLink;
+
+// The information panel (Panel8): a top bar with "Close", "About" and "Open
+// Application Folder", and below it the help text in a read-only viewer with
+// its own scroll bar. It lies over the whole view area of the main window
+// and keeps its scroll position between openings.
+//
+// The bar scrolls the viewer (its position becomes the first visible line);
+// scrolling the viewer another way leaves the bar where it is until the next
+// fit.
 class InformationPanel : public QWidget {
     Q_OBJECT
 public:
+    static constexpr int TopBarHeight = 41;
+    static constexpr int ScrollBarWidth = 26;
+
     explicit InformationPanel(QWidget* parent = nullptr);
+    ~InformationPanel() override;
+
+    // Makes the panel a child of `window` at `viewArea` (in the window's
+    // coordinates), fits the bar to the viewer and shows the panel. A panel
+    // placed earlier keeps its place among the window's overlays.
+    void OpenOver(QWidget* window, const QRect& viewArea);
+    // The main window's layout pass: the panel follows the view area once it
+    // lies on the window, and the bar is fitted to the viewer again.
+    void FollowViewArea(QWidget* window, const QRect& viewArea);
+
+    // "Open Application Folder": shows the data folder in the file manager;
+    // nothing when the folder is missing.
+    void OpenApplicationFolder();
+
+    RichMemo* Viewer() const { return richMemo2_; }
+    FlatScrollBar* ScrollBar() const { return flatScrollBar2_; }
+    FlatButton* CloseButton() const { return flatButton6_; }
+    FlatButton* AboutButton() const { return flatButton7_; }
+    FlatButton* FolderButton() const { return flatButton8_; }
+
+signals:
+    // "About": the main window shows its About box.
+    void AboutRequested();
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void LayOutChildren();
+    void FitScrollBar();
+
+    QWidget* panel9_;            // the top bar
+    FlatButton* flatButton6_;    // "Close"
+    FlatButton* flatButton7_;    // "About"
+    FlatButton* flatButton8_;    // "Open Application Folder"
+    RichMemo* richMemo2_;        // the help text
+    FlatScrollBar* flatScrollBar2_;
+    std::unique_ptr<ScrollLink> scroll_;
 };
 
 } // namespace versewell

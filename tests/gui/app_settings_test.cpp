@@ -1,0 +1,428 @@
+// The settings record through the main window: first start, the round trip
+// over a close and a new start, stored values the window cannot use, the
+// options panel, the information panel and the About box.
+#include "app_fixture.h"
+#include "url_catcher.h"
+
+#include "app/dialogs.h"
+#include "app/mode_bar.h"
+#include "app/tform4.h"
+#include "settings/information_panel.h"
+#include "settings/options_panel.h"
+#include "settings/settings_table.h"
+#include "storage/memory_table.h"
+#include "storage/table_file.h"
+#include "widgets/border_panel.h"
+#include "widgets/check_label.h"
+#include "widgets/flat_button.h"
+#include "widgets/pictures.h"
+#include "widgets/rich_memo.h"
+#include "widgets/track_bar.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QListWidget>
+#include <QScreen>
+#include <QTest>
+#include <QTimer>
+
+namespace versewell {
+
+namespace {
+QByteArray ReadFile(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+std::u16string Lines(int count)
+{
+    std::u16string text;
+    for (int i = 0; i < count; ++i) {
+        if (i > 0)
+            text += u"\r\n";
+        text += u"one two three four";
+    }
+    return text;
+}
+
+const std::vector<StoredText> ThreeTexts = {
+    {u"First", u"alpha beta gamma delta"},
+    {u"Second", Lines(120)},
+    {u"Third", u"one two three four five six seven eight nine ten"},
+};
+
+void Click(QWidget* widget)
+{
+    QTest::mouseClick(widget, Qt::LeftButton, {}, QPoint(3, 3));
+}
+
+class AppSettings : public AppFixture {
+protected:
+    OptionsPanel* Options() const { return form2_->Options(); }
+    InformationPanel* Information() const { return form2_->Information(); }
+
+    // Writes settings.dat with `record` as a first close would.
+    void WriteSettings(const SettingsRecord& record)
+    {
+        QDir().mkpath(DataDir());
+        TMemoryTable table;
+        DefineSettingsFields(table);
+        SaveSettings(table, record, SettingsFile());
+    }
+
+    SettingsRecord Stored()
+    {
+        TMemoryTable table;
+        LoadTableFile(table, SettingsFile());
+        return ReadSettings(table);
+    }
+
+    // Closes the main window, as the close image does, and starts again.
+    void Restart()
+    {
+        form1_->close();
+        form1_.reset();
+        form2_.reset();
+        Start();
+    }
+};
+} // namespace
+
+TEST_F(AppSettings, FirstStartAppliesNothingAndTheCloseWritesTheFirstStartValues)
+{
+    WriteCollection(ThreeTexts);
+    Start();
+    TMemoryTable fresh;
+    DefineSettingsFields(fresh);
+    EXPECT_EQ(ReadFile(SettingsFile()), SaveTableBytes(fresh));
+    EXPECT_EQ(form1_->View()->BackgroundPicture().cacheKey(), TilePicture(1).cacheKey());
+    const QRect bounds = form1_->geometry();
+    form1_->close();
+
+    EXPECT_EQ(QFileInfo(SettingsFile()).size(), 547);
+    SettingsRecord expected;
+    expected.Bounds = bounds;
+    EXPECT_EQ(Stored(), expected);
+}
+
+TEST_F(AppSettings, EverythingSetThroughTheWindowComesBackAfterAClose)
+{
+    WriteCollection(ThreeTexts);
+    Start();
+    form1_->move(30, 20);
+    form1_->resize(860, 640);
+    form2_->CollectionList()->setCurrentRow(1);
+    form1_->LoadSelectedText();
+    Click(form1_->Modes()->ModeLabel(DisplayMode::ScrambleInside));
+    form1_->Modes()->AmountBar()->SetPosition(4);
+    Click(form1_->Modes()->SpreadLabel());
+    form1_->Image11Click();
+    Click(Options()->SchemeButton(ColourScheme::Sepia));
+    for (OptionLabel option : {OptionLabel::LineNumbers, OptionLabel::Bold, OptionLabel::Italic,
+                               OptionLabel::RevealOnClick, OptionLabel::RevealWholeLine, OptionLabel::Hints})
+        Click(Options()->Label(option));
+    form1_->Image4MouseDown();  // font 11
+    form1_->Image12MouseDown();  // mode bar hidden
+    const SettingsRecord before = form1_->CollectSettings();
+    ASSERT_EQ(before.CurrentLabel, 8);
+    ASSERT_EQ(before.TrackPosition, 4);
+    ASSERT_EQ(before.FontSize, 11);
+
+    Restart();
+    const SettingsRecord stored = Stored();
+    EXPECT_EQ(stored, before);
+    EXPECT_EQ(form1_->CollectSettings(), before);
+    // What the learner sees.
+    EXPECT_EQ(form1_->geometry(), QRect(30, 20, 860, 640));
+    EXPECT_EQ(form2_->CollectionList()->currentRow(), 1);
+    EXPECT_TRUE(form1_->Modes()->ModeLabel(DisplayMode::ScrambleInside)->Checked());
+    EXPECT_EQ(form1_->Modes()->AmountBar()->Position(), 4);
+    EXPECT_TRUE(form1_->Modes()->SpreadLabel()->Checked());
+    EXPECT_FALSE(form1_->Modes()->isVisibleTo(form1_->ViewArea()));
+    EXPECT_FALSE(form1_->Gutter()->isVisibleTo(form1_->ViewArea()));
+    EXPECT_EQ(form1_->View()->BackgroundColor(), QColor(180, 150, 114));
+    EXPECT_EQ(form1_->View()->TextColor(), QColor(45, 45, 45));
+    EXPECT_TRUE(form1_->View()->BackgroundPicture().isNull());
+    EXPECT_TRUE(form1_->View()->ViewFont().bold());
+    EXPECT_TRUE(form1_->View()->ViewFont().italic());
+    EXPECT_EQ(form1_->View()->ViewFont().pixelSize(), 15);
+    EXPECT_FALSE(Options()->OptionChecked(OptionLabel::LineNumbers));
+    for (OptionLabel option : {OptionLabel::Bold, OptionLabel::Italic, OptionLabel::RevealOnClick,
+                               OptionLabel::RevealWholeLine}) {
+        EXPECT_TRUE(Options()->OptionChecked(option));
+        EXPECT_TRUE(Options()->Label(option)->Opaque());
+    }
+    EXPECT_FALSE(Options()->OptionChecked(OptionLabel::Hints));
+    // The mode was pressed and the amount set: composed, and in that mode.
+    EXPECT_TRUE(form1_->State().ScrambleOn);
+    EXPECT_FALSE(form1_->State().ScrambleWhole);
+    EXPECT_GT(form1_->CompositionCount(), 0);
+
+    // Saving what was applied gives back the same file.
+    const QByteArray bytes = ReadFile(SettingsFile());
+    form1_->close();
+    EXPECT_EQ(ReadFile(SettingsFile()), bytes);
+}
+
+TEST_F(AppSettings, FullScreenAtCloseKeepsTheLastNormalBounds)
+{
+    WriteCollection(ThreeTexts);
+    Start();
+    form1_->move(25, 35);
+    form1_->Image3Click();  // a close in the normal state
+    form1_.reset();
+    form2_.reset();
+    Start();
+    const QRect normal = form1_->geometry();
+    ASSERT_EQ(normal.topLeft(), QPoint(25, 35));
+    form1_->FormDblClick();
+    Restart();
+
+    EXPECT_TRUE(form1_->IsFullScreen());
+    EXPECT_TRUE(Stored().FullScreen);
+    EXPECT_EQ(Stored().Bounds, normal);
+    form1_->FormDblClick();  // back to the stored bounds
+    EXPECT_EQ(form1_->geometry(), normal);
+}
+
+TEST_F(AppSettings, ARecordlessFileIsAFirstStart)
+{
+    WriteCollection(ThreeTexts);
+    QDir().mkpath(DataDir());
+    TMemoryTable table;
+    DefineSettingsFields(table);
+    SaveTableFile(table, SettingsFile());
+    Start();
+
+    SettingsRecord expected;
+    expected.Bounds = form1_->geometry();
+    EXPECT_EQ(form1_->CollectSettings(), expected);
+    EXPECT_EQ(form1_->View()->BackgroundPicture().cacheKey(), TilePicture(1).cacheKey());
+    EXPECT_EQ(form1_->View()->BackgroundColor(), QColor(255, 255, 255));
+    EXPECT_TRUE(form1_->Modes()->isVisibleTo(form1_->ViewArea()));
+    EXPECT_EQ(form1_->Modes()->AmountBar()->Maximum(), 10);
+    EXPECT_EQ(form1_->View()->ViewFont().pixelSize(), 13);
+    form1_->close();
+    EXPECT_EQ(Stored(), expected);
+}
+
+TEST_F(AppSettings, StoredValuesTheWindowCannotUseGiveSafeOnes)
+{
+    WriteCollection(ThreeTexts);
+    SettingsRecord stored;
+    stored.Bounds = QRect(-20000, -20000, 700, 620);
+    stored.FontSize = 40;
+    stored.CurrentLabel = 12;
+    stored.Item = 9;
+    stored.TrackMax = 0;
+    stored.TrackPosition = 0;
+    stored.BackgroundImageIndex = 7;
+    WriteSettings(stored);
+    Start();
+
+    const SettingsRecord now = form1_->CollectSettings();
+    EXPECT_EQ(now.FontSize, 20);
+    EXPECT_EQ(now.CurrentLabel, 1);
+    EXPECT_EQ(now.Item, 0);
+    EXPECT_EQ(now.TrackPosition, 1);
+    EXPECT_EQ(now.BackgroundImageIndex, -1);
+    EXPECT_TRUE(form1_->Modes()->ModeLabel(DisplayMode::ShowAll)->Checked());
+    const QRect primary = QGuiApplication::primaryScreen()->availableGeometry();
+    EXPECT_EQ(form1_->size(), QSize(700, 620));
+    EXPECT_TRUE(primary.contains(form1_->geometry().center(), true));
+}
+
+TEST_F(AppSettings, MissingFieldsKeepTheirFirstStartValues)
+{
+    WriteCollection(ThreeTexts);
+    QDir().mkpath(DataDir());
+    TMemoryTable old;
+    old.AddFieldDefinition("currentlabel", ftInteger);
+    old.AddFieldDefinition("trackposition", ftInteger);
+    old.SetActive(true);
+    old.StartInsert();
+    old.SetIntegerValue(old.FieldNamed("currentlabel"), 4);
+    old.SetIntegerValue(old.FieldNamed("trackposition"), 3);
+    old.StoreRecord();
+    SaveTableFile(old, SettingsFile());
+    Start();
+
+    EXPECT_TRUE(form1_->State().LetterMaskOn && form1_->State().HideFirstLetter);  // Blanks
+    SettingsRecord expected;
+    expected.Bounds = form1_->geometry();
+    expected.CurrentLabel = 4;
+    expected.TrackPosition = 3;
+    EXPECT_EQ(form1_->CollectSettings(), expected);
+    EXPECT_EQ(form1_->View()->ViewFont().pixelSize(), 13);
+}
+
+TEST_F(AppSettings, SettingsWithoutTheirCollectionAreNotApplied)
+{
+    SettingsRecord stored;
+    stored.CurrentLabel = 5;
+    stored.FontSize = 16;
+    WriteSettings(stored);
+    QFile::remove(TextsFile());
+    Start();
+
+    EXPECT_EQ(form1_->State().CurrentMode, 1);
+    EXPECT_EQ(form1_->FontSize(), 10);
+    EXPECT_EQ(QFileInfo(SettingsFile()).size(), 395);
+}
+
+TEST_F(AppSettings, KeysActOnTheOptionsWithThePanelHidden)
+{
+    WriteCollection({{u"Long", u"one two three four five six seven eight nine ten eleven twelve "
+                               u"thirteen fourteen fifteen sixteen seventeen eighteen nineteen twenty "
+                               u"one two three four five six seven eight nine ten eleven twelve"}});
+    Start(QSize(600, 600));
+    const int viewWidth = form1_->View()->width();
+    const auto lineCount = form1_->State().TextLines.size();
+
+    form1_->ToggleLineNumbersOption();  // N
+    EXPECT_FALSE(form1_->State().ShowLineNumbers);
+    EXPECT_FALSE(form1_->Gutter()->isVisibleTo(form1_->ViewArea()));
+    EXPECT_GT(form1_->View()->width(), viewWidth);
+    EXPECT_LE(form1_->State().TextLines.size(), lineCount);  // wrapped for the wider view
+    EXPECT_FALSE(Options()->OptionChecked(OptionLabel::LineNumbers));
+
+    form1_->ToggleRevealOnClickOption();  // H
+    form1_->ToggleRevealWholeLineOption();  // W
+    EXPECT_TRUE(form1_->State().RevealOnClick);
+    EXPECT_TRUE(form1_->State().RevealWholeLine);
+    EXPECT_FALSE(Options()->isVisible());
+    form1_->Image11Click();
+    EXPECT_TRUE(Options()->OptionChecked(OptionLabel::RevealOnClick));
+    EXPECT_TRUE(Options()->Label(OptionLabel::RevealOnClick)->Opaque());
+    EXPECT_TRUE(Options()->OptionChecked(OptionLabel::RevealWholeLine));
+
+    form1_->ToggleLineNumbersOption();
+    EXPECT_TRUE(form1_->Gutter()->isVisibleTo(form1_->ViewArea()));
+    EXPECT_EQ(form1_->View()->width(), viewWidth);
+}
+
+TEST_F(AppSettings, Text2AtLine40KeepsTheLineAndComesBack)
+{
+    WriteCollection({{u"Long", Lines(200)}});
+    Start();
+    form1_->View()->SetFirstVisibleLine(40);
+    form1_->Image11Click();
+    const int compositions = form1_->CompositionCount();
+    const std::vector<std::uint8_t> mask = form1_->State().MaskFlags;
+    Click(Options()->SchemeButton(ColourScheme::Text2));
+
+    EXPECT_EQ(form1_->View()->FirstVisibleLine(), 40);
+    EXPECT_EQ(form1_->CompositionCount(), compositions);
+    EXPECT_EQ(form1_->State().MaskFlags, mask);
+    EXPECT_EQ(form1_->View()->BackgroundPicture().cacheKey(), TilePicture(0).cacheKey());
+    EXPECT_EQ(form1_->View()->TextColor(), QColor(242, 242, 242));
+
+    Restart();
+    EXPECT_EQ(Stored().BackgroundImageIndex, 0);
+    EXPECT_EQ(form1_->View()->BackgroundPicture().cacheKey(), TilePicture(0).cacheKey());
+    EXPECT_EQ(form1_->View()->BackgroundColor(), QColor(61, 69, 87));
+
+    form1_->Image11Click();
+    Click(Options()->SchemeButton(ColourScheme::Sepia));
+    EXPECT_TRUE(form1_->View()->BackgroundPicture().isNull());
+    EXPECT_EQ(form1_->State().BackgroundImageIndex, -1);
+}
+
+TEST_F(AppSettings, OptionsPanelSitsOverTheViewAndEveryLayoutHidesIt)
+{
+    WriteCollection(ThreeTexts);
+    Start();
+    form1_->Image11Click();
+    QWidget* viewArea = form1_->ViewArea();
+    EXPECT_TRUE(Options()->isVisible());
+    EXPECT_EQ(Options()->parentWidget(), viewArea);
+    EXPECT_EQ(Options()->pos(), QPoint(viewArea->width() / 2 - 142, viewArea->height() / 2 - 205));
+    // Not modal: the mode bar still works.
+    Click(form1_->Modes()->ModeLabel(DisplayMode::Blanks));
+    EXPECT_EQ(form1_->State().CurrentMode, 4);
+    EXPECT_TRUE(Options()->isVisible());
+
+    form1_->resize(form1_->width() + 40, form1_->height());
+    QApplication::processEvents();
+    EXPECT_FALSE(Options()->isVisible());
+}
+
+TEST_F(AppSettings, InformationPanelOpensOverTheViewAreaAndEscapeClosesIt)
+{
+    WriteCollection(ThreeTexts);
+    Start();
+    form1_->Image11Click();
+    form1_->Image9Click();
+    EXPECT_TRUE(Information()->isVisible());
+    EXPECT_EQ(Information()->parentWidget(), form1_.get());
+    EXPECT_EQ(Information()->geometry(), form1_->ViewArea()->geometry());
+
+    form1_->resize(form1_->width() + 30, form1_->height() + 20);
+    QApplication::processEvents();
+    EXPECT_EQ(Information()->geometry(), form1_->ViewArea()->geometry());
+
+    form1_->Image11Click();
+    form1_->HideInformationPanel();  // Esc
+    EXPECT_FALSE(Information()->isVisible());
+    EXPECT_TRUE(Options()->isVisible());  // left open beneath it
+    form1_->HideInformationPanel();
+    EXPECT_FALSE(Information()->isVisible());
+}
+
+TEST_F(AppSettings, ASettingsFileThatCannotBeWrittenIsReportedAndTheCloseGoesOn)
+{
+    WriteCollection(ThreeTexts);
+    Start();
+    TForm3 messageBox;
+    form1_->SetDialogs(&messageBox, nullptr);
+    // A folder in the file's place: the new file cannot replace it.
+    ASSERT_TRUE(QFile::remove(SettingsFile()));
+    ASSERT_TRUE(QDir().mkpath(SettingsFile() + "/inside"));
+
+    QString shown;
+    QTimer::singleShot(0, [&shown] {
+        QWidget* box = QApplication::activeModalWidget();
+        if (!box)
+            return;
+        for (const QLabel* label : box->findChildren<QLabel*>())
+            shown += label->text();
+        box->close();
+    });
+    EXPECT_TRUE(form1_->close());
+    EXPECT_FALSE(form1_->isVisible());
+    EXPECT_TRUE(shown.startsWith(
+        QStringLiteral("Cannot create file \"%1\". ").arg(QDir::toNativeSeparators(SettingsFile()))))
+        << shown.toStdString();
+    form1_.reset();
+}
+
+TEST(AboutBox, ClosesOnCloseEscapeAndTheLink)
+{
+    TForm4 about;
+    EXPECT_EQ(about.size(), QSize(312, 130));
+    EXPECT_EQ(about.windowTitle(), QStringLiteral("About"));
+    EXPECT_TRUE(about.isModal());
+
+    about.show();
+    QTest::keyClick(&about, Qt::Key_Escape);
+    EXPECT_FALSE(about.isVisible());
+
+    about.show();
+    QTest::mouseClick(about.CloseButton(), Qt::LeftButton);
+    EXPECT_FALSE(about.isVisible());
+
+    UrlCatcher browser(QStringLiteral("https"));
+    about.show();
+    QTest::mouseClick(about.LinkLabel(), Qt::LeftButton);
+    EXPECT_FALSE(about.isVisible());
+    ASSERT_EQ(browser.Opened.size(), 1);
+    EXPECT_EQ(browser.Opened[0], QUrl(QString::fromLatin1(ProjectWebPage)));
+}
+
+} // namespace versewell

@@ -1,0 +1,130 @@
+// The information panel: help text, its bar, and the folder button.
+#include "url_catcher.h"
+
+#include "settings/help_text.h"
+#include "settings/information_panel.h"
+#include "storage/data_folder.h"
+#include "widgets/flat_button.h"
+#include "widgets/flat_scroll_bar.h"
+#include "widgets/rich_memo.h"
+
+#include <QDesktopServices>
+#include <QDir>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QUrl>
+
+#include <gtest/gtest.h>
+
+namespace versewell {
+
+namespace {
+class InformationPanelTest : public ::testing::Test {
+protected:
+    InformationPanelTest()
+    {
+        savedData_ = qgetenv("XDG_DATA_HOME");
+        qputenv("XDG_DATA_HOME", home_.path().toUtf8());
+        window_.resize(800, 600);
+        window_.show();
+    }
+    ~InformationPanelTest() override
+    {
+        panel_.setParent(nullptr);
+        qputenv("XDG_DATA_HOME", savedData_);
+    }
+
+    QTemporaryDir home_;
+    QByteArray savedData_;
+    QWidget window_;
+    InformationPanel panel_;
+};
+} // namespace
+
+TEST(HelpText, HasItsThirtyTwoLines)
+{
+    const QStringList lines = HelpTextLines();
+    ASSERT_EQ(lines.size(), 32);
+    EXPECT_EQ(lines[0], QString());
+    EXPECT_EQ(lines[1], QStringLiteral("Memorize faster by Practicing Recalling instead of Repeating"));
+    const qsizetype words = lines[3].split(QLatin1Char(' '), Qt::SkipEmptyParts).size();
+    EXPECT_GT(words, 150);
+    EXPECT_LT(words, 200);
+    EXPECT_EQ(lines[6], QStringLiteral(" "));
+    EXPECT_EQ(lines[8], QStringLiteral("-      Memorize: song lyrics, jokes and one liners... "));
+    EXPECT_EQ(lines[16], QStringLiteral("First letter & blanks  [ F ]    Scramble words  [ S ]"));
+    EXPECT_EQ(lines[21], QStringLiteral("Cycle trough modes     [ Up,Down ]"));
+    EXPECT_EQ(lines[31], QStringLiteral("Reveal on click/hover  [ H ]"));
+    // The shortcut columns line up in the fixed-width font.
+    for (int i = 14; i < 18; ++i)
+        EXPECT_EQ(lines[i].indexOf(QLatin1Char('[')), 23) << i;
+}
+
+TEST_F(InformationPanelTest, OpensOverTheViewAreaWithItsBarAndButtons)
+{
+    const QRect viewArea(12, 40, 700, 500);
+    panel_.OpenOver(&window_, viewArea);
+    EXPECT_TRUE(panel_.isVisible());
+    EXPECT_EQ(panel_.parentWidget(), &window_);
+    EXPECT_EQ(panel_.geometry(), viewArea);
+    EXPECT_EQ(panel_.CloseButton()->geometry(), QRect(3, 5, 74, 25));
+    EXPECT_EQ(panel_.AboutButton()->geometry(), QRect(83, 5, 74, 25));
+    EXPECT_EQ(panel_.FolderButton()->geometry(), QRect(700 - 3 - 121, 5, 121, 25));
+    EXPECT_EQ(panel_.FolderButton()->text(), QStringLiteral("Open Application Folder"));
+    EXPECT_EQ(panel_.Viewer()->geometry(), QRect(0, 41, 700 - 26, 500 - 41));
+    EXPECT_EQ(panel_.ScrollBar()->geometry(), QRect(700 - 26, 41, 26, 500 - 41));
+
+    const RichMemo* viewer = panel_.Viewer();
+    EXPECT_EQ(viewer->Text().split(QStringLiteral("\r\n")).size(), 32);
+    EXPECT_GT(viewer->LineCount(), 32);  // the paragraph wraps
+    EXPECT_TRUE(panel_.ScrollBar()->isVisible());
+    EXPECT_EQ(panel_.ScrollBar()->Maximum(), viewer->LineCount() - viewer->VisibleLineCount() + 1);
+
+    // The layout pass follows a new view area and fits the bar again.
+    panel_.FollowViewArea(&window_, QRect(12, 40, 700, 300));
+    EXPECT_EQ(panel_.ScrollBar()->Maximum(), viewer->LineCount() - viewer->VisibleLineCount() + 1);
+
+    QTest::mouseClick(panel_.CloseButton(), Qt::LeftButton);
+    EXPECT_FALSE(panel_.isVisible());
+}
+
+TEST_F(InformationPanelTest, TheBarScrollsTheViewerButNotTheOtherWay)
+{
+    panel_.OpenOver(&window_, QRect(0, 0, 600, 300));
+    RichMemo* viewer = panel_.Viewer();
+    panel_.ScrollBar()->SetPosition(5);
+    EXPECT_EQ(viewer->FirstVisibleLine(), 5);
+    viewer->SetFirstVisibleLine(9);
+    EXPECT_EQ(panel_.ScrollBar()->Position(), 5);
+    // The viewer is read-only.
+    const QString text = viewer->Text();
+    QTest::keyClicks(viewer, QStringLiteral("abc"));
+    QTest::keyClick(viewer, Qt::Key_Delete);
+    EXPECT_EQ(viewer->Text(), text);
+    // The place is kept between openings.
+    panel_.hide();
+    panel_.OpenOver(&window_, QRect(0, 0, 600, 300));
+    EXPECT_EQ(viewer->FirstVisibleLine(), 9);
+}
+
+TEST_F(InformationPanelTest, OpensTheDataFolderOnlyWhenItIsThere)
+{
+    UrlCatcher catcher(QStringLiteral("file"));
+    QTest::mouseClick(panel_.FolderButton(), Qt::LeftButton);
+    EXPECT_TRUE(catcher.Opened.isEmpty());  // no folder yet
+
+    ASSERT_TRUE(EnsureDataFolder());
+    QTest::mouseClick(panel_.FolderButton(), Qt::LeftButton);
+    ASSERT_EQ(catcher.Opened.size(), 1);
+    EXPECT_EQ(QDir(catcher.Opened[0].toLocalFile()), QDir(DataFolder()));
+}
+
+TEST_F(InformationPanelTest, AboutAsksTheMainWindow)
+{
+    QSignalSpy about(&panel_, &InformationPanel::AboutRequested);
+    QTest::mouseClick(panel_.AboutButton(), Qt::LeftButton);
+    EXPECT_EQ(about.count(), 1);
+}
+
+} // namespace versewell
