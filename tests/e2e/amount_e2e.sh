@@ -14,15 +14,15 @@ check_amount() {
   expect_settings "{\"trackposition\":$1,\"trackmax\":10}" "$2"
 }
 
-start_app
+start_fresh_app
 drag_from_to "$(amount_x 1)" "$(amount_y)" "$(amount_x 6)" "$(amount_y)"
 check_amount 6 "after dragging the thumb to the sixth mark"
 
-start_app
+start_fresh_app
 drag_from_to "$(amount_x 1)" "$(amount_y)" "$(($(amount_x 10) + 150))" "$(amount_y)"   # far past the end
 check_amount 10 "after dragging the thumb past the bar's end"
 
-start_app
+start_fresh_app
 click_at "$(amount_x 9)" "$(amount_y)"
 click_at "$(amount_x 10)" "$(amount_y)"
 click_at "$(amount_x 2)" "$(amount_y)"
@@ -36,7 +36,7 @@ cases=(
 )
 for case in "${cases[@]}"; do
   read -r -a keys <<<"${case#*|}"
-  start_app
+  start_fresh_app
   press "${keys[@]}"
   check_amount "${case%%|*}" "after the keys ${keys[*]}"
 done

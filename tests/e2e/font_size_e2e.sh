@@ -19,13 +19,13 @@ cases=(
 )
 for case in "${cases[@]}"; do
   read -r -a keys <<<"${case#*|}"
-  start_app
+  start_fresh_app
   press "${keys[@]}"
   close_app
   expect_settings "{\"fontsize\":${case%%|*}}" "after the keys ${keys[*]}"
 done
 
-start_app
+start_fresh_app
 click_tool IncreaseFont
 click_tool DecreaseFont
 click_tool IncreaseFont
@@ -34,7 +34,7 @@ close_app
 expect_settings '{"fontsize":12}' "after three presses on \"Increase font\" and one on \"Decrease font\""
 
 # A quick double press counts twice, like two presses.
-start_app
+start_fresh_app
 click_tool DecreaseFont 2
 close_app
 expect_settings '{"fontsize":8}' "after a double press on \"Decrease font\""

@@ -119,6 +119,13 @@ start_app() {
   sleep 0.3
 }
 
+# A start with the first-start settings: the settings of the run before are
+# removed, the collection is kept.
+start_fresh_app() {
+  rm -f "$DATA/settings.dat"
+  start_app
+}
+
 # Clicks the close image and waits for the program to end. An exit that
 # never comes is a failure; how long it took is not checked.
 close_app() {

@@ -7,22 +7,22 @@ source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 e2e_init "$@"
 start_xvfb
 
-start_app
+start_fresh_app
 press Return
 close_app
 expect_settings '{"toolbar":false}' "after Enter"
 
-start_app
+start_fresh_app
 press Return Return
 close_app
 expect_settings '{"toolbar":true}' "after Enter twice"
 
-start_app
+start_fresh_app
 click_mode_bar_toggle
 close_app
 expect_settings '{"toolbar":false}' "after a press on the show/hide image"
 
-start_app
+start_fresh_app
 click_mode_bar_toggle
 press KP_Enter
 close_app
@@ -30,7 +30,7 @@ expect_settings '{"toolbar":true}' "after a press on the show/hide image and the
 
 # With the mode bar hidden its labels are gone: a press where "Blanks"
 # stood leaves the mode as it was.
-start_app
+start_fresh_app
 press Return
 click_mode_label 4
 close_app

@@ -29,7 +29,7 @@ cases=(
 for case in "${cases[@]}"; do
   expected=${case%%|*}
   read -r -a keys <<<"${case#*|}"
-  start_app
+  start_fresh_app
   press "${keys[@]}"
   close_app
   expect_settings "{\"currentlabel\":$expected}" "after the keys ${keys[*]}"

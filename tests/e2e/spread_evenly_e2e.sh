@@ -6,17 +6,17 @@ source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 e2e_init "$@"
 start_xvfb
 
-start_app
+start_fresh_app
 click_spread_evenly
 close_app
 expect_settings '{"uniform":true}' "after a press on the label"
 
-start_app
+start_fresh_app
 press e
 close_app
 expect_settings '{"uniform":true}' "after E"
 
-start_app
+start_fresh_app
 click_spread_evenly
 press e
 close_app
