@@ -130,6 +130,7 @@ private:
     void LayoutViewArea();
     void PressModeLabel(DisplayMode mode);
     void FormMouseDown(QPoint pos, QPoint globalPos);
+    bool PressOnBackground(QPoint pos) const;
     void SaveSettings();
     void LoadCollection();
 

@@ -56,6 +56,9 @@ sleep 0.5
 xdotool mousemove $((X + 759 + 14)) $((Y + 40 + 14)) click 1
 for _ in $(seq 100); do kill -0 "$app_pid" 2>/dev/null || break; sleep 0.1; done
 if kill -0 "$app_pid" 2>/dev/null; then echo "the program did not close"; exit 1; fi
+status=0
+wait "$app_pid" || status=$?
+[ "$status" = 0 ] || { echo "the program ended with status $status"; cat "$work/app.log"; exit 1; }
 
 texts_size=$(stat -c %s "$data/texts.dat")
 [ "$texts_size" = 2197 ] || { echo "texts.dat has $texts_size bytes"; exit 1; }
