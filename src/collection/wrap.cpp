@@ -1,6 +1,7 @@
 #include "collection/wrap.h"
 
 #include "engine/utf.h"
+#include "storage/text_codec.h"
 #include "widgets/rich_memo.h"
 
 namespace versewell {
@@ -15,8 +16,7 @@ std::vector<std::string> WrapForView(RichMemo& view, const std::u16string& text)
     lines.reserve(static_cast<size_t>(count));
     for (int i = 0; i < count; ++i) {
         const QString line = view.LineText(i);
-        lines.push_back(WideToUtf8(std::u16string_view(reinterpret_cast<const char16_t*>(line.utf16()),
-                                                        static_cast<size_t>(line.size()))));
+        lines.push_back(EncodeUtf8String(line));
     }
     return lines;
 }
