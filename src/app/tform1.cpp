@@ -7,7 +7,7 @@
 #include "app/view_area_panel.h"
 #include "collection/texts_table.h"
 #include "engine/random.h"
-#include "interaction/scroll_sync.h"
+#include "widgets/scroll_sync.h"
 #include "settings/settings_table.h"
 #include "storage/data_folder.h"
 #include "storage/default_collection.h"

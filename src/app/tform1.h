@@ -162,6 +162,7 @@ private:
     void LayoutViewArea();
     void PressModeLabel(DisplayMode mode);
     void FormMouseDown(QPoint pos, QPoint globalPos);
+    bool PressOnBackground(QPoint pos) const;
     void LoadCollection();
 
     // --- settings record, display options, information panel ---

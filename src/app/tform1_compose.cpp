@@ -7,7 +7,7 @@
 #include "engine/mode_handlers.h"
 #include "engine/random.h"
 #include "engine/utf.h"
-#include "interaction/scroll_sync.h"
+#include "widgets/scroll_sync.h"
 #include "widgets/check_label.h"
 #include "widgets/flat_scroll_bar.h"
 #include "widgets/rich_memo.h"

@@ -7,7 +7,7 @@
 #include "app/tform2.h"
 #include "interaction/hint_box.h"
 #include "interaction/reveal_box.h"
-#include "interaction/scroll_sync.h"
+#include "widgets/scroll_sync.h"
 #include "interaction/view_caret.h"
 #include "settings/options_panel.h"
 #include "widgets/check_label.h"

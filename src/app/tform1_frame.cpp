@@ -3,7 +3,7 @@
 #include "app/tform1.h"
 #include "app/frame_image.h"
 #include "app/view_area_panel.h"
-#include "interaction/scroll_sync.h"
+#include "widgets/scroll_sync.h"
 #include "widgets/flat_scroll_bar.h"
 #include "widgets/pictures.h"
 #include "widgets/rich_memo.h"
@@ -67,9 +67,20 @@ void TForm1::paintEvent(QPaintEvent*)
     painter.drawRect(innerFrame_);
 }
 
+bool TForm1::PressOnBackground(QPoint pos) const
+{
+    // Qt hands a press that a control leaves unused on to its parent, so the
+    // window also hears of presses on the view area's panels and on the
+    // overlays; only those that no control lies under are the background's.
+    // The pictures that let presses through (logo, grip) are not controls
+    // here.
+    return childAt(pos) == nullptr && !FramedViewArea(panel1_->geometry()).contains(pos);
+}
+
 void TForm1::mousePressEvent(QMouseEvent* event)
 {
-    FormMouseDown(event->position().toPoint(), event->globalPosition().toPoint());
+    if (PressOnBackground(event->position().toPoint()))
+        FormMouseDown(event->position().toPoint(), event->globalPosition().toPoint());
 }
 
 void TForm1::FormMouseDown(QPoint pos, QPoint globalPos)
@@ -94,10 +105,11 @@ void TForm1::mouseReleaseEvent(QMouseEvent*)
     }
 }
 
-void TForm1::mouseDoubleClickEvent(QMouseEvent*)
+void TForm1::mouseDoubleClickEvent(QMouseEvent* event)
 {
     drag_.End();
-    FormDblClick();
+    if (PressOnBackground(event->position().toPoint()))
+        FormDblClick();
 }
 
 void TForm1::FormDblClick()

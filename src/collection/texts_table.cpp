@@ -2,15 +2,9 @@
 
 #include "engine/utf.h"
 #include "storage/memory_table.h"
+#include "storage/text_codec.h"
 
 namespace versewell {
-
-namespace {
-std::u16string Decode(const QByteArray& bytes)
-{
-    return Utf8ToWide(std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())));
-}
-} // namespace
 
 void DefineTextsFields(TMemoryTable& table)
 {
@@ -30,7 +24,7 @@ QStringList CollectionTitles(TMemoryTable& table)
     titles.reserve(total);
     for (int r = 1; r <= total; ++r) {
         table.SetCurrentRecordNumber(r);
-        titles.append(QString::fromStdU16String(Decode(table.StringValue("title"))));
+        titles.append(DecodeUtf8(table.StringValue("title")));
     }
     return titles;
 }
@@ -38,7 +32,7 @@ QStringList CollectionTitles(TMemoryTable& table)
 TextEntry ReadEntry(TMemoryTable& table, int recordNumber)
 {
     table.SetCurrentRecordNumber(recordNumber);
-    return TextEntry{Decode(table.StringValue("title")), Decode(table.StringValue("text"))};
+    return TextEntry{Utf8ToWide(ByteView(table.StringValue("title"))), Utf8ToWide(ByteView(table.StringValue("text")))};
 }
 
 } // namespace versewell

@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <bit>
 #include <cstdint>
 #include <limits>
@@ -25,6 +26,15 @@ public:
             z = (z ^ (z >> 27)) * 0x94D049BB133111EBu;
             word = z ^ (z >> 31);
         }
+    }
+
+    // Puts the generator in a given state, as the published reference
+    // outputs start from one. Precondition: not all four words are 0 (the
+    // one state the generator never leaves).
+    void SetState(const std::array<std::uint64_t, 4>& state)
+    {
+        for (std::size_t i = 0; i < state.size(); ++i)
+            state_[i] = state[i];
     }
 
     result_type operator()()

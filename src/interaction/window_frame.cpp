@@ -51,6 +51,11 @@ QRegion RoundedWindowRegion(QSize size, int diameter)
     return QRegion(path.toFillPolygon().toPolygon());
 }
 
+QRect FramedViewArea(QRect viewArea)
+{
+    return viewArea.adjusted(-2, -2, 2, 2);
+}
+
 bool PressStartsResize(QPoint pos, int viewAreaTop, int windowWidth)
 {
     return pos.y() > viewAreaTop && pos.x() > windowWidth / 2;

@@ -40,6 +40,12 @@ FrameLayout ComputeFrameLayout(QSize windowSize, QSize logoSize = {175, 21}, QSi
 // The window's shape: a rectangle with corners of `diameter` (0: square).
 QRegion RoundedWindowRegion(QSize size, int diameter);
 
+// The view area with the two frame lines drawn around it, which reach
+// 2 pixels beyond it on every side. A press there belongs to the view area
+// and does nothing to the window.
+// Example: the view area (46, 43, 706, 509) is framed by (44, 41, 710, 513).
+QRect FramedViewArea(QRect viewArea);
+
 // A press on the window background resizes when it lies below the top of
 // the view area and right of the middle; anywhere else it moves the window.
 bool PressStartsResize(QPoint pos, int viewAreaTop, int windowWidth);

@@ -1,6 +1,6 @@
 #include "settings/information_panel.h"
 
-#include "interaction/scroll_sync.h"
+#include "widgets/scroll_sync.h"
 #include "settings/help_text.h"
 #include "settings/panel_font.h"
 #include "storage/data_folder.h"

@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QSaveFile>
+#include <algorithm>
 #include <cstring>
 
 namespace versewell {
@@ -149,11 +150,16 @@ void LoadBinary(TMemoryTable& table, const QByteArray& bytes, bool replaceDefini
         }
     }
 
-    // Every value takes at least its length, so a count the remaining bytes
-    // cannot hold is refused before any record is made.
-    if (recordCount < 0 || (recordCount > 0 && defs.empty())
-        || qint64(recordCount) * qint64(defs.size()) * (version >= 2 ? 4 : 2) > in.Remaining())
+    // Records are read one by one and those read before a damaged one stay,
+    // so an overstated count keeps every good record. Every value takes at
+    // least its length, so the bytes that remain bound how many records can
+    // follow: no more is reserved than that, whatever the count claims.
+    if (recordCount < 0 || (recordCount > 0 && defs.empty()))
         ReadError();
+    if (recordCount > 0) {
+        const qint64 leastRecordBytes = qint64(defs.size()) * (version >= 2 ? 4 : 2);
+        table.ReserveStoredRecords(int(std::min<qint64>(recordCount, in.Remaining() / leastRecordBytes)));
+    }
     for (qint32 r = 0; r < recordCount; ++r) {
         TableRecord record(tableDefs.size());
         for (std::size_t i = 0; i < defs.size(); ++i) {

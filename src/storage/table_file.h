@@ -29,8 +29,10 @@ QByteArray SaveTableBytes(TMemoryTable& table);
 // from its first byte. The table ends open or closed as it was, with the
 // first record current. Damaged data fails with "Stream read error" (binary)
 // or "Invalid XML document" / "Data type is not supported" (XML); records
-// read before the failure stay in the table. Every count and length is
-// checked against the bytes that remain before anything is allocated.
+// read before the failure stay in the table, so a record count larger than
+// the records the file holds keeps those it holds and then fails. Every
+// length is checked against the bytes that remain before its value is
+// made, and no more records are reserved than the remaining bytes can hold.
 // replaceDefinitions = false keeps the table's definitions and fills fields
 // whose name and type match the file's.
 void LoadTableStream(TMemoryTable& table, QIODevice& device, bool replaceDefinitions = true);

@@ -4,16 +4,20 @@
 
 namespace versewell {
 
-QString DecodeUtf8(const QByteArray& bytes)
+QString DecodeUtf8(std::string_view bytes)
 {
-    return QString::fromStdU16String(Utf8ToWide(std::string_view(bytes.constData(), std::size_t(bytes.size()))));
+    QString text(qsizetype(bytes.size()), Qt::Uninitialized);
+    const std::size_t units = DecodeInto(reinterpret_cast<char16_t*>(text.data()), bytes);
+    text.truncate(qsizetype(units));
+    return text;
 }
 
-QByteArray EncodeUtf8(const QString& text)
+QByteArray EncodeUtf8(QStringView text)
 {
-    const std::string bytes = WideToUtf8(std::u16string_view(reinterpret_cast<const char16_t*>(text.utf16()),
-                                                             std::size_t(text.size())));
+    const std::string bytes = EncodeUtf8String(text);
     return QByteArray(bytes.data(), qsizetype(bytes.size()));
 }
+
+std::string EncodeUtf8String(QStringView text) { return WideToUtf8(WideView(text)); }
 
 } // namespace versewell

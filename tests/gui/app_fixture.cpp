@@ -1,10 +1,10 @@
 #include "app_fixture.h"
 
 #include "collection/texts_table.h"
-#include "engine/utf.h"
 #include "storage/data_folder.h"
 #include "storage/memory_table.h"
 #include "storage/table_file.h"
+#include "storage/text_codec.h"
 #include "widgets/rich_memo.h"
 
 #include <QApplication>
@@ -12,13 +12,6 @@
 #include <QTest>
 
 namespace versewell {
-
-namespace {
-QByteArray Utf8Of(const std::u16string& text)
-{
-    return QByteArray::fromStdString(WideToUtf8(text));
-}
-} // namespace
 
 AppFixture::AppFixture()
 {
@@ -51,8 +44,8 @@ void AppFixture::WriteCollection(const std::vector<StoredText>& texts)
         const StoredText& entry = *it;
         table.SetCurrentRecordNumber(1);
         table.StartInsert();
-        table.SetStringValue(table.FieldNamed("title"), Utf8Of(entry.Title));
-        table.SetStringValue(table.FieldNamed("text"), Utf8Of(entry.Text));
+        table.SetStringValue(table.FieldNamed("title"), EncodeUtf8(entry.Title));
+        table.SetStringValue(table.FieldNamed("text"), EncodeUtf8(entry.Text));
         table.StoreRecord();
     }
     SaveTableFile(table, TextsFile());

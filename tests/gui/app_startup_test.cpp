@@ -98,6 +98,24 @@ TEST_F(AppFixture, DamagedCollectionIsLeftAloneAndReported)
     EXPECT_TRUE(form1_->State().ViewComposed);
 }
 
+TEST_F(AppFixture, OverstatedRecordCountShowsTheTextsThereAndReports)
+{
+    WriteCollection({{u"Ode", u"First line"}, {u"Elegy", u"Second text"}, {u"Sonnet", u"Third"}});
+    QByteArray overstated = ReadFile(TextsFile());
+    // The record count follows the two definitions "title" and "text".
+    constexpr int countAt = 4 + (2 + 5 + 8) + (2 + 4 + 8) + 2;
+    ASSERT_EQ(overstated.mid(countAt, 4), QByteArray::fromHex("03000000"));
+    overstated.replace(countAt, 4, QByteArray::fromHex("e8030000"));  // 1,000
+    WriteFile(TextsFile(), overstated);
+    Start();
+
+    EXPECT_EQ(ReadFile(TextsFile()), overstated);
+    ASSERT_EQ(form1_->StartupProblems().size(), 1);
+    EXPECT_TRUE(form1_->StartupProblems()[0].contains(QStringLiteral("Stream read error")));
+    EXPECT_EQ(form1_->TextsTable().RecordTotal(), 3);
+    EXPECT_EQ(form1_->Title()->Caption(), QStringLiteral(" Ode"));
+}
+
 TEST_F(AppFixture, UnreadableSettingsStartAfresh)
 {
     struct Case {

@@ -1,5 +1,5 @@
 #include "interaction/font_size.h"
-#include "interaction/scroll_sync.h"
+#include "widgets/scroll_sync.h"
 #include "interaction/window_frame.h"
 
 #include <gtest/gtest.h>

@@ -233,7 +233,7 @@ TEST(TableFile, DamagedBinaryFilesAreRefused)
         {"definition cut off", TableBytes().U16(3).U16(2).Def("title", 16).U16(4).Raw("te").Bytes(), readError},
         {"persistent entry cut off", TableBytes().U16(2).U16(0).U16(1).U16(3).Raw("ab").Bytes(), readError},
         {"record count cut off", TableBytes().U16(3).U16(0).U16(0).U16(0).Bytes(), readError},
-        {"two billion records", oneField(16, 2000000000).I32(0).Bytes(), readError},
+        {"two billion records, none there", oneField(16, 2000000000).Bytes(), readError},
         {"negative record count", oneField(16, -1).Bytes(), readError},
         {"records without fields", TableBytes().U16(3).U16(0).U16(0).I32(5).Raw("xxxxxxxx").Bytes(), readError},
         {"variant of unknown kind", oneField(32, 1).Value(Hex("01")).U16(99).Bytes(),
@@ -252,27 +252,55 @@ TEST(TableFile, DamagedBinaryFilesAreRefused)
     }
 }
 
-// A count the file cannot hold is refused before anything is built: in a
-// process allowed 1 GiB of address space, a 20-byte file claiming two
-// billion records still fails with the read error, not for want of memory.
+// A count the file cannot hold costs no more memory than the file itself: in
+// a process allowed 1 GiB of address space, a file claiming two billion
+// records and holding three fails with the read error after those three,
+// not for want of memory.
 //
 // Loads `bytes` in a process allowed 1 GiB of address space and exits 0 when
-// the load fails with the read error.
-[[noreturn]] void LoadUnderOneGibibyte(const QByteArray& bytes)
+// the load fails with the read error and keeps `kept` records.
+[[noreturn]] void LoadUnderOneGibibyte(const QByteArray& bytes, int kept)
 {
     rlimit limit{};
     limit.rlim_cur = limit.rlim_max = rlim_t{1} << 30;
     setrlimit(RLIMIT_AS, &limit);
     TMemoryTable t;
-    std::exit(ErrorOf([&] { LoadTableBytes(t, bytes); }) == "Stream read error" ? 0 : 1);
+    const bool failed = ErrorOf([&] { LoadTableBytes(t, bytes); }) == "Stream read error";
+    std::exit(failed && t.StoredRecordCount() == kept ? 0 : 1);
 }
 
-TEST(TableFileDeathTest, AHugeRecordCountIsRefusedBeforeAnythingIsAllocated)
+TEST(TableFileDeathTest, AHugeRecordCountFailsWithoutALargeAllocation)
 {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
-    const QByteArray bytes =
-        TableBytes().U16(3).U16(1).Def("f", 16).U16(0).I32(2000000000).I32(0).Bytes();
-    EXPECT_EXIT(LoadUnderOneGibibyte(bytes), ::testing::ExitedWithCode(0), "");
+    const QByteArray bytes = TableBytes()
+                                 .U16(3).U16(1).Def("f", 16).U16(0).I32(2000000000)
+                                 .Value("one").Value("two").Value("three")
+                                 .Bytes();
+    EXPECT_EXIT(LoadUnderOneGibibyte(bytes, 3), ::testing::ExitedWithCode(0), "");
+}
+
+// A count larger than the records that follow keeps every record the file
+// holds, in every value-length width, and still reports the damage.
+TEST(TableFile, AnOverstatedRecordCountKeepsTheRecordsThere)
+{
+    for (int version : {0, 3}) {
+        TableBytes b;
+        b.U16(std::uint16_t(version)).U16(2).Def("title", 16, version).Def("text", 16, version);
+        if (version >= 1)
+            b.U16(0);
+        b.I32(1000);
+        for (const char* title : {"Ode", "Elegy", "Sonnet"})
+            b.Value(title, version).Value(QByteArray(title) + " text", version);
+        TMemoryTable t;
+        t.SetActive(true);
+        EXPECT_EQ(ErrorOf([&] { LoadTableBytes(t, b.Bytes()); }), "Stream read error") << version;
+        ASSERT_EQ(t.RecordTotal(), 3) << version;
+        EXPECT_EQ(t.CurrentRecordNumber(), 1) << version;
+        EXPECT_EQ(t.StringValue("title"), "Ode") << version;
+        t.SetCurrentRecordNumber(3);
+        EXPECT_EQ(t.StringValue("title"), "Sonnet") << version;
+        EXPECT_EQ(t.StringValue("text"), "Sonnet text") << version;
+    }
 }
 
 TEST(TableFile, RecordsBeforeADamagedRecordStay)

@@ -1,4 +1,4 @@
-#include "interaction/scroll_sync.h"
+#include "widgets/scroll_sync.h"
 
 #include "widgets/flat_scroll_bar.h"
 #include "widgets/rich_memo.h"

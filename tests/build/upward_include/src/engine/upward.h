@@ -1,0 +1,4 @@
+#pragma once
+// A header of the lowest layer that reaches up: the layering check refuses it.
+#include "engine/random.h"
+#include "app/tform1.h"

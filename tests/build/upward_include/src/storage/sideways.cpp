@@ -1,0 +1,3 @@
+// Storage may use the engine below it, but not the widgets above it.
+#include "engine/utf.h"
+#include "widgets/rich_memo.h"
