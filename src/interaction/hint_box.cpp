@@ -124,6 +124,15 @@ bool HintSource::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::ToolTip)
         return true;
+    // Off the program's windows no control is under the pointer: no hint.
+    if (event->type() == QEvent::Leave && watched->isWindowType()) {
+        control_ = nullptr;
+        if (!hint_.isEmpty()) {
+            hint_.clear();
+            emit HintChanged(hint_);
+        }
+        return QObject::eventFilter(watched, event);
+    }
     // Every move reaches its window object first, whichever control lies
     // under the pointer and whatever that control tracks.
     if (event->type() == QEvent::MouseMove && watched->isWindowType()) {

@@ -61,8 +61,9 @@ private:
 // The application's current hint: watches every pointer move of the
 // application, and when the control under the pointer changes takes its hint
 // (see above) and reports HintChanged when the text differs from the last
-// one. It also swallows every tool-tip request, so the window system's own
-// tips never appear.
+// one; a pointer that leaves the program's windows has no control under it
+// and so an empty hint. It also swallows every tool-tip request, so the
+// window system's own tips never appear.
 class HintSource : public QObject {
     Q_OBJECT
 public:

@@ -53,6 +53,19 @@ TEST_F(HintTest, TheBandNamesTheControlUnderThePointerAfterAShortDelay)
     EXPECT_FALSE(Band()->ShowTimer()->isActive());
 }
 
+TEST_F(HintTest, LeavingTheWindowHidesTheBand)
+{
+    ASSERT_TRUE(HintShownOver(form1_->Tool(ToolSlot::Close)));
+    // The pointer goes off the window, as the window system tells it.
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(form1_->windowHandle(), &leave);
+    EXPECT_FALSE(Band()->isVisible());
+    EXPECT_FALSE(Band()->ShowTimer()->isActive());
+    // Back on the same control, the band comes again.
+    EXPECT_TRUE(HintShownOver(form1_->Tool(ToolSlot::Close), QPoint(6, 6)));
+    EXPECT_EQ(BandText(), QStringLiteral("Close the application"));
+}
+
 TEST_F(HintTest, ModeLabelsTheAmountBarTheCounterAndTheDisabledGripHaveHints)
 {
     struct Case {
