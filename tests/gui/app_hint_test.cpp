@@ -66,6 +66,24 @@ TEST_F(HintTest, LeavingTheWindowHidesTheBand)
     EXPECT_EQ(BandText(), QStringLiteral("Close the application"));
 }
 
+TEST_F(HintTest, AControlThatAppearsUnderTheRestingPointerGivesItsHint)
+{
+    QWidget* label = form1_->Modes()->ModeLabel(DisplayMode::CoverText);
+    const QPoint spot = label->mapTo(form1_.get(), QPoint(5, 5));
+    form1_->Image12MouseDown();  // the mode bar goes
+    QTest::mouseMove(form1_.get(), spot);
+    EXPECT_FALSE(QTest::qWaitFor([this] { return Band()->isVisible(); }, 300)) << "the view has no hint";
+
+    form1_->Image12MouseDown();  // and comes back under the pointer
+    ASSERT_TRUE(QTest::qWaitFor([this] { return Band()->isVisible(); }, 500));
+    EXPECT_EQ(BandText(), QStringLiteral("Cover some words [ C ]"));
+
+    form1_->Image12MouseDown();  // it goes again: the view under the pointer has no hint
+    QTest::qWait(300);
+    EXPECT_FALSE(Band()->isVisible());
+    QTest::mouseMove(form1_.get(), QPoint(1, 1));  // the next test starts elsewhere
+}
+
 TEST_F(HintTest, ModeLabelsTheAmountBarTheCounterAndTheDisabledGripHaveHints)
 {
     struct Case {
