@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Starts the real program in its own X server with a Russian keyboard
 # layout, gives its commands with real key events on the keys marked with
-# the Latin letters, closes it, and checks the settings record it wrote.
+# the Latin letters (and then Dvorak's punctuation on letter places, which
+# must do nothing), closes it, and checks the settings record it wrote.
 # Usage: keys_e2e.sh VERSEWELL VERSEWELL_TABLE [SCREENSHOT]
 set -euo pipefail
 app=$1
@@ -52,6 +53,10 @@ press Cyrillic_u                        # E: "Spread evenly" on
 press Return                            # the mode bar hides
 press Down                              # "Beginnings"
 press Cyrillic_ef                       # A: "Show all"
+# A Latin layout with punctuation where QWERTY has letters: Dvorak's full
+# stop and comma sit where E and W are, and they are no letters.
+setxkbmap -display "$DISPLAY" us dvorak
+press period comma
 [ -n "$screenshot" ] && import -window root "$screenshot"
 
 eval "$(xdotool getwindowgeometry --shell "$wid")"   # X, Y, WIDTH, HEIGHT
