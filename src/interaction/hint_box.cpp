@@ -124,23 +124,51 @@ bool HintSource::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::ToolTip)
         return true;
+    // Off the program's windows no control is under the pointer: no hint.
+    if (event->type() == QEvent::Leave && watched->isWindowType()) {
+        control_ = nullptr;
+        window_ = nullptr;
+        if (!hint_.isEmpty()) {
+            hint_.clear();
+            emit HintChanged(hint_);
+        }
+        return QObject::eventFilter(watched, event);
+    }
     // Every move reaches its window object first, whichever control lies
     // under the pointer and whatever that control tracks.
     if (event->type() == QEvent::MouseMove && watched->isWindowType()) {
-        if (QWidget* window = WidgetOfWindow(watched)) {
-            const QPoint pos = static_cast<QMouseEvent*>(event)->position().toPoint();
-            QWidget* control = ControlAt(window, pos);
-            if (control != control_) {
-                control_ = control;
-                QString hint = HintAt(window, pos);
-                if (hint != hint_) {
-                    hint_ = std::move(hint);
-                    emit HintChanged(hint_);
-                }
-            }
-        }
+        if (QWidget* window = WidgetOfWindow(watched))
+            Follow(window, static_cast<QMouseEvent*>(event)->position().toPoint());
+    }
+    // A control shown or hidden under a resting pointer changes the control
+    // under it without any move: it is looked up again at the pointer's last
+    // known place once the change that showed or hid it is complete (that
+    // change may hide the band at its end).
+    if ((event->type() == QEvent::Show || event->type() == QEvent::Hide) && window_ && !recheckQueued_ &&
+        watched->isWidgetType() && static_cast<QWidget*>(watched)->window() == window_) {
+        recheckQueued_ = true;
+        QMetaObject::invokeMethod(this, [this] {
+            recheckQueued_ = false;
+            if (window_)
+                Follow(window_, pos_);
+        }, Qt::QueuedConnection);
     }
     return QObject::eventFilter(watched, event);
+}
+
+void HintSource::Follow(QWidget* window, QPoint pos)
+{
+    window_ = window;
+    pos_ = pos;
+    QWidget* control = ControlAt(window, pos);
+    if (control == control_)
+        return;
+    control_ = control;
+    QString hint = HintAt(window, pos);
+    if (hint != hint_) {
+        hint_ = std::move(hint);
+        emit HintChanged(hint_);
+    }
 }
 
 } // namespace versewell

@@ -59,10 +59,12 @@ private:
 };
 
 // The application's current hint: watches every pointer move of the
-// application, and when the control under the pointer changes takes its hint
+// application and every control shown or hidden under the resting pointer,
+// and when the control under the pointer changes takes its hint
 // (see above) and reports HintChanged when the text differs from the last
-// one. It also swallows every tool-tip request, so the window system's own
-// tips never appear.
+// one; a pointer that leaves the program's windows has no control under it
+// and so an empty hint. It also swallows every tool-tip request, so the
+// window system's own tips never appear.
 class HintSource : public QObject {
     Q_OBJECT
 public:
@@ -80,7 +82,13 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The pointer is at `pos` of the top-level widget `window`.
+    void Follow(QWidget* window, QPoint pos);
+
     QPointer<QWidget> control_;
+    QPointer<QWidget> window_;  // where the pointer was last seen, and at
+    QPoint pos_;                // which point of it
+    bool recheckQueued_ = false;
     QString hint_;
 };
 

@@ -60,6 +60,11 @@ int XkbVirtualKey(quint32 keycode)
     return 0;
 }
 
+bool IsAsciiCharacter(int qtKey)
+{
+    return qtKey > 0x20 && qtKey < 0x7F;
+}
+
 int QtVirtualKey(int key, bool keypad)
 {
     if (key >= Qt::Key_A && key <= Qt::Key_Z)
@@ -101,7 +106,13 @@ int VirtualKeyOf(const KeyFacts& facts)
     if (byName >= 'A' && byName <= 'Z')
         return byName;
     if (facts.Native == NativeKeyCodes::Xkb && facts.NativeScanCode != 0) {
-        if (const int key = XkbVirtualKey(facts.NativeScanCode))
+        const int key = XkbVirtualKey(facts.NativeScanCode);
+        // ASCII punctuation on a letter's place belongs to a Latin layout
+        // (the comma where QWERTY has M on a French keyboard, Dvorak's comma
+        // and full stop): it is that punctuation key, not a letter.
+        if (key >= 'A' && key <= 'Z' && IsAsciiCharacter(facts.QtKey))
+            return byName;
+        if (key)
             return key;
     }
     return byName;

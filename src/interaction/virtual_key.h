@@ -27,7 +27,9 @@ struct KeyFacts {
 // (the key marked A on a French keyboard is 65); under any other layout the
 // letters, digits, arrows, keypad + - *, Enter, Space, Esc and the function
 // keys are known by their place on the keyboard through the xkb keycode, so
-// the key marked A is 65 under a Russian or Greek layout too. Without a
+// the key marked A is 65 under a Russian or Greek layout too; ASCII
+// punctuation that a Latin layout puts on a letter's place stays
+// punctuation (the French comma where QWERTY has M is 0). Without a
 // native code, keys go by Qt::Key (letters, digits, arrows, Enter, Esc,
 // Space, F1..F24, keypad and main-block + and -). 0 when the key has no code
 // the program knows.

@@ -53,6 +53,37 @@ TEST_F(HintTest, TheBandNamesTheControlUnderThePointerAfterAShortDelay)
     EXPECT_FALSE(Band()->ShowTimer()->isActive());
 }
 
+TEST_F(HintTest, LeavingTheWindowHidesTheBand)
+{
+    ASSERT_TRUE(HintShownOver(form1_->Tool(ToolSlot::Close)));
+    // The pointer goes off the window, as the window system tells it.
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(form1_->windowHandle(), &leave);
+    EXPECT_FALSE(Band()->isVisible());
+    EXPECT_FALSE(Band()->ShowTimer()->isActive());
+    // Back on the same control, the band comes again.
+    EXPECT_TRUE(HintShownOver(form1_->Tool(ToolSlot::Close), QPoint(6, 6)));
+    EXPECT_EQ(BandText(), QStringLiteral("Close the application"));
+}
+
+TEST_F(HintTest, AControlThatAppearsUnderTheRestingPointerGivesItsHint)
+{
+    QWidget* label = form1_->Modes()->ModeLabel(DisplayMode::CoverText);
+    const QPoint spot = label->mapTo(form1_.get(), QPoint(5, 5));
+    form1_->Image12MouseDown();  // the mode bar goes
+    QTest::mouseMove(form1_.get(), spot);
+    EXPECT_FALSE(QTest::qWaitFor([this] { return Band()->isVisible(); }, 300)) << "the view has no hint";
+
+    form1_->Image12MouseDown();  // and comes back under the pointer
+    ASSERT_TRUE(QTest::qWaitFor([this] { return Band()->isVisible(); }, 500));
+    EXPECT_EQ(BandText(), QStringLiteral("Cover some words [ C ]"));
+
+    form1_->Image12MouseDown();  // it goes again: the view under the pointer has no hint
+    QTest::qWait(300);
+    EXPECT_FALSE(Band()->isVisible());
+    QTest::mouseMove(form1_.get(), QPoint(1, 1));  // the next test starts elsewhere
+}
+
 TEST_F(HintTest, ModeLabelsTheAmountBarTheCounterAndTheDisabledGripHaveHints)
 {
     struct Case {

@@ -37,6 +37,13 @@ TEST(VirtualKeyOf, LettersOfNonLatinLayoutsGoByTheirPlace)
         // A Latin layout names its own letters: French A sits where Q is.
         {{xkb, 24, Qt::Key_A}, 'A'},
         {{xkb, 38, Qt::Key_Q}, 'Q'},
+        // ... and its punctuation on a letter's place is no letter: the
+        // French comma where QWERTY has M, Dvorak's comma and full stop
+        // where QWERTY has W and E.
+        {{xkb, 58, Qt::Key_Comma}, 0},
+        {{xkb, 25, Qt::Key_Comma}, 0},
+        {{xkb, 26, Qt::Key_Period}, 0},
+        {{xkb, 26, Qt::Key_Greater}, 0},
         // The other keys of the table by their place.
         {{xkb, 9, Qt::Key_Escape}, KeyEscape},
         {{xkb, 36, Qt::Key_Return}, KeyEnter},
