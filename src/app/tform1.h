@@ -14,6 +14,7 @@ class QLabel;
 namespace versewell {
 
 class BorderPanel;
+class CollectionHost;
 class CheckLabel;
 class FlatScrollBar;
 class ModeBar;
@@ -24,6 +25,7 @@ class TForm3;
 class TForm4;
 class TitleStrip;
 class FrameImage;
+class TextCollection;
 class TrackBar;
 class ViewAreaPanel;
 
@@ -36,7 +38,7 @@ public:
     explicit TForm1(QWidget* parent = nullptr);
     ~TForm1() override;
 
-    void SetHolder(TForm2* holder) { form2_ = holder; }
+    void SetHolder(TForm2* holder) { form2_ = holder; ConnectCollectionPanels(); }
     void SetDialogs(TForm3* messageBox, TForm4* aboutBox);
 
     // The program's one message box (TForm3), modal over this window. True
@@ -112,6 +114,9 @@ public:
     // What went wrong reading the files at start-up, as told to the learner.
     const QStringList& StartupProblems() const { return startupProblems_; }
 
+    // --- collection model and panels (tform1_collection.cpp) ---
+    TextCollection& Collection() { return *collection_; }
+
 protected:
     void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
@@ -164,6 +169,13 @@ private:
     int compositions_ = 0;
     FrameDrag drag_;
     QStringList startupProblems_;
+
+    // Collection model and panels (tform1_collection.cpp, tform1_messages.cpp).
+    void ConnectCollectionPanels();
+    void WriteCollectionBeforeClose();
+    void ReportStartupProblems();
+    std::unique_ptr<TextCollection> collection_;
+    std::unique_ptr<CollectionHost> collectionHost_;
 };
 
 } // namespace versewell

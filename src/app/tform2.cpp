@@ -1,12 +1,12 @@
 #include "app/tform2.h"
 
+#include "collection/collection_list.h"
 #include "collection/collection_panel.h"
 #include "collection/editor_panel.h"
 #include "interaction/hint_box.h"
 #include "settings/information_panel.h"
 #include "settings/options_panel.h"
 
-#include <QListWidget>
 #include <QTimer>
 
 namespace versewell {
@@ -28,12 +28,11 @@ TForm2::TForm2(QWidget* parent)
       panel4_(new HintBox(this)),
       panel6_(new CollectionPanel(this)),
       panel8_(new InformationPanel(this)),
-      wideListBox1_(new QListWidget(panel6_)),
-      timer2_(MakeOneShot(this)),
       timer1_(MakeOneShot(this))
 {
     setWindowTitle(QStringLiteral("Add new"));
-    wideListBox1_->setSelectionMode(QAbstractItemView::ExtendedSelection);
 }
+
+QListWidget* TForm2::CollectionList() const { return panel6_->List(); }
 
 } // namespace versewell
