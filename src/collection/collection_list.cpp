@@ -65,6 +65,10 @@ void CollectionList::mouseDoubleClickEvent(QMouseEvent* event)
         event->accept();
         return;
     }
+    // The second press of a double click acts on the item under the pointer.
+    QListWidgetItem* item = itemAt(event->position().toPoint());
+    if (item && item != currentItem())
+        setCurrentItem(item, QItemSelectionModel::ClearAndSelect);
     Call(OnDoubleClick);
 }
 

@@ -130,7 +130,8 @@ void CollectionPanel::Connect(CollectionHost& host, TextCollection& collection, 
     host_ = &host;
     collection_ = &collection;
     editor_ = &editor;
-    connect(timer2_, &QTimer::timeout, this, [this] { host_->LoadSelectedText(); }, Qt::UniqueConnection);
+    timer2_->disconnect(this);
+    connect(timer2_, &QTimer::timeout, this, [this] { host_->LoadSelectedText(); });
 }
 
 void CollectionPanel::Open()
