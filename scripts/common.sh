@@ -10,7 +10,7 @@ PACKAGES=(
   qt6-base-dev qt6-qpa-plugins libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation
-  xvfb xdotool x11-utils imagemagick jq
+  xvfb xdotool xclip x11-utils imagemagick jq
   clang libclang-rt-14-dev
 )
 
