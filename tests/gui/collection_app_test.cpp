@@ -12,6 +12,7 @@
 #include "storage/memory_table.h"
 #include "storage/table_file.h"
 #include "widgets/flat_button.h"
+#include "widgets/flat_scroll_bar.h"
 #include "widgets/rich_memo.h"
 
 #include <QApplication>
@@ -536,6 +537,37 @@ TEST_F(CollectionAppTest, TheMessageBoxLooksAndAnswersAsItShould)
     EXPECT_GT(form3_->height(), 104);
     EXPECT_EQ(form3_->FirstButton()->y(), form3_->height() - 32);
     EXPECT_FALSE(form3_->SecondButton()->isVisible());
+}
+
+TEST_F(CollectionAppTest, TheBodyAndItsScrollBarFollowEachOther)
+{
+    StartProgram();
+    QStringList lines;
+    for (int i = 1; i <= 200; ++i)
+        lines.append(QStringLiteral("line %1").arg(i));
+    SetClipboardText(lines.join(QLatin1Char('\n')));
+    form1_->Image7Click();
+    FlatScrollBar* bar = Editor()->BodyScrollBar();
+    EditorBody* body = Editor()->Body();
+    ASSERT_TRUE(bar->isVisible());
+    const int visible = body->viewport()->height() / body->fontMetrics().lineSpacing();
+    EXPECT_EQ(bar->Maximum(), 200 - visible + 1);
+
+    // The bar's arrow moves the body by a line and gives it the focus.
+    form1_->setFocus();
+    QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, QPoint(bar->width() / 2, bar->height() - 3));
+    EXPECT_EQ(body->FirstVisibleLine(), 1);
+    EXPECT_EQ(QApplication::focusWidget(), body);
+
+    // Scrolling the body moves the bar without the bar moving the body back.
+    body->SetFirstVisibleLine(40);
+    EXPECT_EQ(bar->Position(), 40);
+    EXPECT_EQ(body->FirstVisibleLine(), 40);
+
+    // A short text hides the bar.
+    SetClipboardText(QStringLiteral("short"));
+    form1_->Image7Click();
+    EXPECT_FALSE(bar->isVisible());
 }
 
 } // namespace
