@@ -1,29 +1,50 @@
 #pragma once
 #include <QDialog>
 
-class QLabel;
-class QPushButton;
-
 namespace versewell {
 
-// The program's small message box ("Info"), shown modally in the middle of
-// the main window with one or two buttons.
+class BorderPanel;
+class FlatButton;
+class Gradient;
+
+class MessageText;
+
+// The program's small message box ("Info"): 198 x 104, a silver-bordered
+// frame over a grey gradient, the message in white Arial 13 px wrapped to the
+// box's width, and one or two flat buttons. It is shown modally over the
+// centre of the main window. Keys reach the box before its buttons: Escape
+// acts as the second button, Space and Enter as the first. A message longer
+// than the box holds makes the box taller; the buttons stay at its foot.
 class TForm3 : public QDialog {
     Q_OBJECT
 public:
     explicit TForm3(QWidget* parent = nullptr);
 
     // Shows `message` with a button for each caption given (an empty caption
-    // hides that button), centred on `owner`, and waits. True when the first
-    // button was used; any other way of closing the box answers false.
+    // hides that button), centred on `owner`, and waits. MessageResult is
+    // false each time the box opens and true only when the first button was
+    // used; any other way of closing the box (Escape, the window system's
+    // close) answers false.
     bool ShowMessageBox(QWidget* owner, const QString& message, const QString& firstCaption,
                         const QString& secondCaption);
     bool MessageResult() const { return messageResult_; }
+    QString Message() const;
+    FlatButton* FirstButton() const { return flatButton1_; }
+    FlatButton* SecondButton() const { return flatButton2_; }
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
-    QLabel* label_;
-    QPushButton* first_;
-    QPushButton* second_;
+    void FlatButton1Click();
+    void FlatButton2Click();
+
+    BorderPanel* borderPanel7_;
+    Gradient* gradient2_;
+    MessageText* wideLabel1_;
+    FlatButton* flatButton1_;
+    FlatButton* flatButton2_;
     bool messageResult_ = false;
 };
 

@@ -5,12 +5,15 @@
 #include "app/title_strip.h"
 #include "app/frame_image.h"
 #include "app/view_area_panel.h"
+#include "collection/collection_host.h"
+#include "collection/collection_model.h"
 #include "collection/texts_table.h"
 #include "engine/random.h"
 #include "widgets/scroll_sync.h"
 #include "settings/settings_table.h"
 #include "storage/data_folder.h"
 #include "storage/default_collection.h"
+#include "storage/save_leftovers.h"
 #include "storage/table_error.h"
 #include "storage/table_file.h"
 #include "interaction/reveal_box.h"
@@ -23,7 +26,6 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QListWidget>
-#include <QMessageBox>
 #include <QScreen>
 
 namespace versewell {
@@ -71,6 +73,9 @@ void TForm1::FormCreate()
     borderPanel1_->hide();
 
     DefineTextsFields(textsTable_);
+    collection_ = std::make_unique<TextCollection>(textsTable_, TextsPath());
+    RemoveSaveLeftovers(TextsPath());
+    RemoveSaveLeftovers(SettingsPath());
     ApplyFirstRunRule(TextsPath(), SettingsPath());
     try {
         OpenSettings(settingsTable_, SettingsPath());
@@ -86,27 +91,12 @@ void TForm1::FormCreate()
 
 void TForm1::LoadCollection()
 {
-    if (QFile::exists(TextsPath())) {
-        try {
-            LoadTableFile(textsTable_, TextsPath());
-        } catch (const TableError& error) {
-            // The file is left exactly as it is; the texts read before the
-            // damage are shown, and the learner is told.
-            startupProblems_.append(
-                QStringLiteral("The collection \"%1\" could not be read completely (%2). "
-                               "The file was left as it is.")
-                    .arg(QDir::toNativeSeparators(TextsPath()), QString::fromUtf8(error.what())));
-            if (!HasTextsFields(textsTable_)) {
-                textsTable_.ReplaceDefinitions({});
-                DefineTextsFields(textsTable_);
-            }
-        }
-    }
-    textsTable_.SetActive(true);
+    startupProblems_.append(collection_->Load());
 }
 
 void TForm1::closeEvent(QCloseEvent* event)
 {
+    WriteCollectionBeforeClose();  // a sorted order reaches texts.dat before settings.dat counts in it
     SaveSettings();
     QWidget::closeEvent(event);
 }
@@ -140,12 +130,7 @@ void TForm1::FormShow()
         FormResize();
     }
     state_.RenderSuspended = false;
-    if (!startupProblems_.isEmpty()) {
-        auto* box = new QMessageBox(QMessageBox::Warning, QStringLiteral("Versewell"),
-                                    startupProblems_.join(QStringLiteral("\n\n")), QMessageBox::Ok, this);
-        box->setAttribute(Qt::WA_DeleteOnClose);
-        box->open();
-    }
+    ReportStartupProblems();
 }
 
 } // namespace versewell

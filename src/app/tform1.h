@@ -17,6 +17,7 @@ class QLabel;
 namespace versewell {
 
 class BorderPanel;
+class CollectionHost;
 class CheckLabel;
 class FlatScrollBar;
 struct KeyCommand;
@@ -31,6 +32,7 @@ class TitleStrip;
 class FrameImage;
 class HintSource;
 class RevealBox;
+class TextCollection;
 class TrackBar;
 class ViewCaretGuard;
 class ViewAreaPanel;
@@ -44,7 +46,7 @@ public:
     explicit TForm1(QWidget* parent = nullptr);
     ~TForm1() override;
 
-    void SetHolder(TForm2* holder) { form2_ = holder; }
+    void SetHolder(TForm2* holder) { form2_ = holder; ConnectCollectionPanels(); }
     void SetDialogs(TForm3* messageBox, TForm4* aboutBox);
 
     // The program's one message box (TForm3), modal over this window. True
@@ -144,6 +146,8 @@ public:
     // --- settings record, display options, information panel ---
     // The settings record as the close would write it now.
     SettingsRecord CollectSettings() const;
+    // --- collection model and panels (tform1_collection.cpp) ---
+    TextCollection& Collection() { return *collection_; }
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -223,6 +227,13 @@ private:
     // screen are kept here as they change; the close fills in the rest from
     // the windows and ViewState (CollectSettings).
     SettingsRecord settings_;
+
+    // Collection model and panels (tform1_collection.cpp, tform1_messages.cpp).
+    void ConnectCollectionPanels();
+    void WriteCollectionBeforeClose();
+    void ReportStartupProblems();
+    std::unique_ptr<TextCollection> collection_;
+    std::unique_ptr<CollectionHost> collectionHost_;
 };
 
 } // namespace versewell

@@ -1,12 +1,62 @@
 // The collection's tool images: the collection panel, adding and editing.
 #include "app/tform1.h"
+#include "app/tform2.h"
+#include "collection/collection_host.h"
+#include "collection/collection_model.h"
+#include "collection/collection_panel.h"
+#include "collection/editor_panel.h"
+#include "settings/information_panel.h"
+#include "settings/options_panel.h"
 
 namespace versewell {
 
-void TForm1::Image6Click() {}
+namespace {
+// What the collection and editor panels reach of the main window.
+class Form1CollectionHost : public CollectionHost {
+public:
+    Form1CollectionHost(TForm1& form1, TForm2& form2) : form1_(form1), form2_(form2) {}
 
-void TForm1::Image7Click() {}
+    bool ShowMessageBox(const QString& message, const QString& firstCaption,
+                        const QString& secondCaption) override
+    {
+        return form1_.ShowMessageBox(message, firstCaption, secondCaption);
+    }
+    QWidget* ViewArea() override { return form1_.ViewArea(); }
+    void HideOtherPanels() override
+    {
+        form2_.Options()->hide();
+        form2_.Information()->hide();
+    }
+    void RefreshCollectionList() override { form1_.RefreshCollectionList(); }
+    void LoadSelectedText() override { form1_.LoadSelectedText(); }
+    void EditCurrentText() override { form1_.Image8Click(); }
 
-void TForm1::Image8Click() {}
+private:
+    TForm1& form1_;
+    TForm2& form2_;
+};
+} // namespace
+
+void TForm1::ConnectCollectionPanels()
+{
+    if (!form2_)
+        return;
+    collectionHost_ = std::make_unique<Form1CollectionHost>(*this, *form2_);
+    form2_->Collection()->Connect(*collectionHost_, *collection_, *form2_->Editor());
+    form2_->Editor()->Connect(*collectionHost_, *collection_, *form2_->Collection());
+}
+
+void TForm1::Image6Click() { if (form2_) form2_->Collection()->Open(); }
+
+void TForm1::Image7Click() { if (form2_) form2_->Editor()->AddNew(); }
+
+void TForm1::Image8Click() { if (form2_) form2_->Editor()->EditCurrent(); }
+
+void TForm1::WriteCollectionBeforeClose()
+{
+    const QString error = collection_->WriteIfUnwritten();
+    if (!error.isEmpty())
+        ShowMessageBox(error, QStringLiteral("Ok"));
+}
 
 } // namespace versewell

@@ -2,6 +2,8 @@
 #include "app/dialogs.h"
 #include "app/tform1.h"
 
+#include <QTimer>
+
 namespace versewell {
 
 void TForm1::SetDialogs(TForm3* messageBox, TForm4* aboutBox)
@@ -15,6 +17,18 @@ bool TForm1::ShowMessageBox(const QString& message, const QString& firstCaption,
     if (!form3_)
         return false;
     return form3_->ShowMessageBox(this, message, firstCaption, secondCaption);
+}
+
+} // namespace versewell
+
+namespace versewell {
+
+void TForm1::ReportStartupProblems()
+{
+    if (startupProblems_.isEmpty())
+        return;
+    // Once the window stands on the screen, so the box has a place to centre on.
+    QTimer::singleShot(0, this, [this] { ShowMessageBox(startupProblems_.join(QStringLiteral("\n\n")), QStringLiteral("Ok")); });
 }
 
 } // namespace versewell

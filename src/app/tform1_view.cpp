@@ -3,6 +3,8 @@
 #include "app/tform2.h"
 #include "app/title_strip.h"
 #include "app/view_area_panel.h"
+#include "collection/collection_list.h"
+#include "collection/collection_model.h"
 #include "collection/collection_panel.h"
 #include "collection/texts_table.h"
 #include "collection/wrap.h"
@@ -27,27 +29,22 @@ int PointsToPixels(int points)
 
 void TForm1::RefreshCollectionList()
 {
-    if (!form2_)
-        return;
-    QListWidget* list = form2_->CollectionList();
-    list->clear();
-    list->addItems(CollectionTitles(textsTable_));
-    list->clearSelection();
-    if (list->count() > 0)
-        list->setCurrentRow(0, QItemSelectionModel::NoUpdate);
+    if (form2_)
+        form2_->Collection()->Refill();
 }
 
 void TForm1::LoadSelectedText()
 {
     if (!form2_)
         return;
-    form2_->LoadTimer()->stop();
-    QListWidget* list = form2_->CollectionList();
-    if (list->count() == 0)
+    CollectionPanel* panel = form2_->Collection();
+    panel->LoadTimer()->stop();
+    if (panel->List()->count() == 0)
         return;
-    form2_->Collection()->hide();
-    TextEntry entry = ReadEntry(textsTable_, std::max(0, list->currentRow()) + 1);
-    state_.CurrentText = std::move(entry.Text);
+    panel->hide();
+    const TextEntry entry = collection_->Entry(std::max(0, panel->List()->currentRow()));
+    // Style marks in a text would restyle the view; they enter it as blanks.
+    state_.CurrentText = WithoutStyleMarks(entry.Text);
     widePanel1_->SetCaption(QStringLiteral(" ") + QString::fromStdU16String(entry.Title));
     RewrapCurrentText();
     ApplyDisplayMode(true);

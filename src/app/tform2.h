@@ -25,8 +25,8 @@ public:
     HintBox* Hints() const { return panel4_; }                  // Panel4
     CollectionPanel* Collection() const { return panel6_; }     // Panel6
     InformationPanel* Information() const { return panel8_; }   // Panel8
-    QListWidget* CollectionList() const { return wideListBox1_; }  // WideListBox1
-    QTimer* LoadTimer() const { return timer2_; }                  // Timer2, 150 ms
+    // WideListBox1 lives on the collection panel.
+    QListWidget* CollectionList() const;
 
 private:
     EditorPanel* panel1_;
@@ -34,8 +34,6 @@ private:
     HintBox* panel4_;
     CollectionPanel* panel6_;
     InformationPanel* panel8_;
-    QListWidget* wideListBox1_;
-    QTimer* timer2_;
 };
 
 } // namespace versewell

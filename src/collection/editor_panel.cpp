@@ -1,11 +1,216 @@
 #include "collection/editor_panel.h"
 
+#include "collection/collection_host.h"
+#include "collection/collection_list.h"
+#include "collection/collection_model.h"
+#include "collection/collection_panel.h"
+#include "collection/editor_body.h"
+#include "collection/overlay_placement.h"
+#include "widgets/flat_button.h"
+#include "widgets/flat_scroll_bar.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMimeData>
+
 namespace versewell {
 
-EditorPanel::EditorPanel(QWidget* parent) : QWidget(parent)
+namespace {
+constexpr int TopBarHeight = 37;
+constexpr int BodyTop = 113;
+constexpr int BarWidth = 26;
+constexpr int TitleLength = 25;
+
+QColor Grey(int level) { return QColor(level, level, level); }
+
+QFont ArialPixels(int pixels)
+{
+    QFont font(QStringLiteral("Arial"));
+    font.setStyleHint(QFont::SansSerif);
+    font.setPixelSize(pixels);
+    return font;
+}
+
+void Colour(QWidget* widget, const QColor& background, const QColor& text)
+{
+    QPalette palette = widget->palette();
+    for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        palette.setColor(group, QPalette::Window, background);
+        palette.setColor(group, QPalette::Base, background);
+        palette.setColor(group, QPalette::WindowText, text);
+        palette.setColor(group, QPalette::Text, text);
+    }
+    widget->setPalette(palette);
+    widget->setAutoFillBackground(true);
+}
+
+// Blank to both ends: every character is of code 32 or less.
+bool IsBlankTitle(const QString& title)
+{
+    for (const QChar c : title) {
+        if (c.unicode() > 32)
+            return false;
+    }
+    return true;
+}
+} // namespace
+
+EditorPanel::EditorPanel(QWidget* parent)
+    : QWidget(parent),
+      placement_(new OverlayPlacement(this)),
+      panel5_(new QWidget(this)),
+      flatButton1_(new FlatButton(QStringLiteral("Accept"), panel5_)),
+      flatButton2_(new FlatButton(QStringLiteral("Cancel"), panel5_)),
+      label1_(new QLabel(QStringLiteral("Title:"), this)),
+      wideEdit1_(new QLineEdit(QStringLiteral("Untitled"), this)),
+      label2_(new QLabel(QStringLiteral("Text:"), this)),
+      flatScrollBar1_(new FlatScrollBar(this)),
+      richMemo1_(new EditorBody(flatScrollBar1_, this))
 {
     setObjectName(QStringLiteral("EditorPanel1"));
+    Colour(this, Grey(70), Grey(192));
     hide();
+
+    Colour(panel5_, Grey(55), Grey(128));
+    for (FlatButton* button : {flatButton1_, flatButton2_}) {
+        StyleOverlayButton(button, Grey(55));
+        button->resize(74, 25);
+    }
+    flatButton1_->move(2, 4);
+    flatButton2_->move(85, 4);
+    for (QLabel* label : {label1_, label2_}) {
+        label->setFont(ArialPixels(13));
+        label->setTextFormat(Qt::PlainText);
+        QPalette palette = label->palette();
+        palette.setColor(QPalette::WindowText, Qt::white);
+        label->setPalette(palette);
+        label->adjustSize();
+    }
+    label1_->move(3, 42);
+    label2_->move(3, 93);
+    wideEdit1_->setFont(ArialPixels(13));
+    wideEdit1_->setFrame(false);
+    wideEdit1_->setMaxLength(TitleLength);
+    Colour(wideEdit1_, Grey(70), Grey(192));
+    // Only typing is held to 25 characters: a longer stored title opens whole
+    // and can be shortened, never lengthened.
+    connect(wideEdit1_, &QLineEdit::textEdited, this,
+            [this](const QString& text) { wideEdit1_->setMaxLength(std::max<int>(TitleLength, text.size())); });
+    richMemo1_->setFont(ArialPixels(13));
+    Colour(richMemo1_, Grey(70), Grey(192));
+    Colour(richMemo1_->viewport(), Grey(70), Grey(192));
+    flatScrollBar1_->SetBarColor(Grey(128));
+    flatScrollBar1_->SetArrowColor(Grey(128));
+    flatScrollBar1_->SetBorderColor(Grey(128));
+    flatScrollBar1_->SetFaceColor(Grey(70));
+
+    connect(flatButton1_, &FlatButton::clicked, this, [this] { Accept(); });
+    connect(flatButton2_, &FlatButton::clicked, this, [this] { Cancel(); });
+}
+
+EditorPanel::~EditorPanel() = default;
+
+void EditorPanel::Connect(CollectionHost& host, TextCollection& collection, CollectionPanel& panel)
+{
+    host_ = &host;
+    collection_ = &collection;
+    collectionPanel_ = &panel;
+}
+
+void EditorPanel::SetTitle(const QString& title)
+{
+    wideEdit1_->setMaxLength(std::max<int>(TitleLength, title.size()));
+    wideEdit1_->setText(title);
+}
+
+void EditorPanel::AddNew()
+{
+    if (!host_)
+        return;
+    host_->HideOtherPanels();
+    editorMode_ = EditorMode::NewText;
+    richMemo1_->selectAll();
+    const QMimeData* clip = QGuiApplication::clipboard()->mimeData();
+    if (clip && clip->hasText())
+        richMemo1_->insertPlainText(clip->text());
+    SetTitle(QStringLiteral("Untitled"));
+    Place();
+}
+
+void EditorPanel::EditCurrent()
+{
+    if (!host_)
+        return;
+    host_->HideOtherPanels();
+    editorMode_ = EditorMode::ChangeText;
+    openedRow_ = std::max(0, collectionPanel_->List()->currentRow());
+    const TextEntry entry = collection_->Entry(openedRow_);
+    SetTitle(QString::fromStdU16String(entry.Title));
+    richMemo1_->SetBodyText(entry.Text);
+    Place();
+}
+
+void EditorPanel::Place()
+{
+    placement_->PlaceOver(host_->ViewArea());
+    richMemo1_->SyncBar();
+    richMemo1_->setFocus();
+}
+
+void EditorPanel::Accept()
+{
+    if (!host_)
+        return;
+    hide();
+    if (IsBlankTitle(wideEdit1_->text()))
+        SetTitle(QStringLiteral("Untitled"));
+    const TextEntry entry{wideEdit1_->text().toStdU16String(), richMemo1_->BodyText()};
+    const CollectionChange change = editorMode_ == EditorMode::NewText ? collection_->Add(entry)
+                                                                        : collection_->Update(openedRow_, entry);
+    // The list follows the table whether or not the file was written.
+    host_->RefreshCollectionList();
+    collectionPanel_->SelectRow(change.SelectRow);
+    if (!collectionPanel_->isVisible())
+        host_->LoadSelectedText();
+    else
+        collectionPanel_->List()->setFocus();
+    if (!change.Written())
+        host_->ShowMessageBox(change.WriteError, QStringLiteral("Ok"));
+}
+
+void EditorPanel::Cancel()
+{
+    hide();
+    if (collectionPanel_ && collectionPanel_->isVisible())
+        collectionPanel_->List()->setFocus();
+}
+
+void EditorPanel::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    const int w = width();
+    panel5_->setGeometry(0, 0, w, TopBarHeight);
+    wideEdit1_->setGeometry(0, 59, w, 22);
+    const int bodyHeight = std::max(0, height() - BodyTop);
+    richMemo1_->setGeometry(0, BodyTop, std::max(0, w - BarWidth), bodyHeight);
+    flatScrollBar1_->setGeometry(w - BarWidth, BodyTop, BarWidth, bodyHeight);
+    richMemo1_->SyncBar();
+}
+
+void EditorPanel::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (collectionPanel_)
+        collectionPanel_->SetListBlocked(true);
+}
+
+void EditorPanel::hideEvent(QHideEvent* event)
+{
+    QWidget::hideEvent(event);
+    if (collectionPanel_)
+        collectionPanel_->SetListBlocked(false);
 }
 
 } // namespace versewell

@@ -1,13 +1,77 @@
 #pragma once
 #include <QWidget>
 
+class QLabel;
+class QLineEdit;
+
 namespace versewell {
 
-// The editor panel (Panel1 of the holder window): title and body of a new or changed text.
+class CollectionHost;
+class CollectionPanel;
+class EditorBody;
+class FlatButton;
+class FlatScrollBar;
+class OverlayPlacement;
+class TextCollection;
+
+enum class EditorMode { NewText, ChangeText };
+
+// The editor panel (Panel1 of the holder window): a top bar with "Accept"
+// and "Cancel", the title box (25 characters can be typed) and the body with
+// its own flat scroll bar. It covers the view area while open, above an open
+// collection panel, whose list then takes no input.
+//
+// "Accept" stores into the entry the editor was opened on (or a new one),
+// writes the collection, refills the list with the stored entry selected,
+// and loads it into the view only when the collection panel is hidden. A
+// title blank to both ends is stored as "Untitled".
 class EditorPanel : public QWidget {
     Q_OBJECT
 public:
     explicit EditorPanel(QWidget* parent = nullptr);
+    ~EditorPanel() override;
+
+    void Connect(CollectionHost& host, TextCollection& collection, CollectionPanel& panel);
+
+    // "Add new text to the collection from the clipboard": the clipboard's
+    // text replaces the whole body (without text on the clipboard the body
+    // keeps its content, all selected); the title is "Untitled".
+    void AddNew();
+    // "Edit the current text": the list's current entry, noted for "Accept".
+    void EditCurrent();
+    void Accept();   // FlatButton1Click
+    void Cancel();   // FlatButton2Click
+
+    EditorMode Mode() const { return editorMode_; }
+    QLineEdit* TitleBox() const { return wideEdit1_; }      // WideEdit1
+    EditorBody* Body() const { return richMemo1_; }         // RichMemo1
+    FlatScrollBar* BodyScrollBar() const { return flatScrollBar1_; }  // FlatScrollBar1
+    FlatButton* AcceptButton() const { return flatButton1_; }
+    FlatButton* CancelButton() const { return flatButton2_; }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+
+private:
+    void SetTitle(const QString& title);
+    void Place();
+
+    CollectionHost* host_ = nullptr;
+    TextCollection* collection_ = nullptr;
+    CollectionPanel* collectionPanel_ = nullptr;
+    OverlayPlacement* placement_;
+    QWidget* panel5_;  // the top bar
+    FlatButton* flatButton1_;
+    FlatButton* flatButton2_;
+    QLabel* label1_;
+    QLineEdit* wideEdit1_;
+    QLabel* label2_;
+    FlatScrollBar* flatScrollBar1_;
+    EditorBody* richMemo1_;
+    EditorMode editorMode_ = EditorMode::NewText;
+    int openedRow_ = 0;  // the entry "Accept" changes in ChangeText
 };
 
 } // namespace versewell

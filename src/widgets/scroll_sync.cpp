@@ -3,27 +3,11 @@
 #include "widgets/flat_scroll_bar.h"
 #include "widgets/rich_memo.h"
 
-#include <cmath>
 
 namespace versewell {
 
 namespace {
 constexpr int EchoMark = 1;
-}
-
-ScrollBarFit FitScrollBar(int lineCount, int clientHeight, int lineHeight, int barHeight)
-{
-    ScrollBarFit fit;
-    if (lineHeight <= 0)
-        return fit;
-    const int visible = clientHeight / lineHeight;
-    fit.Maximum = lineCount - visible + 1;
-    fit.Visible = visible <= lineCount;
-    if (lineCount > 0) {
-        const double share = (static_cast<double>(clientHeight) / lineHeight) / lineCount;
-        fit.ThumbLength = static_cast<int>(std::nearbyint(barHeight * share));  // half to even
-    }
-    return fit;
 }
 
 void SyncScrollBar(RichMemo& view, FlatScrollBar& bar)

@@ -1,4 +1,6 @@
 #pragma once
+#include "widgets/scroll_bar_fit.h"
+
 #include <functional>
 
 namespace versewell {
@@ -6,18 +8,7 @@ namespace versewell {
 class RichMemo;
 class FlatScrollBar;
 
-// The scroll-bar range for a view of `lineCount` display lines of which
-// `visibleLines` whole lines fit: the maximum is one more than the first
-// line that brings the last line into view; the bar shows only while the
-// text fills the view at least once; the thumb is the bar's height times
-// the visible share, rounded half to even.
-// Example: 20 lines, 10 visible, bar 100 px: maximum 11, thumb 50, visible.
-struct ScrollBarFit {
-    int Maximum = 0;
-    int ThumbLength = 0;
-    bool Visible = false;
-};
-ScrollBarFit FitScrollBar(int lineCount, int clientHeight, int lineHeight, int barHeight);
+// FitScrollBar and ScrollBarFit: widgets/scroll_bar_fit.h.
 
 // Fits `bar` to `view` (range, thumb, visibility) and clears the bar's echo
 // mark (its tag).

@@ -2,6 +2,7 @@
 #include "app_fixture.h"
 
 #include "app/dialogs.h"
+#include "widgets/flat_button.h"
 #include "app/frame_image.h"
 #include "app/mode_bar.h"
 #include "app/page_export.h"
@@ -112,9 +113,9 @@ TEST_F(ExportFixture, PageThatCannotBeWrittenIsReportedInTheMessageBox)
     form1_->SetDialogs(&messageBox, nullptr);
     QStringList shown;
     QTimer::singleShot(0, [&] {
-        if (auto* box = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
-            shown = TextsOf(box);
-            box->accept();
+        if (QApplication::activeModalWidget() == &messageBox) {
+            shown = {messageBox.Message(), messageBox.FirstButton()->text()};
+            messageBox.close();
         }
     });
 

@@ -386,13 +386,11 @@ TEST_F(AppSettings, ASettingsFileThatCannotBeWrittenIsReportedAndTheCloseGoesOn)
     ASSERT_TRUE(QDir().mkpath(SettingsFile() + "/inside"));
 
     QString shown;
-    QTimer::singleShot(0, [&shown] {
-        QWidget* box = QApplication::activeModalWidget();
-        if (!box)
+    QTimer::singleShot(0, [&shown, &messageBox] {
+        if (QApplication::activeModalWidget() != &messageBox)
             return;
-        for (const QLabel* label : box->findChildren<QLabel*>())
-            shown += label->text();
-        box->close();
+        shown = messageBox.Message();
+        messageBox.close();
     });
     EXPECT_TRUE(form1_->close());
     EXPECT_FALSE(form1_->isVisible());

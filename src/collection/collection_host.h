@@ -1,0 +1,28 @@
+#pragma once
+#include <QString>
+
+class QWidget;
+
+namespace versewell {
+
+// What the collection and editor panels need from the main window, which
+// lives above them: its message box, the view area they cover, and the
+// operations on the current text that the main window owns.
+class CollectionHost {
+public:
+    virtual ~CollectionHost() = default;
+
+    // The program's message box, modal; true when its first button was used.
+    virtual bool ShowMessageBox(const QString& message, const QString& firstCaption,
+                                const QString& secondCaption = QString()) = 0;
+    // The view area the panels cover; they are placed on its parent window.
+    virtual QWidget* ViewArea() = 0;
+    // Hides the options panel and the information panel.
+    virtual void HideOtherPanels() = 0;
+    virtual void RefreshCollectionList() = 0;
+    virtual void LoadSelectedText() = 0;
+    // As the tool image "Edit the current text".
+    virtual void EditCurrentText() = 0;
+};
+
+} // namespace versewell

@@ -1,0 +1,191 @@
+#include "collection/collection_model.h"
+
+#include "engine/utf.h"
+#include "storage/memory_table.h"
+#include "storage/table_error.h"
+#include "storage/table_file.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <algorithm>
+
+namespace versewell {
+
+namespace {
+QByteArray Utf8Of(const std::u16string& text)
+{
+    return QByteArray::fromStdString(WideToUtf8(text));
+}
+
+QByteArray ReadWhole(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+} // namespace
+
+TextCollection::TextCollection(TMemoryTable& table, QString path) : table_(table), path_(std::move(path)) {}
+
+QStringList TextCollection::Load()
+{
+    QStringList problems;
+    if (QFile::exists(path_)) {
+        QString damage;
+        try {
+            LoadTableFile(table_, path_);
+            if (!HasTextsFields(table_))
+                damage = QStringLiteral("it holds no texts");
+        } catch (const TableError& error) {
+            damage = QString::fromUtf8(error.what());
+        }
+        if (!damage.isEmpty()) {
+            if (!HasTextsFields(table_)) {
+                table_.ReplaceDefinitions({});
+                DefineTextsFields(table_);
+            }
+            unreadableCopy_ = KeepUnreadableCopy();
+            const QString file = QDir::toNativeSeparators(path_);
+            if (unreadableCopy_.isEmpty()) {
+                protected_ = true;
+                problems.append(QStringLiteral("The collection \"%1\" could not be read completely (%2) and no "
+                                               "copy of it could be made, so it will not be overwritten.")
+                                    .arg(file, damage));
+            } else {
+                problems.append(QStringLiteral("The collection \"%1\" could not be read completely (%2). "
+                                               "The texts read before the damage are shown; the file as it "
+                                               "was is kept in \"%3\".")
+                                    .arg(file, damage, QDir::toNativeSeparators(unreadableCopy_)));
+            }
+        }
+    }
+    table_.SetActive(true);
+    return problems;
+}
+
+QString TextCollection::KeepUnreadableCopy()
+{
+    const QFileInfo info(path_);
+    const QDir folder = info.absoluteDir();
+    const QString prefix = info.completeBaseName() + QStringLiteral("-unreadable-");
+    const QString suffix = info.suffix().isEmpty() ? QString() : QStringLiteral(".") + info.suffix();
+    const QByteArray bytes = ReadWhole(path_);
+    if (bytes.isEmpty() && info.size() > 0)
+        return QString();  // it cannot even be read for a copy
+    // The same damaged file at the next start needs no second copy.
+    const QStringList earlier = folder.entryList({prefix + QStringLiteral("*") + suffix}, QDir::Files, QDir::Name);
+    for (const QString& name : earlier) {
+        const QString copy = folder.filePath(name);
+        if (QFileInfo(copy).size() == bytes.size() && ReadWhole(copy) == bytes)
+            return copy;
+    }
+    const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+    for (int n = 0; n < 100; ++n) {
+        const QString name = prefix + stamp + (n > 0 ? QStringLiteral("-%1").arg(n) : QString()) + suffix;
+        const QString copy = folder.filePath(name);
+        if (QFileInfo::exists(copy))
+            continue;
+        QFile out(copy);
+        if (!out.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+            return QString();
+        if (out.write(bytes) != bytes.size() || !out.flush()) {
+            out.close();
+            out.remove();
+            return QString();
+        }
+        return copy;
+    }
+    return QString();
+}
+
+int TextCollection::Count() const { return table_.RecordTotal(); }
+
+QStringList TextCollection::Titles() { return CollectionTitles(table_); }
+
+TextEntry TextCollection::Entry(int row)
+{
+    if (Count() == 0)
+        return TextEntry{};
+    return ReadEntry(table_, row + 1);
+}
+
+int TextCollection::CurrentRow() const { return table_.CurrentRecordNumber() - 1; }
+
+void TextCollection::Store(const TextEntry& entry)
+{
+    table_.SetStringValue(table_.FieldNamed("title"), Utf8Of(entry.Title));
+    table_.SetStringValue(table_.FieldNamed("text"), Utf8Of(entry.Text));
+    table_.StoreRecord();
+}
+
+CollectionChange TextCollection::Add(const TextEntry& entry)
+{
+    table_.SetCurrentRecordNumber(1);
+    table_.StartInsert();
+    Store(entry);
+    CollectionChange change;
+    change.SelectRow = CurrentRow();
+    change.WriteError = Write();
+    return change;
+}
+
+CollectionChange TextCollection::Update(int row, const TextEntry& entry)
+{
+    table_.SetCurrentRecordNumber(row + 1);
+    table_.StartEdit();  // on an empty collection this inserts the first entry
+    Store(entry);
+    CollectionChange change;
+    change.SelectRow = CurrentRow();
+    change.WriteError = Write();
+    return change;
+}
+
+CollectionChange TextCollection::Remove(std::vector<int> rows)
+{
+    // From the last down, so the rows not yet visited keep their records.
+    std::sort(rows.begin(), rows.end(), std::greater<>());
+    rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+    for (const int row : rows) {
+        if (row < 0 || row >= Count())
+            continue;
+        table_.SetCurrentRecordNumber(row + 1);
+        table_.StartEdit();
+        table_.RemoveCurrent();
+    }
+    CollectionChange change;
+    change.WriteError = Write();
+    return change;
+}
+
+void TextCollection::Sort(bool ascending)
+{
+    table_.SetIndexFieldNames(ascending ? QStringLiteral("title ASC") : QStringLiteral("title DESC"));
+    unwritten_ = true;
+}
+
+QString TextCollection::WriteIfUnwritten()
+{
+    return unwritten_ ? Write() : QString();
+}
+
+QString TextCollection::Write()
+{
+    if (protected_) {
+        unwritten_ = true;
+        return QStringLiteral("Cannot create file \"%1\". It could not be read at start and no copy of it "
+                              "could be made, so it is kept as it is.")
+            .arg(QDir::toNativeSeparators(path_));
+    }
+    try {
+        SaveTableFile(table_, path_);
+    } catch (const TableError& error) {
+        unwritten_ = true;
+        return QString::fromUtf8(error.what());
+    }
+    unwritten_ = false;
+    return QString();
+}
+
+} // namespace versewell

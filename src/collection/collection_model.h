@@ -1,0 +1,90 @@
+#pragma once
+#include "collection/texts_table.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <vector>
+
+namespace versewell {
+
+class TMemoryTable;
+
+// What a change to the collection asks of the windows: the list is always
+// refilled from the table (item i stands for record i + 1 whether or not the
+// file could be written), SelectRow is the list item of the stored entry (-1
+// when none), and WriteError is the table's own message when texts.dat could
+// not be written ("Cannot create file "<path>". <reason>"), empty otherwise.
+// After a failed write the collection in memory stays as it is; the next
+// successful write stores it.
+struct CollectionChange {
+    int SelectRow = -1;
+    QString WriteError;
+    bool Written() const { return WriteError.isEmpty(); }
+};
+
+// The learner's collection: the texts table and the file it is kept in. Every
+// change writes texts.dat whole through SaveTableFile; loading, reading and
+// sorting never write. Rows are list items, counted from 0 (row r is record
+// r + 1 in the table's current order). No widgets: the panels call this and
+// refill themselves from what it returns.
+//
+// Example: Add({u"Ode", u"a\r\nb"}) on a collection of two unsorted entries
+// stores "Ode" as record 1, writes the file and returns SelectRow 0.
+class TextCollection {
+public:
+    TextCollection(TMemoryTable& table, QString path);
+
+    // Loads texts.dat when it exists and opens the table. A file that cannot
+    // be read completely (or holds no "title" and "text" fields) is copied
+    // aside first, as "texts-unreadable-YYYYMMDD-HHMMSS.dat" beside it (or an
+    // identical copy made earlier is reused); the table keeps what could be
+    // read. When no copy can be made the file is protected: every write is
+    // refused rather than overwrite it. Returns what went wrong, one message
+    // per problem, as told to the learner; empty when all is well.
+    QStringList Load();
+
+    int Count() const;
+    // The titles in table order; leaves the table on its last record.
+    QStringList Titles();
+    // The entry of `row`, which becomes the current record. An empty
+    // collection gives an empty entry.
+    TextEntry Entry(int row);
+    // The current record's row, -1 when the collection is empty.
+    int CurrentRow() const;
+
+    // A new entry in front of record 1, or at its sorted place while a sort
+    // is in force.
+    CollectionChange Add(const TextEntry& entry);
+    // Changes the entry of `row` (on an empty collection: stores the first
+    // entry). The entry may move to its sorted place.
+    CollectionChange Update(int row, const TextEntry& entry);
+    // Removes the entries of `rows` from the last down, then writes once.
+    CollectionChange Remove(std::vector<int> rows);
+    // Sorts by title, ascending or descending; the order holds for the rest
+    // of the run. Writes nothing: the file gets the new order with the next
+    // write, or at the latest from WriteIfChanged at close.
+    void Sort(bool ascending);
+
+    // True when texts.dat does not hold what the table holds: a sort or a
+    // failed write since the last successful write.
+    bool Unwritten() const { return unwritten_; }
+    // Writes texts.dat when Unwritten(); the error message or empty.
+    QString WriteIfUnwritten();
+
+    // The copy kept of an unreadable texts.dat at Load, empty when none.
+    QString UnreadableCopy() const { return unreadableCopy_; }
+
+private:
+    QString Write();
+    void Store(const TextEntry& entry);
+    QString KeepUnreadableCopy();
+
+    TMemoryTable& table_;
+    QString path_;
+    bool unwritten_ = false;
+    bool protected_ = false;  // the unreadable file could not be copied aside
+    QString unreadableCopy_;
+};
+
+} // namespace versewell

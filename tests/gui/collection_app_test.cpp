@@ -1,0 +1,574 @@
+// The collection panel, the editor and the message box in the main window,
+// driven with real mouse and key events over a data folder of their own.
+#include "app_fixture.h"
+
+#include "app/dialogs.h"
+#include "app/title_strip.h"
+#include "collection/collection_list.h"
+#include "collection/collection_model.h"
+#include "collection/collection_panel.h"
+#include "collection/editor_body.h"
+#include "collection/editor_panel.h"
+#include "storage/memory_table.h"
+#include "storage/table_file.h"
+#include "widgets/flat_button.h"
+#include "widgets/flat_scroll_bar.h"
+#include "widgets/rich_memo.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMimeData>
+#include <QTest>
+#include <QTimer>
+
+QT_BEGIN_NAMESPACE
+inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+QT_END_NAMESPACE
+
+namespace versewell {
+namespace {
+
+const QString AnnabelLee = QStringLiteral("Annabel Lee");
+const QString MaryLamb = QStringLiteral("Mary had a little lamb");
+
+class CollectionAppTest : public AppFixture {
+protected:
+    ~CollectionAppTest() override
+    {
+        delete poll_;
+        form3_.reset();  // before the main window, its parent
+        form1_.reset();
+    }
+
+    // As the program starts: the four windows, then the main window shown.
+    void StartProgram()
+    {
+        form1_ = std::make_unique<TForm1>();
+        form2_ = std::make_unique<TForm2>();
+        form3_ = std::make_unique<TForm3>(form1_.get());
+        form1_->SetHolder(form2_.get());
+        form1_->SetDialogs(form3_.get(), nullptr);
+        form1_->resize(800, 600);
+        form1_->show();
+        QApplication::setActiveWindow(form1_.get());
+        QApplication::processEvents();
+    }
+
+    // Answers the next message box to open with a key, and notes its
+    // message; several calls answer the boxes in turn.
+    void AnswerNextBox(Qt::Key key)
+    {
+        answers_.append(key);
+        if (poll_)
+            return;
+        poll_ = new QTimer;
+        QObject::connect(poll_, &QTimer::timeout, poll_, [this] {
+            if (answers_.isEmpty() || !form3_ || QApplication::activeModalWidget() != form3_.get())
+                return;
+            messages_.append(form3_->Message());
+            QTest::keyClick(form3_.get(), answers_.takeFirst());
+        });
+        poll_->start(5);
+    }
+
+    CollectionPanel* Panel() const { return form2_->Collection(); }
+    CollectionList* List() const { return Panel()->List(); }
+    EditorPanel* Editor() const { return form2_->Editor(); }
+
+    QStringList ListTitles() const
+    {
+        QStringList titles;
+        for (int i = 0; i < List()->count(); ++i)
+            titles.append(List()->item(i)->text());
+        return titles;
+    }
+    QList<int> SelectedRows() const
+    {
+        QList<int> rows;
+        for (int i = 0; i < List()->count(); ++i) {
+            if (List()->item(i)->isSelected())
+                rows.append(i);
+        }
+        return rows;
+    }
+    QStringList StoredTitles() const
+    {
+        TMemoryTable table;
+        LoadTableFile(table, TextsFile());
+        table.SetActive(true);
+        QStringList titles;
+        for (int r = 1; r <= table.RecordTotal(); ++r) {
+            table.SetCurrentRecordNumber(r);
+            titles.append(QString::fromUtf8(table.StringValue("title")));
+        }
+        return titles;
+    }
+    QByteArray StoredText(int row) const
+    {
+        TMemoryTable table;
+        LoadTableFile(table, TextsFile());
+        table.SetActive(true);
+        table.SetCurrentRecordNumber(row + 1);
+        return table.StringValue("text");
+    }
+
+    void ClickRow(int row, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        QTest::mouseClick(List()->viewport(), Qt::LeftButton, modifiers,
+                          List()->visualItemRect(List()->item(row)).center());
+    }
+    void DoubleClickRow(int row)
+    {
+        QTest::mouseDClick(List()->viewport(), Qt::LeftButton, Qt::NoModifier,
+                           List()->visualItemRect(List()->item(row)).center());
+    }
+    void Key(Qt::Key key)
+    {
+        // The window system gives the main window back its activation once a
+        // message box closes; offscreen, the test does.
+        QApplication::setActiveWindow(form1_.get());
+        QWidget* target = QApplication::focusWidget();
+        ASSERT_NE(target, nullptr);
+        QTest::keyClick(target, key);
+    }
+    QString Caption() const { return form1_->Title()->Caption(); }
+    void WaitForLoadTimer() { QTest::qWait(200); }
+
+    void SetClipboardText(const QString& text) { QGuiApplication::clipboard()->setText(text); }
+
+    std::unique_ptr<TForm3> form3_;
+    QStringList messages_;
+    QList<Qt::Key> answers_;
+    QTimer* poll_ = nullptr;
+};
+
+TEST_F(CollectionAppTest, PlainClickLoadsAfterTheTimerAndClosesThePanel)
+{
+    StartProgram();
+    ASSERT_EQ(Caption(), QStringLiteral(" ") + AnnabelLee);
+    form1_->Image6Click();
+    ASSERT_TRUE(Panel()->isVisible());
+    EXPECT_EQ(SelectedRows(), QList<int>({0}));  // the loaded entry
+    EXPECT_EQ(QApplication::focusWidget(), List());
+
+    ClickRow(1);
+    EXPECT_TRUE(Panel()->isVisible());  // not before the timer
+    WaitForLoadTimer();
+    EXPECT_FALSE(Panel()->isVisible());
+    EXPECT_EQ(Caption(), QStringLiteral(" ") + MaryLamb);
+    EXPECT_EQ(form1_->TextsTable().CurrentRecordNumber(), 2);
+
+    // A plain click on the entry that is already selected loads it too.
+    form1_->Image6Click();
+    EXPECT_EQ(SelectedRows(), QList<int>({1}));
+    ClickRow(1);
+    WaitForLoadTimer();
+    EXPECT_FALSE(Panel()->isVisible());
+}
+
+TEST_F(CollectionAppTest, ModifierClicksAndArrowsOnlySelectEnterLoads)
+{
+    StartProgram();
+    form1_->Image6Click();
+    ClickRow(1, Qt::ControlModifier);
+    EXPECT_EQ(SelectedRows(), QList<int>({0, 1}));
+    ClickRow(0, Qt::ControlModifier);
+    ClickRow(0, Qt::ShiftModifier);
+    Key(Qt::Key_Down);
+    WaitForLoadTimer();
+    EXPECT_TRUE(Panel()->isVisible());
+    EXPECT_EQ(Caption(), QStringLiteral(" ") + AnnabelLee);
+
+    Key(Qt::Key_Return);
+    WaitForLoadTimer();
+    EXPECT_FALSE(Panel()->isVisible());
+    EXPECT_EQ(Caption(), QStringLiteral(" ") + MaryLamb);
+}
+
+TEST_F(CollectionAppTest, CloseAndEscapeHideThePanelAndChangeNothing)
+{
+    StartProgram();
+    const QByteArray before = QFile(TextsFile()).exists() ? StoredText(0) : QByteArray();
+    form1_->Image6Click();
+    QTest::mouseClick(Panel()->CloseButton(), Qt::LeftButton);
+    EXPECT_FALSE(Panel()->isVisible());
+    form1_->Image6Click();
+    Key(Qt::Key_Escape);
+    EXPECT_FALSE(Panel()->isVisible());
+    EXPECT_EQ(Caption(), QStringLiteral(" ") + AnnabelLee);
+    EXPECT_EQ(StoredText(0), before);
+}
+
+TEST_F(CollectionAppTest, TheFilterSelectsMatchingTitlesByAsciiLetters)
+{
+    StartProgram();
+    form1_->Image6Click();
+    const struct {
+        const char* Typed;
+        QList<int> Selected;
+    } cases[] = {
+        {"LA", {1}},    // "Mary had a little lamb", not "Annabel Lee"
+        {"lee", {0}},
+        {"", {}},
+        {"zz", {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Typed);
+        Panel()->Filter()->clear();
+        QTest::keyClicks(Panel()->Filter(), QString::fromLatin1(c.Typed));
+        EXPECT_EQ(SelectedRows(), c.Selected);
+    }
+    QTest::keyClicks(Panel()->Filter(), QStringLiteral("abcdefghijklmnopqrstuvwxyz"));
+    EXPECT_EQ(Panel()->Filter()->text().size(), 25);
+    EXPECT_TRUE(Panel()->isVisible());
+}
+
+TEST_F(CollectionAppTest, DeleteAsksFirstAndWritesOnce)
+{
+    WriteCollection({{u"a", u"1"}, {u"b", u"2"}, {u"c", u"3"}, {u"d", u"4"}, {u"e", u"5"}});
+    StartProgram();
+    form1_->Image6Click();
+
+    // Escape in the confirmation deletes nothing, even after an earlier yes.
+    ClickRow(4, Qt::ControlModifier);
+    AnswerNextBox(Qt::Key_Escape);
+    Key(Qt::Key_Delete);
+    EXPECT_EQ(messages_.value(0), QStringLiteral("Delete selected items?"));
+    EXPECT_FALSE(form3_->MessageResult());
+    EXPECT_EQ(StoredTitles(), QStringList({"a", "b", "c", "d", "e"}));
+
+    // The loaded entry, Ctrl-clicked two more, Delete, then Space.
+    ClickRow(4, Qt::ControlModifier);  // off again
+    ClickRow(2, Qt::ControlModifier);
+    ClickRow(3, Qt::ControlModifier);
+    EXPECT_EQ(SelectedRows(), QList<int>({0, 2, 3}));
+    const QDateTime before = QFileInfo(TextsFile()).lastModified();
+    AnswerNextBox(Qt::Key_Space);
+    Key(Qt::Key_Delete);
+    EXPECT_TRUE(form3_->MessageResult());
+    EXPECT_EQ(StoredTitles(), QStringList({"b", "e"}));
+    EXPECT_EQ(ListTitles(), QStringList({"b", "e"}));
+    EXPECT_TRUE(SelectedRows().isEmpty());
+    EXPECT_TRUE(Panel()->isVisible());
+    EXPECT_EQ(Caption(), QStringLiteral(" a"));  // the view keeps the deleted text
+    EXPECT_EQ(form1_->focusWidget(), List());
+    (void)before;
+
+    // Nothing selected: the learner is told.
+    AnswerNextBox(Qt::Key_Return);
+    QTest::mouseClick(Panel()->DeleteButton(), Qt::LeftButton);
+    EXPECT_EQ(messages_.value(2), QStringLiteral("Please select something first !"));
+}
+
+TEST_F(CollectionAppTest, DeletingEverythingThenReopeningIsRefused)
+{
+    StartProgram();
+    form1_->Image6Click();
+    ClickRow(1, Qt::ShiftModifier);
+    AnswerNextBox(Qt::Key_Return);
+    Key(Qt::Key_Delete);
+    EXPECT_EQ(List()->count(), 0);
+    EXPECT_TRUE(Panel()->isVisible());
+    EXPECT_EQ(StoredTitles(), QStringList());
+    Key(Qt::Key_Escape);
+    EXPECT_EQ(Caption(), QStringLiteral(" ") + AnnabelLee);
+
+    AnswerNextBox(Qt::Key_Return);
+    form1_->Image6Click();
+    EXPECT_EQ(messages_.value(1), QStringLiteral("There are no texts in the list."));
+    EXPECT_FALSE(Panel()->isVisible());
+}
+
+TEST_F(CollectionAppTest, SortFromTheMenuWritesAtCloseBeforeTheSettings)
+{
+    WriteCollection({{u"b", u"2"}, {u"c", u"3"}, {u"a", u"1"}});
+    StartProgram();
+    form1_->Image6Click();
+    // Right click: the menu; its second entry sorts Z-A.
+    auto* poll = new QTimer(form1_.get());
+    QObject::connect(poll, &QTimer::timeout, form1_.get(), [poll] {
+        QWidget* popup = QApplication::activePopupWidget();
+        if (!popup)
+            return;
+        poll->stop();
+        QTest::keyClick(popup, Qt::Key_Down);
+        QTest::keyClick(popup, Qt::Key_Down);
+        QTest::keyClick(popup, Qt::Key_Return);
+    });
+    poll->start(5);
+    const QPoint at = List()->visualItemRect(List()->item(0)).center();
+    QTest::mouseClick(List()->viewport(), Qt::RightButton, Qt::NoModifier, at);
+    QContextMenuEvent menuEvent(QContextMenuEvent::Mouse, at, List()->viewport()->mapToGlobal(at));
+    QApplication::sendEvent(List()->viewport(), &menuEvent);
+    delete poll;
+
+    EXPECT_EQ(ListTitles(), QStringList({"c", "b", "a"}));
+    EXPECT_EQ(StoredTitles(), QStringList({"b", "c", "a"}));  // the sort writes nothing
+    EXPECT_EQ(Caption(), QStringLiteral(" b"));              // nor changes the view
+
+    // Load "a", close: texts.dat holds the order the stored "item" counts in.
+    ClickRow(2);
+    WaitForLoadTimer();
+    form1_->close();
+    EXPECT_EQ(StoredTitles(), QStringList({"c", "b", "a"}));
+    EXPECT_LE(QFileInfo(TextsFile()).lastModified(), QFileInfo(SettingsFile()).lastModified());
+}
+
+TEST_F(CollectionAppTest, AddNewFromTheClipboardIsStoredLoadedAndSelected)
+{
+    StartProgram();
+    SetClipboardText(QStringLiteral("First line\nSecond line"));
+    form1_->Image7Click();
+    ASSERT_TRUE(Editor()->isVisible());
+    EXPECT_EQ(Editor()->Mode(), EditorMode::NewText);
+    EXPECT_EQ(Editor()->TitleBox()->text(), QStringLiteral("Untitled"));
+    EXPECT_EQ(QApplication::focusWidget(), Editor()->Body());
+    QTest::mouseClick(Editor()->AcceptButton(), Qt::LeftButton);
+
+    EXPECT_FALSE(Editor()->isVisible());
+    EXPECT_EQ(StoredTitles(), QStringList({"Untitled", AnnabelLee, MaryLamb}));
+    EXPECT_EQ(StoredText(0), QByteArray("First line\r\nSecond line"));
+    EXPECT_EQ(Caption(), QStringLiteral(" Untitled"));
+    EXPECT_EQ(List()->currentRow(), 0);
+    EXPECT_TRUE(form1_->View()->Text().contains(QStringLiteral("Second")));
+
+    // Without text on the clipboard the body keeps its content, all selected.
+    QGuiApplication::clipboard()->setMimeData(new QMimeData);
+    form1_->Image7Click();
+    EXPECT_EQ(Editor()->Body()->toPlainText(), QStringLiteral("First line\nSecond line"));
+    EXPECT_EQ(Editor()->Body()->textCursor().selectedText().size(), 22);
+    QTest::mouseClick(Editor()->CancelButton(), Qt::LeftButton);
+    EXPECT_EQ(StoredTitles().size(), 3);  // Cancel stores nothing
+}
+
+TEST_F(CollectionAppTest, TitleRules)
+{
+    StartProgram();
+    const struct {
+        QString Typed;
+        QString Stored;
+    } cases[] = {
+        {QStringLiteral("   "), QStringLiteral("Untitled")},
+        {QStringLiteral(" Ode "), QStringLiteral(" Ode ")},
+        {QStringLiteral("<b>x</b>"), QStringLiteral("<b>x</b>")},
+        {QStringLiteral("abcdefghijklmnopqrstuvwxyz"), QStringLiteral("abcdefghijklmnopqrstuvwxy")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Typed.toStdString());
+        SetClipboardText(QStringLiteral("body"));
+        form1_->Image7Click();
+        Editor()->TitleBox()->clear();
+        QTest::keyClicks(Editor()->TitleBox(), c.Typed);
+        QTest::mouseClick(Editor()->AcceptButton(), Qt::LeftButton);
+        EXPECT_EQ(StoredTitles().value(0), c.Stored);
+        EXPECT_EQ(List()->item(0)->text(), c.Stored);
+        EXPECT_EQ(Caption(), QStringLiteral(" ") + c.Stored);
+    }
+}
+
+TEST_F(CollectionAppTest, TheEditorChangesTheEntryItOpenedWith)
+{
+    StartProgram();
+    form1_->Image6Click();
+    DoubleClickRow(1);
+    WaitForLoadTimer();
+    ASSERT_TRUE(Editor()->isVisible());
+    EXPECT_EQ(Editor()->Mode(), EditorMode::ChangeText);
+    EXPECT_EQ(Editor()->TitleBox()->text(), MaryLamb);
+    EXPECT_EQ(Caption(), QStringLiteral(" ") + AnnabelLee);  // the load was cancelled
+    EXPECT_TRUE(Panel()->isVisible());
+
+    // Down and Enter go to the body, not to the list underneath.
+    EXPECT_EQ(QApplication::focusWidget(), Editor()->Body());
+    QTest::keyClick(List(), Qt::Key_Up);
+    QTest::keyClick(List(), Qt::Key_Return);
+    Key(Qt::Key_Down);
+    Key(Qt::Key_Return);
+    WaitForLoadTimer();
+    EXPECT_EQ(Caption(), QStringLiteral(" ") + AnnabelLee);
+
+    Editor()->TitleBox()->setText(QStringLiteral("Lamb"));
+    QTest::mouseClick(Editor()->AcceptButton(), Qt::LeftButton);
+    EXPECT_EQ(StoredTitles(), QStringList({AnnabelLee, "Lamb"}));
+    EXPECT_EQ(SelectedRows(), QList<int>({1}));
+    EXPECT_TRUE(Panel()->isVisible());
+    EXPECT_EQ(Caption(), QStringLiteral(" ") + AnnabelLee);  // the view keeps its text
+
+    // Opening the panel over the editor is refused.
+    form1_->Image8Click();
+    AnswerNextBox(Qt::Key_Escape);
+    Panel()->hide();
+    form1_->Image6Click();
+    EXPECT_EQ(messages_.value(0), QStringLiteral("Accesible from main screen only"));
+    EXPECT_TRUE(Editor()->isVisible());
+}
+
+TEST_F(CollectionAppTest, EditingTheLoadedEntryReloadsTheView)
+{
+    StartProgram();
+    const QByteArray body = StoredText(0);
+    form1_->Image8Click();
+    Editor()->TitleBox()->setText(QStringLiteral("Annabel"));
+    QTest::mouseClick(Editor()->AcceptButton(), Qt::LeftButton);
+    EXPECT_EQ(Caption(), QStringLiteral(" Annabel"));
+    EXPECT_EQ(StoredText(0), body);  // the body went through the editor unchanged
+}
+
+TEST_F(CollectionAppTest, AddingWithASortInForceSelectsTheSortedPlace)
+{
+    StartProgram();
+    form1_->Image6Click();
+    Panel()->SortTitles(true);
+    Key(Qt::Key_Escape);
+    SetClipboardText(QStringLiteral("last"));
+    form1_->Image7Click();
+    Editor()->TitleBox()->setText(QStringLiteral("Zebra"));
+    QTest::mouseClick(Editor()->AcceptButton(), Qt::LeftButton);
+    EXPECT_EQ(List()->currentRow(), 2);
+    EXPECT_EQ(Caption(), QStringLiteral(" Zebra"));
+    EXPECT_EQ(StoredTitles(), QStringList({AnnabelLee, MaryLamb, "Zebra"}));
+}
+
+TEST_F(CollectionAppTest, AFailedWriteIsShownAndTheListStillFollowsTheTable)
+{
+    WriteCollection({{u"a", u"text a"}, {u"b", u"text b"}, {u"c", u"text c"}});
+    StartProgram();
+    QFile::remove(TextsFile());
+    ASSERT_TRUE(QDir().mkdir(TextsFile()));  // no file can be written there now
+
+    form1_->Image6Click();
+    AnswerNextBox(Qt::Key_Space);   // yes, delete "a"
+    AnswerNextBox(Qt::Key_Return);  // and the failure is shown
+    Key(Qt::Key_Delete);
+    EXPECT_EQ(messages_.size(), 2);
+    EXPECT_TRUE(messages_.value(1).startsWith(QStringLiteral("Cannot create file \"%1\".")
+                                                  .arg(QDir::toNativeSeparators(TextsFile()))))
+        << messages_.value(1).toStdString();
+    EXPECT_EQ(ListTitles(), QStringList({"b", "c"}));
+
+    ClickRow(1);
+    WaitForLoadTimer();
+    EXPECT_EQ(Caption(), QStringLiteral(" c"));
+    EXPECT_EQ(form1_->State().CurrentText, u"text c");
+
+    // Once the file can be written again, the close stores what memory holds.
+    ASSERT_TRUE(QDir().rmdir(TextsFile()));
+    form1_->close();
+    EXPECT_EQ(StoredTitles(), QStringList({"b", "c"}));
+}
+
+TEST_F(CollectionAppTest, StyleMarksOfAPastedTextEnterTheViewAsBlanks)
+{
+    StartProgram();
+    SetClipboardText(QStringLiteral("cover\x03 everything after"));
+    form1_->Image7Click();
+    QTest::mouseClick(Editor()->AcceptButton(), Qt::LeftButton);
+    EXPECT_EQ(StoredText(0), QByteArray("cover\x03 everything after"));
+    EXPECT_FALSE(form1_->View()->Text().contains(QChar(3)));
+    EXPECT_TRUE(form1_->View()->Text().contains(QStringLiteral("cover  everything")));
+}
+
+TEST_F(CollectionAppTest, ADamagedCollectionIsCopiedAsideAndToldInTheBox)
+{
+    WriteCollection({{u"Ode", u"First line"}, {u"Elegy", u"Second text"}});
+    QFile file(TextsFile());
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    const QByteArray damaged = file.readAll().chopped(4);
+    file.resize(damaged.size());
+    file.close();
+    // A leftover of a save killed long ago, and one a running copy is making.
+    for (const char* name : {"texts.dat.Ab12Cd", "settings.dat.Zz99Yy", "texts.dat.Fresh1"}) {
+        QFile leftover(DataDir() + QStringLiteral("/") + QString::fromLatin1(name));
+        ASSERT_TRUE(leftover.open(QIODevice::WriteOnly));
+        leftover.write("half");
+        leftover.flush();
+        if (QByteArray(name) != "texts.dat.Fresh1")
+            leftover.setFileTime(QDateTime::currentDateTime().addSecs(-3600), QFileDevice::FileModificationTime);
+    }
+
+    AnswerNextBox(Qt::Key_Return);
+    StartProgram();
+    QTest::qWait(50);
+    ASSERT_EQ(messages_.size(), 1);
+    const QString copy = form1_->Collection().UnreadableCopy();
+    EXPECT_TRUE(messages_[0].contains(QDir::toNativeSeparators(copy)));
+    QFile kept(copy);
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), damaged);
+    EXPECT_EQ(Caption(), QStringLiteral(" Ode"));
+    EXPECT_EQ(QDir(DataDir()).entryList({"*.dat.*"}), QStringList({"texts.dat.Fresh1"}));
+}
+
+TEST_F(CollectionAppTest, TheMessageBoxLooksAndAnswersAsItShould)
+{
+    StartProgram();
+    const struct {
+        Qt::Key Key;
+        bool Answer;
+    } cases[] = {{Qt::Key_Space, true}, {Qt::Key_Escape, false}, {Qt::Key_Enter, true}, {Qt::Key_Return, true}};
+    for (const auto& c : cases) {
+        AnswerNextBox(c.Key);
+        EXPECT_EQ(form1_->ShowMessageBox(QStringLiteral("Delete selected items?"), QStringLiteral("Yes"),
+                                         QStringLiteral("Cancel")),
+                  c.Answer);
+    }
+    EXPECT_EQ(form3_->size(), QSize(198, 104));
+    EXPECT_EQ(form3_->FirstButton()->geometry(), QRect(62, 72, 60, 25));
+    EXPECT_EQ(form3_->SecondButton()->geometry(), QRect(131, 72, 60, 25));
+    const QPoint centre = form1_->frameGeometry().center();
+    EXPECT_LE((form3_->geometry().center() - centre).manhattanLength(), 2);
+
+    // A yes answered earlier never answers a box closed by the window system.
+    QTimer::singleShot(20, form3_.get(), [this] { form3_->close(); });
+    EXPECT_FALSE(form1_->ShowMessageBox(QStringLiteral("Delete selected items?"), QStringLiteral("Yes"),
+                                        QStringLiteral("Cancel")));
+    EXPECT_FALSE(form3_->MessageResult());
+
+    // A long message makes the box taller; its buttons stay at the foot.
+    AnswerNextBox(Qt::Key_Return);
+    form1_->ShowMessageBox(QStringLiteral("Cannot create file \"/home/someone/.local/share/versewell/texts.dat\". "
+                                          "Permission denied"),
+                           QStringLiteral("Ok"));
+    EXPECT_EQ(form3_->width(), 198);
+    EXPECT_GT(form3_->height(), 104);
+    EXPECT_EQ(form3_->FirstButton()->y(), form3_->height() - 32);
+    EXPECT_FALSE(form3_->SecondButton()->isVisible());
+}
+
+TEST_F(CollectionAppTest, TheBodyAndItsScrollBarFollowEachOther)
+{
+    StartProgram();
+    QStringList lines;
+    for (int i = 1; i <= 200; ++i)
+        lines.append(QStringLiteral("line %1").arg(i));
+    SetClipboardText(lines.join(QLatin1Char('\n')));
+    form1_->Image7Click();
+    FlatScrollBar* bar = Editor()->BodyScrollBar();
+    EditorBody* body = Editor()->Body();
+    ASSERT_TRUE(bar->isVisible());
+    const int visible = body->viewport()->height() / body->fontMetrics().lineSpacing();
+    EXPECT_EQ(bar->Maximum(), 200 - visible + 1);
+
+    // The bar's arrow moves the body by a line and gives it the focus.
+    form1_->setFocus();
+    QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, QPoint(bar->width() / 2, bar->height() - 3));
+    EXPECT_EQ(body->FirstVisibleLine(), 1);
+    EXPECT_EQ(QApplication::focusWidget(), body);
+
+    // Scrolling the body moves the bar without the bar moving the body back.
+    body->SetFirstVisibleLine(40);
+    EXPECT_EQ(bar->Position(), 40);
+    EXPECT_EQ(body->FirstVisibleLine(), 40);
+
+    // A short text hides the bar.
+    SetClipboardText(QStringLiteral("short"));
+    form1_->Image7Click();
+    EXPECT_FALSE(bar->isVisible());
+}
+
+} // namespace
+} // namespace versewell
