@@ -84,8 +84,10 @@ SettingsState OpenSettings(TMemoryTable& table, const QString& settingsPath)
         }
         table.ClearRecords();
     }
-    SaveTableFile(table, settingsPath);
+    // Created before the write: a file that cannot be written leaves nothing
+    // to apply, and the run goes on with the first-start values.
     SetSettingsState(table, SettingsState::Created);
+    SaveTableFile(table, settingsPath);
     return SettingsState::Created;
 }
 

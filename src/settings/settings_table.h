@@ -63,7 +63,8 @@ void DefineSettingsFields(TMemoryTable& table);
 //   close), or a file that cannot be read: a new file with the fields and no
 //   record is written in its place (395 bytes); Created. Nothing of such a
 //   file is applied, so the program runs with the first-start values.
-// Writing the new file can fail with "Cannot create file "<path>". <reason>".
+// Writing the new file can fail with "Cannot create file "<path>". <reason>";
+// the state is then Created all the same.
 SettingsState OpenSettings(TMemoryTable& table, const QString& settingsPath);
 
 SettingsState SettingsStateOf(const TMemoryTable& table);

@@ -1,8 +1,10 @@
 // The settings record and its file, without a window.
 #include "settings/settings_table.h"
 #include "storage/memory_table.h"
+#include "storage/table_error.h"
 #include "storage/table_file.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -143,6 +145,22 @@ TEST_F(SettingsFile, FilesWithoutARecordOrUnreadableStartAfresh)
         EXPECT_EQ(ReadFile(Path()), fresh);
         EXPECT_EQ(ReadSettings(table), SettingsRecord{});
     }
+}
+
+TEST_F(SettingsFile, ASettingsFileThatCannotBeWrittenLeavesNothingToApply)
+{
+    // A folder in the file's place can neither be read nor replaced.
+    ASSERT_TRUE(QDir(dir_.path()).mkdir(QStringLiteral("settings.dat")));
+    TMemoryTable table;
+    try {
+        OpenSettings(table, Path());
+        ADD_FAILURE() << "no error";
+    } catch (const TableError& error) {
+        EXPECT_TRUE(QString::fromUtf8(error.what()).startsWith(QStringLiteral("Cannot create file \"")))
+            << error.what();
+    }
+    EXPECT_EQ(SettingsStateOf(table), SettingsState::Created);
+    EXPECT_EQ(table.FieldDefs().size(), 21u);
 }
 
 TEST_F(SettingsFile, AMissingFieldKeepsItsFirstStartValue)
