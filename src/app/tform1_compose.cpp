@@ -21,6 +21,8 @@ void TForm1::ApplyDisplayMode(bool newSelection)
 {
     if (state_.RenderSuspended)
         return;
+    if (wrapPending_)
+        RewrapCurrentText();
     RichMemo& view = *richMemo1_;
     view.BeginUpdate();
     const int top = view.FirstVisibleLine();
