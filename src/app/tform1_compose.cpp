@@ -8,7 +8,6 @@
 #include "engine/random.h"
 #include "engine/utf.h"
 #include "widgets/scroll_sync.h"
-#include "widgets/check_label.h"
 #include "widgets/flat_scroll_bar.h"
 #include "widgets/rich_memo.h"
 #include "widgets/track_bar.h"
@@ -87,9 +86,7 @@ void TForm1::Label5MouseDown() { PressModeLabel(DisplayMode::ScrambleInside); }
 void TForm1::Label10MouseDown()
 {
     state_.SpreadEvenly = !state_.SpreadEvenly;
-    CheckLabel* label = panel3_->SpreadLabel();
-    label->SetChecked(state_.SpreadEvenly);
-    label->SetOpaque(state_.SpreadEvenly);
+    panel3_->CheckSpreadEvenly(state_.SpreadEvenly);
     ApplyDisplayMode(true);
 }
 
