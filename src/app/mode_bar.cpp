@@ -82,6 +82,12 @@ void ModeBar::CheckMode(DisplayMode mode)
     chosen->SetOpaque(true);
 }
 
+void ModeBar::CheckSpreadEvenly(bool on)
+{
+    label10_->SetChecked(on);
+    label10_->SetOpaque(on);
+}
+
 void ModeBar::ApplyFirstShowColours()
 {
     gradient1_->SetColors(QColor(128, 128, 128), QColor(41, 41, 41));

@@ -30,6 +30,8 @@ public:
 
     // Checks the label of `mode` and unchecks the others, with their looks.
     void CheckMode(DisplayMode mode);
+    // Checks or unchecks "Spread evenly", with its look.
+    void CheckSpreadEvenly(bool on);
 
     // The colours given at the first show: the gradient of the options panel
     // and a see-through amount bar.

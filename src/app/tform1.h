@@ -140,6 +140,7 @@ public:
     QLabel* Counter() const;
     QWidget* ViewArea() const;
     int CompositionCount() const { return compositions_; }
+    int WrapCount() const { return wraps_; }
     // What went wrong reading the files at start-up, as told to the learner.
     const QStringList& StartupProblems() const { return startupProblems_; }
 
@@ -209,6 +210,7 @@ private:
     QRect normalGeometry_;
     bool shownOnce_ = false;
     int compositions_ = 0;
+    int wraps_ = 0;
     FrameDrag drag_;
     QStringList startupProblems_;
     PageExport pageExport_;
@@ -218,10 +220,12 @@ private:
     void QuickRevealRecomposed();
 
     // --- one layout per change ---
-    // A resize, a full-screen switch or the end of a drag re-wraps only when
-    // the view's wrap width or font differs from those of the last wrap.
+    // A resize or a full-screen switch re-wraps only when the view's wrap
+    // width or font differs from those of the last wrap.
     void RewrapAfterResize();
     int wrappedWidth_ = -1;
+    bool wrapPending_ = false;  // a wrap asked for while rendering was suspended
+    bool holdLayout_ = false;   // a full-screen switch re-wraps once at its end
     QFont wrappedFont_;
     // The settings record. The view's font size, its colour numbers and full
     // screen are kept here as they change; the close fills in the rest from

@@ -8,7 +8,6 @@
 #include "engine/random.h"
 #include "engine/utf.h"
 #include "widgets/scroll_sync.h"
-#include "widgets/check_label.h"
 #include "widgets/flat_scroll_bar.h"
 #include "widgets/rich_memo.h"
 #include "widgets/track_bar.h"
@@ -21,6 +20,8 @@ void TForm1::ApplyDisplayMode(bool newSelection)
 {
     if (state_.RenderSuspended)
         return;
+    if (wrapPending_)
+        RewrapCurrentText();
     RichMemo& view = *richMemo1_;
     view.BeginUpdate();
     const int top = view.FirstVisibleLine();
@@ -85,9 +86,7 @@ void TForm1::Label5MouseDown() { PressModeLabel(DisplayMode::ScrambleInside); }
 void TForm1::Label10MouseDown()
 {
     state_.SpreadEvenly = !state_.SpreadEvenly;
-    CheckLabel* label = panel3_->SpreadLabel();
-    label->SetChecked(state_.SpreadEvenly);
-    label->SetOpaque(state_.SpreadEvenly);
+    panel3_->CheckSpreadEvenly(state_.SpreadEvenly);
     ApplyDisplayMode(true);
 }
 

@@ -49,7 +49,7 @@ void TForm1::resizeEvent(QResizeEvent* event)
 void TForm1::FormResize()
 {
     ArrangeFrame();
-    if (state_.ViewComposed) {
+    if (state_.ViewComposed && !holdLayout_) {
         RewrapAfterResize();
         ApplyDisplayMode(false);
     }
@@ -98,11 +98,8 @@ void TForm1::mouseMoveEvent(QMouseEvent* event)
 
 void TForm1::mouseReleaseEvent(QMouseEvent*)
 {
-    // After a resize by dragging, the text is wrapped and composed once more.
-    if (drag_.End() == FrameDrag::Kind::Resize && state_.ViewComposed) {
-        RewrapAfterResize();
-        ApplyDisplayMode(false);
-    }
+    // Each step of a resize has wrapped and composed for its size already.
+    drag_.End();
 }
 
 void TForm1::mouseDoubleClickEvent(QMouseEvent* event)
@@ -114,6 +111,9 @@ void TForm1::mouseDoubleClickEvent(QMouseEvent* event)
 
 void TForm1::FormDblClick()
 {
+    // The window state and the geometry each resize the window; the text is
+    // wrapped and composed once, for the size they end at.
+    holdLayout_ = true;
     if (!settings_.FullScreen) {
         normalGeometry_ = geometry();
         settings_.FullScreen = true;
@@ -129,6 +129,7 @@ void TForm1::FormDblClick()
         if (normalGeometry_.isValid())
             setGeometry(normalGeometry_);
     }
+    holdLayout_ = false;
     ArrangeFrame();
     RewrapAfterResize();
     ApplyDisplayMode(false);

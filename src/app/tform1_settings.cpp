@@ -12,7 +12,6 @@
 #include "storage/data_folder.h"
 #include "storage/table_error.h"
 #include "widgets/border_panel.h"
-#include "widgets/check_label.h"
 #include "widgets/rich_memo.h"
 #include "widgets/track_bar.h"
 
@@ -110,8 +109,7 @@ void TForm1::ApplySettings()
         options->SetOptionChecked(OptionLabel::Hints, record.Hints);
     if (record.Uniform) {
         state_.SpreadEvenly = true;
-        panel3_->SpreadLabel()->SetChecked(true);
-        panel3_->SpreadLabel()->SetOpaque(true);
+        panel3_->CheckSpreadEvenly(true);
     }
     // 5-6. The mode (chosen at the end) and the amount bar's maximum; a
     // position the new maximum clamps composes nothing yet.

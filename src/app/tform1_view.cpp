@@ -48,19 +48,28 @@ void TForm1::LoadSelectedText()
     widePanel1_->SetCaption(QStringLiteral(" ") + QString::fromStdU16String(entry.Title));
     RewrapCurrentText();
     ApplyDisplayMode(true);
-    FormResize();
+    ArrangeFrame();  // the text was wrapped and composed for the frame as it stands
 }
 
 void TForm1::RewrapCurrentText()
 {
     // The reveal box goes away with the old lines.
     borderPanel1_->hide();
+    // While the start applies font, window and text one by one, nothing is
+    // wrapped: the first composition wraps once, for all of them.
+    if (state_.RenderSuspended) {
+        wrapPending_ = true;
+        wrappedWidth_ = -1;
+        return;
+    }
+    wrapPending_ = false;
     // Wrapped by the view's layout rules at its width and font, without
     // handing the text to the view: the composition that follows every
     // re-wrap gives the view its lines.
     state_.TextLines = WrapForView(state_.CurrentText, richMemo1_->Metrics(), richMemo1_->WrapWidth());
     wrappedWidth_ = richMemo1_->WrapWidth();
     wrappedFont_ = richMemo1_->ViewFont();
+    ++wraps_;
     caretGuard_->Post();
 }
 

@@ -76,7 +76,7 @@ std::vector<std::string> AppFixture::ShownLines() const
     const RichMemo* view = form1_->View();
     for (int i = 0; i < view->LineCount(); ++i) {
         const QString line = view->LineText(i);
-        lines.push_back(line.toStdString());
+        lines.push_back(EncodeUtf8String(line));  // as the engine holds its lines
     }
     return lines;
 }

@@ -423,4 +423,23 @@ TEST(AboutBox, ClosesOnCloseEscapeAndTheLink)
     EXPECT_EQ(browser.Opened[0], QUrl(QString::fromLatin1(ProjectWebPage)));
 }
 
+// A start with stored settings wraps the stored text once, for the stored
+// font and window, and composes it once.
+TEST_F(AppSettings, AStartWithStoredSettingsWrapsAndComposesOnce)
+{
+    WriteCollection(ThreeTexts);
+    SettingsRecord record;
+    record.Bounds = QRect(30, 20, 860, 640);
+    record.FontSize = 12;
+    record.Bold = true;
+    record.Item = 1;
+    record.CurrentLabel = 3;
+    WriteSettings(record);
+    Start();
+    ASSERT_EQ(form1_->State().CurrentMode, 3);
+    ASSERT_EQ(form1_->FontSize(), 12);
+    EXPECT_EQ(form1_->WrapCount(), 1);
+    EXPECT_EQ(form1_->CompositionCount(), 1);
+}
+
 } // namespace versewell

@@ -1,6 +1,7 @@
 #include "app_fixture.h"
 
 #include "app/application.h"
+#include "app/frame_image.h"
 #include "app/mode_bar.h"
 #include "interaction/font_size.h"
 #include "widgets/check_label.h"
@@ -8,11 +9,13 @@
 #include "widgets/rich_memo.h"
 #include "widgets/track_bar.h"
 
+#include <QApplication>
 #include <QImage>
 #include <QWheelEvent>
 #include <QLabel>
 #include <QTest>
 
+#include <functional>
 #include <stdexcept>
 
 namespace versewell {
@@ -308,6 +311,46 @@ TEST(ApplicationErrors, AnErrorInAHandlerIsDroppedAndTheProgramGoesOn)
     QEvent event(QEvent::User);
     EXPECT_FALSE(QCoreApplication::sendEvent(&target, &event));
     EXPECT_EQ(app->DroppedErrors(), before + 1);
+}
+
+// A change of font, size, mode, text or full screen wraps the text at most
+// once and composes it once: the whole-text passes are what a large text
+// waits for.
+TEST_F(AppFixture, EachChangeWrapsAtMostOnceAndComposesOnce)
+{
+    WriteCollection({{u"Long", Lines(300, 8)}, {u"Other", Lines(200, 6)}});
+    Start();
+    const struct {
+        const char* Change;
+        std::function<void(TForm1&)> Make;
+        int Wraps;
+    } changes[] = {
+        {"font larger", [](TForm1& f) { f.Image4MouseDown(); }, 1},
+        {"font smaller", [](TForm1& f) { f.Image5MouseDown(); }, 1},
+        {"resize", [](TForm1& f) { f.resize(900, 660); }, 1},
+        {"one step of a drag on the grip",
+         [](TForm1& f) {
+             const QPoint grip = f.Grip()->geometry().center();
+             QTest::mousePress(f.windowHandle(), Qt::LeftButton, {}, grip);
+             QTest::mouseMove(f.windowHandle(), grip - QPoint(20, 20));
+             QTest::mouseRelease(f.windowHandle(), Qt::LeftButton, {}, grip - QPoint(20, 20));
+         },
+         1},
+        {"mode", [](TForm1& f) { PressMode(f, DisplayMode::FirstLetter); }, 0},
+        {"load", [](TForm1& f) { f.LoadSelectedText(); }, 1},
+        {"full screen", [](TForm1& f) { f.FormDblClick(); }, 1},
+        {"back from full screen", [](TForm1& f) { f.FormDblClick(); }, 1},
+    };
+    for (const auto& c : changes) {
+        // What the window system answers later (a maximised state's own
+        // size) is a change of its own.
+        QApplication::processEvents();
+        const int wraps = form1_->WrapCount();
+        const int compositions = form1_->CompositionCount();
+        c.Make(*form1_);
+        EXPECT_EQ(form1_->WrapCount() - wraps, c.Wraps) << c.Change;
+        EXPECT_EQ(form1_->CompositionCount() - compositions, 1) << c.Change;
+    }
 }
 
 } // namespace versewell
