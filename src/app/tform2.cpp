@@ -33,6 +33,7 @@ TForm2::TForm2(QWidget* parent)
 {
     setWindowTitle(QStringLiteral("Add new"));
     wideListBox1_->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    wideListBox1_->setAccessibleName(QStringLiteral("Texts"));
 }
 
 } // namespace versewell
