@@ -12,6 +12,8 @@
 #include <QAccessibleWidget>
 #include <QMetaObject>
 
+#include <type_traits>
+
 namespace versewell {
 
 namespace {
@@ -121,7 +123,14 @@ public:
     }
 
     QVariant currentValue() const override { return BarOf()->Position(); }
-    void setCurrentValue(const QVariant& value) override { BarOf()->SetPosition(value.toInt()); }
+    // A reader moves the bar for the user, as a drag would.
+    void setCurrentValue(const QVariant& value) override
+    {
+        if constexpr (std::is_same_v<Bar, FlatScrollBar>)
+            BarOf()->MoveAsUser(value.toInt());
+        else
+            BarOf()->SetPosition(value.toInt());
+    }
     QVariant maximumValue() const override { return BarOf()->Maximum(); }
     QVariant minimumValue() const override { return BarOf()->Minimum(); }
     QVariant minimumStepSize() const override { return 1; }

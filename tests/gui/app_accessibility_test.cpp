@@ -14,15 +14,17 @@
 #include <QAccessibleValueInterface>
 #include <QTest>
 
+#include <string>
+
 namespace versewell {
 
 namespace {
 
 // What a screen reader learns of one control.
-QString Said(QWidget* w, QAccessible::Text t)
+std::string Said(QWidget* w, QAccessible::Text t)
 {
     QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(w);
-    return iface ? iface->text(t) : QStringLiteral("<no interface>");
+    return iface ? iface->text(t).toStdString() : "<no interface>";
 }
 
 bool Interactive(QAccessible::Role role)
@@ -48,8 +50,8 @@ bool Interactive(QAccessible::Role role)
 // Every control under `root`, hidden panels included (the holder window
 // lends them out later), that a reader lists: interactive ones and those
 // with a hint, each without a name or with a description other than its
-// hint, as "class 'name' / 'description'".
-QStringList Unnamed(QWidget* root)
+// hint, one a line, as "class 'name' / 'description'".
+std::string Unnamed(QWidget* root)
 {
     QStringList faults;
     QList<QWidget*> all = root->findChildren<QWidget*>();
@@ -57,7 +59,9 @@ QStringList Unnamed(QWidget* root)
     for (QWidget* w : all) {
         // Qt's own parts of a scroll area (its spare scroll bars) are
         // presented by the area itself.
-        if (w->objectName().startsWith(QLatin1StringView("qt_")) || (w->parentWidget() && w->parentWidget()->objectName().startsWith(QLatin1StringView("qt_"))))
+        const QWidget* parent = w->parentWidget();
+        if (w->objectName().startsWith(QLatin1StringView("qt_"))
+            || (parent && parent->objectName().startsWith(QLatin1StringView("qt_"))))
             continue;
         QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(w);
         if (!iface) {
@@ -72,7 +76,7 @@ QStringList Unnamed(QWidget* root)
         if (name.isEmpty() || (hinted && description != w->statusTip()))
             faults << QStringLiteral("%1 '%2' / '%3'").arg(QString::fromLatin1(w->metaObject()->className()), name, description);
     }
-    return faults;
+    return faults.join(QLatin1Char('\n')).toStdString();
 }
 
 class AccessibilityTest : public AppFixture {
@@ -88,16 +92,16 @@ protected:
 
 TEST_F(AccessibilityTest, EveryControlOfBothWindowsIsNamedAndDescribedByItsHint)
 {
-    EXPECT_EQ(Unnamed(form1_.get()), QStringList());
-    EXPECT_EQ(Unnamed(form2_.get()), QStringList());
+    EXPECT_EQ(Unnamed(form1_.get()), "");
+    EXPECT_EQ(Unnamed(form2_.get()), "");
 
     // A few by hand: a caption names, a hint describes, a picture is named by its hint.
     CheckLabel* spread = form1_->Modes()->SpreadLabel();
-    EXPECT_EQ(Said(spread, QAccessible::Name), QStringLiteral("Spread evenly"));
-    EXPECT_EQ(Said(spread, QAccessible::Description), spread->statusTip());
+    EXPECT_EQ(Said(spread, QAccessible::Name), "Spread evenly");
+    EXPECT_EQ(Said(spread, QAccessible::Description), spread->statusTip().toStdString());
     EXPECT_EQ(QAccessible::queryAccessibleInterface(spread)->role(), QAccessible::CheckBox);
     TrackBar* amount = form1_->Modes()->AmountBar();
-    EXPECT_EQ(Said(amount, QAccessible::Name), QStringLiteral("Amount of the effect  [ Left, Right ]"));
+    EXPECT_EQ(Said(amount, QAccessible::Name), "Amount of the effect  [ Left, Right ]");
 }
 
 TEST_F(AccessibilityTest, TheAmountBarExposesItsValueAndAReaderCanSetIt)
@@ -114,7 +118,7 @@ TEST_F(AccessibilityTest, TheAmountBarExposesItsValueAndAReaderCanSetIt)
     iface->valueInterface()->setCurrentValue(3);
     EXPECT_EQ(amount->Position(), 3);
     EXPECT_EQ(form1_->State().Amount, 3) << "the program follows the bar as it follows a drag";
-    EXPECT_EQ(iface->text(QAccessible::Value), QStringLiteral("3"));
+    EXPECT_EQ(iface->text(QAccessible::Value).toStdString(), "3");
 }
 
 TEST_F(AccessibilityTest, AReaderPressesAModeLabelAndReadsTheView)
@@ -128,7 +132,8 @@ TEST_F(AccessibilityTest, AReaderPressesAModeLabelAndReadsTheView)
 
     QAccessibleInterface* view = QAccessible::queryAccessibleInterface(form1_->View());
     ASSERT_NE(view->textInterface(), nullptr);
-    EXPECT_EQ(view->textInterface()->text(0, view->textInterface()->characterCount()), Shown());
+    EXPECT_EQ(view->textInterface()->text(0, view->textInterface()->characterCount()).toStdString(),
+              Shown().toStdString());
     EXPECT_FALSE(view->text(QAccessible::Name).isEmpty());
 }
 
@@ -144,8 +149,8 @@ TEST_F(AccessibilityTest, TheRevealBoxSaysTheRevealedWord)
     QTest::mouseMove(view, onMany);
     ASSERT_TRUE(form1_->Reveal()->isVisible());
     EXPECT_EQ(form1_->Reveal()->Caption(), QStringLiteral("many "));
-    EXPECT_EQ(Said(form1_->Reveal(), QAccessible::Name), QStringLiteral("many "));
-    EXPECT_EQ(Said(form1_->Reveal()->Label(), QAccessible::Name), QStringLiteral("many "));
+    EXPECT_EQ(Said(form1_->Reveal(), QAccessible::Name), "many ");
+    EXPECT_EQ(Said(form1_->Reveal()->Label(), QAccessible::Name), "many ");
 }
 
 } // namespace versewell
