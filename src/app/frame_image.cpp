@@ -11,6 +11,8 @@ FrameImage::FrameImage(const QPixmap& picture, const QString& hint, bool clickab
     resize(picture.size());  // a picture control takes its picture's size
     setAttribute(Qt::WA_TranslucentBackground);
     setStatusTip(hint);
+    setAccessibleName(hint);  // a picture has no caption: a screen reader says its hint
+    setAccessibleDescription(hint);
     if (clickable) {
         setCursor(Qt::PointingHandCursor);
     } else {

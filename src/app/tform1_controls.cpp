@@ -75,6 +75,9 @@ void TForm1::CreateControls()
     richMemo2_ = new RichMemo(panel1_);
     richMemo1_ = new RichMemo(panel1_);
     flatScrollBar1_ = new FlatScrollBar(panel1_);
+    richMemo1_->setAccessibleName(QStringLiteral("Text"));
+    richMemo2_->setAccessibleName(QStringLiteral("Line numbers"));
+    flatScrollBar1_->setAccessibleName(QStringLiteral("Text scroll bar"));
     borderPanel1_ = new RevealBox(*richMemo1_, state_, panel1_);
     borderPanel1_->SetOverlayAbove([this]() -> QWidget* { return form2_ ? form2_->Options() : nullptr; });
     borderPanel1_->HideOnForeignMoves();

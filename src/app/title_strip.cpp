@@ -30,6 +30,7 @@ TitleStrip::TitleStrip(QWidget* parent)
     counter_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     counter_->setStyleSheet(QStringLiteral("color: rgb(192,192,192); background: transparent;"));
     counter_->setStatusTip(QStringLiteral("Number of words in the text / number of masked words"));
+    counter_->setAccessibleDescription(counter_->statusTip());
 }
 
 void TitleStrip::SetCaption(const QString& caption)

@@ -98,6 +98,8 @@ CollectionPanel::CollectionPanel(QWidget* parent)
     label10_->setFont(FontOf("Courier New", 11));
     label10_->setTextFormat(Qt::PlainText);
     label10_->adjustSize();
+    label10_->setBuddy(wideEdit2_);
+    wideListBox1_->setAccessibleName(QStringLiteral("Texts"));
     wideEdit2_->setMaxLength(FilterLength);
     wideEdit2_->setFont(FontOf("Courier New", 11));
     wideEdit2_->setFrame(false);

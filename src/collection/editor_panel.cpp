@@ -89,6 +89,9 @@ EditorPanel::EditorPanel(QWidget* parent)
         label->adjustSize();
     }
     label1_->move(3, 42);
+    label1_->setBuddy(wideEdit1_);
+    label2_->setBuddy(richMemo1_);
+    flatScrollBar1_->setAccessibleName(QStringLiteral("Text scroll bar"));
     label2_->move(3, 93);
     wideEdit1_->setFont(ArialPixels(13));
     wideEdit1_->setFrame(false);

@@ -65,6 +65,8 @@ InformationPanel::InformationPanel(QWidget* parent)
     flatButton7_->setGeometry(83, 5, 74, 25);
     flatButton8_->resize(121, 25);
 
+    richMemo2_->setAccessibleName(QStringLiteral("Help"));
+    flatScrollBar2_->setAccessibleName(QStringLiteral("Help scroll bar"));
     richMemo2_->SetViewFont(ViewerFont());
     richMemo2_->SetWordWrap(true);
     richMemo2_->SetDigitKeywords(false);

@@ -1,4 +1,5 @@
 #include "widgets/border_panel.h"
+#include "widgets/accessibility.h"
 
 #include <QEvent>
 #include <QMouseEvent>
@@ -9,6 +10,7 @@ namespace versewell {
 BorderPanel::BorderPanel(QWidget* parent)
     : QWidget(parent)
 {
+    EnableAccessibility();
 }
 
 void BorderPanel::SetChild(QWidget* child)
@@ -66,6 +68,7 @@ void BorderPanel::SetCaption(const QString& caption)
 {
     caption_ = caption;
     update();
+    Announce(this, QAccessible::NameChanged);
 }
 
 void BorderPanel::SetCaptionColor(const QColor& color)

@@ -1,4 +1,5 @@
 #include "widgets/check_label.h"
+#include "widgets/accessibility.h"
 
 #include <QEnterEvent>
 #include <QFontMetrics>
@@ -20,6 +21,7 @@ CheckLabel::CheckLabel(const QString& caption, QWidget* parent)
 {
     setFont(DefaultFont());
     FitToCaption();
+    EnableAccessibility();
 }
 
 void CheckLabel::SetCaption(const QString& caption)
@@ -27,6 +29,15 @@ void CheckLabel::SetCaption(const QString& caption)
     caption_ = caption;
     FitToCaption();
     update();
+    Announce(this, QAccessible::NameChanged);
+}
+
+void CheckLabel::SetChecked(bool checked)
+{
+    if (checked_ != checked) {
+        checked_ = checked;
+        AnnounceChecked(this);
+    }
 }
 
 void CheckLabel::SetOpaque(bool opaque)

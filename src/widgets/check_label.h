@@ -17,7 +17,7 @@ public:
 
     void SetCaption(const QString& caption);
     QString Caption() const { return caption_; }
-    void SetChecked(bool checked) { checked_ = checked; }
+    void SetChecked(bool checked);
     bool Checked() const { return checked_; }
     void SetOpaque(bool opaque);
     bool Opaque() const { return opaque_; }

@@ -1,4 +1,5 @@
 #include "widgets/flat_button.h"
+#include "widgets/accessibility.h"
 
 #include <QPainter>
 
@@ -7,6 +8,7 @@ namespace versewell {
 FlatButton::FlatButton(const QString& caption, QWidget* parent)
     : QAbstractButton(parent)
 {
+    EnableAccessibility();
     setText(caption);
     QFont font(QStringLiteral("Arial"));
     font.setStyleHint(QFont::SansSerif);

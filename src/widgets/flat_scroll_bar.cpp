@@ -1,4 +1,5 @@
 #include "widgets/flat_scroll_bar.h"
+#include "widgets/accessibility.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -34,6 +35,7 @@ void DrawArrow(QPainter& painter, const QRect& box, bool up, const QColor& color
 FlatScrollBar::FlatScrollBar(QWidget* parent)
     : QWidget(parent)
 {
+    EnableAccessibility();
     setFocusPolicy(Qt::NoFocus);
     repeat_.setSingleShot(false);
     connect(&repeat_, &QTimer::timeout, this, [this] {
@@ -109,6 +111,7 @@ void FlatScrollBar::Move(int position, bool byUser)
         return;
     position_ = position;
     update();
+    AnnounceValue(this, position_);
     emit Scrolled(position_);
     if (byUser)
         emit UserMoved(position_);

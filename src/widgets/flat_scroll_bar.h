@@ -33,6 +33,8 @@ public:
     void SetMaximum(int maximum);
     int Maximum() const { return maximum_; }
     void SetPosition(int position); // clamped to the range
+    // The same, on the user's behalf (a screen reader): reports UserMoved too.
+    void MoveAsUser(int position) { Move(position, true); }
     int Position() const { return position_; }
     void SetPageStep(int step);     // default 10
     int PageStep() const { return pageStep_; }

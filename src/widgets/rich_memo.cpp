@@ -1,6 +1,7 @@
 #include "widgets/rich_memo.h"
 
 #include "widgets/memo_painter.h"
+#include "widgets/accessibility.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -38,6 +39,7 @@ RichMemo::RichMemo(QWidget* parent)
     setCursor(Qt::ArrowCursor);
     setFocusPolicy(Qt::StrongFocus);
     setContextMenuPolicy(Qt::PreventContextMenu);
+    EnableAccessibility();
     setMouseTracking(true);
 }
 
@@ -247,6 +249,7 @@ void RichMemo::ContentChanged()
     if (updateDepth_ == 0)
         ClampFirstVisibleLine();
     Repaint();
+    Announce(this, QAccessible::VisibleDataChanged);
 }
 
 void RichMemo::Repaint()

@@ -2,6 +2,7 @@
 
 #include "widgets/memo_painter.h"
 #include "widgets/rich_memo.h"
+#include "widgets/accessibility.h"
 
 #include <QPainter>
 
@@ -11,6 +12,7 @@ TextLabel::TextLabel(QWidget* parent)
     : QWidget(parent), metrics_(std::make_unique<TextMetrics>(RichMemo::DefaultFont()))
 {
     resize(sizeHint());
+    EnableAccessibility();
 }
 
 TextLabel::~TextLabel() = default;
@@ -20,6 +22,7 @@ void TextLabel::SetText(const QString& text)
     text_ = text;
     resize(sizeHint());
     update();
+    Announce(this, QAccessible::NameChanged);
 }
 
 void TextLabel::SetViewFont(const QFont& font)

@@ -1,4 +1,5 @@
 #include "widgets/track_bar.h"
+#include "widgets/accessibility.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -21,6 +22,7 @@ TrackBar::TrackBar(QWidget* parent)
 {
     setFocusPolicy(Qt::NoFocus);
     resize(sizeHint());
+    EnableAccessibility();
 }
 
 void TrackBar::Apply(int minimum, int maximum, int position)
@@ -32,6 +34,7 @@ void TrackBar::Apply(int minimum, int maximum, int position)
     if (clamped == position_)
         return;
     position_ = clamped;
+    AnnounceValue(this, position_);
     emit PositionChanged(position_);
 }
 
