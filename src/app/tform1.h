@@ -46,7 +46,7 @@ public:
     explicit TForm1(QWidget* parent = nullptr);
     ~TForm1() override;
 
-    void SetHolder(TForm2* holder) { form2_ = holder; ConnectCollectionPanels(); }
+    void SetHolder(TForm2* holder);
     void SetDialogs(TForm3* messageBox, TForm4* aboutBox);
 
     // The program's one message box (TForm3), modal over this window. True

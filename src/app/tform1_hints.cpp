@@ -33,6 +33,16 @@ void TForm1::ApplicationEvents1Hint(const QString& hint)
                  });
 }
 
+void TForm1::SetHolder(TForm2* holder)
+{
+    form2_ = holder;
+    ConnectCollectionPanels();
+    // The band stays hidden while these panels are shown, and goes away when
+    // one of them opens under a pointer that rests on the same control.
+    for (QWidget* panel : std::initializer_list<QWidget*>{holder->Editor(), holder->Collection(), holder->Information()})
+        holder->Hints()->HideWhenShown(panel);
+}
+
 void TForm1::HideHintBox()
 {
     if (form2_)

@@ -100,6 +100,18 @@ void HintBox::HideHint()
     hide();
 }
 
+void HintBox::HideWhenShown(QWidget* panel)
+{
+    panel->installEventFilter(this);
+}
+
+bool HintBox::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::Show)
+        HideHint();
+    return QWidget::eventFilter(watched, event);
+}
+
 void HintBox::Timer1Timer()
 {
     timer1_->stop();

@@ -47,9 +47,15 @@ public:
     void Prepare(const QString& hint, QWidget* host, const HintPlacement& placement);
     // Hides the band and drops a hint that is waiting.
     void HideHint();
+    // The band gives way to `panel`: it hides whenever the panel is shown,
+    // even while the control under the pointer (and so its hint) stays.
+    void HideWhenShown(QWidget* panel);
 
     QLabel* Label() const { return label9_; }    // Label9
     QTimer* ShowTimer() const { return timer1_; } // Timer1, 150 ms, one shot
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void Timer1Timer();

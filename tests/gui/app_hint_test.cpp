@@ -7,6 +7,7 @@
 #include "app/title_strip.h"
 #include "collection/collection_panel.h"
 #include "interaction/hint_box.h"
+#include "settings/information_panel.h"
 #include "widgets/check_label.h"
 #include "widgets/rich_memo.h"
 #include "widgets/track_bar.h"
@@ -146,6 +147,20 @@ TEST_F(HintTest, NoBandWhenHintsAreOffOrAPanelCoversTheView)
     collection->setGeometry(form1_->ViewArea()->geometry());
     collection->show();
     EXPECT_FALSE(HintShownOver(form1_->Tool(ToolSlot::IncreaseFont)));
+}
+
+TEST_F(HintTest, APanelOpenedFromUnderTheRestingPointerHidesTheBand)
+{
+    FrameImage* info = form1_->Tool(ToolSlot::Info);
+    ASSERT_TRUE(HintShownOver(info));
+    EXPECT_EQ(BandText(), QStringLiteral("Info and keyboard shortcuts"));
+    QTest::mouseClick(info, Qt::LeftButton, {}, QPoint(5, 5));
+    ASSERT_TRUE(form2_->Information()->isVisible());
+    EXPECT_FALSE(Band()->isVisible());
+    QTest::qWait(300);  // the pointer still rests on the same control
+    EXPECT_FALSE(Band()->isVisible());
+    form1_->HideInformationPanel();
+    QTest::mouseMove(form1_.get(), QPoint(1, 1));
 }
 
 TEST_F(HintTest, NoToolTipEverAppears)
