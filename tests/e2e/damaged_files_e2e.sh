@@ -16,33 +16,10 @@ head -c $((size - 9)) "$TEXTS" >"$E2E_WORK/cut.dat"
 cp "$E2E_WORK/cut.dat" "$TEXTS"
 printf 'not a table \x00\xff\xfe\x03\x00\x7f\xff\xff\xff garbage' >"$SETTINGS"
 
-# dismiss_message_box: waits for the message box, answers it with Enter and
-# waits until it is gone.
-dismiss_message_box() {
-  local box
-  box=$(timeout $((E2E_WAIT_TICKS / 10)) xdotool search --sync --onlyvisible --name '^Info$' 2>/dev/null |
-        head -n 1 || true)
-  [ -n "$box" ] || fail "no message box appeared${1:+ ($1)}"
-  xdotool windowfocus --sync "$box"
-  press Return
-  for _ in $(seq "$E2E_WAIT_TICKS"); do
-    xdotool search --onlyvisible --name '^Info$' >/dev/null 2>&1 || return 0
-    sleep 0.1
-  done
-  fail "the message box did not close on Enter"
-}
-
-expect_no_message_box() {
-  sleep 1
-  if xdotool search --onlyvisible --name '^Info$' >/dev/null 2>&1; then
-    fail "a second message box appeared${1:+ ($1)}"
-  fi
-}
-
 for run in 1 2; do
   start_app
-  dismiss_message_box "start $run with a damaged texts.dat"
-  expect_no_message_box "start $run"
+  answer_message_box Return "start $run with a damaged texts.dat"
+  expect_no_message_box "a second one at start $run"
   kill -0 "$APP_PID" 2>/dev/null || fail "the program ended after the message box"
 
   # The learner's file stays as it was, with exactly one copy of it.
