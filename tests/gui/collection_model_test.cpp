@@ -247,6 +247,30 @@ TEST_F(CollectionModelTest, WithoutACopyTheUnreadableFileIsNeverOverwritten)
     EXPECT_EQ(StoredTitles(), QStringList({"a"}));
 }
 
+// Runs as root as well, where a file without permissions is still read.
+TEST_F(CollectionModelTest, OnAFullDiskTheUnreadableFileIsNeitherCopiedNorOverwritten)
+{
+    WriteTitles({"Ode", "Elegy"});
+    const QByteArray damaged = FileBytes(Path()).chopped(4);
+    {
+        QFile file(Path());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(damaged);
+    }
+    {
+        const FileSizeLimit full(16);
+        const QStringList problems = Load();
+        ASSERT_EQ(problems.size(), 1);
+        EXPECT_TRUE(problems[0].contains(QStringLiteral("no copy of it could be made"))) << problems[0].toStdString();
+        EXPECT_TRUE(model_.UnreadableCopy().isEmpty());
+        EXPECT_EQ(QDir(dir_.path()).entryList(QDir::Files), QStringList({"texts.dat"}));  // no half copy
+    }
+    // Room again later in the run: the file is still kept as it is.
+    EXPECT_FALSE(model_.Add({u"b", u""}).Written());
+    EXPECT_EQ(model_.Titles(), QStringList({"b", "Ode"}));
+    EXPECT_EQ(FileBytes(Path()), damaged);
+}
+
 TEST(SaveLeftovers, OnlyOldLeftoversOfTheNamedFileGo)
 {
     QTemporaryDir dir;
