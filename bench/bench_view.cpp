@@ -3,15 +3,27 @@
 // recompose) within 1 times BM_PlainTextEditRelayout/N (a QPlainTextEdit
 // given a new width and laid out again) at 100,000 and 1,000,000 words.
 // The whole-process start-up is measured by startup.py.
+//
+// A 5 MB text pasted in: BM_PasteAndAccept (the clipboard into the editor,
+// "Accept": the collection model stores it and writes texts.dat, the list is
+// refilled, the text is wrapped and composed) against BM_PlainTextEditPaste
+// (the same clipboard pasted into a QPlainTextEdit); a mode change and a font
+// change at that size are BM_ApplyDisplayMode/m/1113000 and
+// BM_Rewrap/1113000 against BM_PlainTextEditSetText/1113000 and
+// BM_PlainTextEditRelayout/1113000.
 #include "app/application.h"
 #include "app/mode_bar.h"
 #include "app/tform1.h"
 #include "app/tform2.h"
 #include "bench_text.h"
+#include "collection/collection_model.h"
+#include "collection/editor_panel.h"
+#include "widgets/flat_button.h"
 #include "widgets/rich_memo.h"
 #include "widgets/track_bar.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QClipboard>
 #include <QPlainTextEdit>
 #include <QTextBlock>
 #include <QTemporaryDir>
@@ -27,6 +39,9 @@ using versewell::TForm1;
 using versewell::TForm2;
 
 using versewell::bench::MakeText;
+
+// About 5 MB of UTF-8 (5,243,000 bytes): a whole book pasted in.
+constexpr int kPastedWords = 1113000;
 
 // A data folder of the benchmark's own, so no learner's files are touched.
 struct DataHome {
@@ -143,18 +158,71 @@ void BM_PlainTextEditRelayout(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * words);
 }
 
+// A 5 MB text on the clipboard, "Add new text to the collection from the
+// clipboard" and "Accept", as the learner does it. Each added entry is
+// removed again outside the timing, so every iteration writes the same file.
+void BM_PasteAndAccept(benchmark::State& state)
+{
+    Home();
+    TForm1 form;
+    TForm2 holder;
+    form.SetHolder(&holder);
+    form.show();
+    QApplication::processEvents();
+    form.Modes()->AmountBar()->SetPosition(5);
+    form.SelectModeByIndex(static_cast<int>(DisplayMode::Blanks));
+    const QString text = QString::fromStdU16String(MakeText(kPastedWords));
+    QGuiApplication::clipboard()->setText(text);
+    for (auto _ : state) {
+        form.Image7Click();
+        holder.Editor()->AcceptButton()->click();
+        benchmark::DoNotOptimize(form.View()->LineCount());
+        state.PauseTiming();
+        if (form.State().CurrentText.size() != std::size_t(text.size()))
+            state.SkipWithError("the pasted text was not loaded");
+        form.Collection().Remove({form.Collection().CurrentRow()});
+        form.RefreshCollectionList();
+        state.ResumeTiming();
+    }
+    state.SetBytesProcessed(state.iterations() * text.toUtf8().size());
+}
+
+// The same clipboard pasted into a plain QPlainTextEdit, laid out whole.
+void BM_PlainTextEditPaste(benchmark::State& state)
+{
+    QPlainTextEdit edit;
+    edit.setFont(versewell::RichMemo::DefaultFont());
+    edit.resize(800, 600);
+    edit.show();
+    QApplication::processEvents();
+    const QString text = QString::fromStdU16String(MakeText(kPastedWords));
+    QGuiApplication::clipboard()->setText(text);
+    QAbstractTextDocumentLayout* layout = edit.document()->documentLayout();
+    for (auto _ : state) {
+        edit.clear();
+        edit.paste();
+        for (QTextBlock block = edit.document()->begin(); block.isValid(); block = block.next())
+            benchmark::DoNotOptimize(layout->blockBoundingRect(block));
+    }
+    state.SetBytesProcessed(state.iterations() * text.toUtf8().size());
+}
+
 void ModeArgs(benchmark::internal::Benchmark* b)
 {
     for (int mode = 1; mode <= 8; ++mode)
         for (int words : {10000, 100000})
             b->Args({mode, words});
+    for (int mode : {1, 4, 5})  // "Show all", "Blanks" and "Cover text" at 5 MB
+        b->Args({mode, kPastedWords});
 }
 
 BENCHMARK(BM_ApplyDisplayMode)->Apply(ModeArgs)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_PlainTextEditSetText)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PlainTextEditSetText)->Arg(10000)->Arg(100000)->Arg(kPastedWords)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_StartupToFirstComposition)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Rewrap)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_PlainTextEditRelayout)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Rewrap)->Arg(100000)->Arg(1000000)->Arg(kPastedWords)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PlainTextEditRelayout)->Arg(100000)->Arg(1000000)->Arg(kPastedWords)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PasteAndAccept)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PlainTextEditPaste)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

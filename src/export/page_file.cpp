@@ -1,6 +1,6 @@
 #include "export/page_file.h"
 
-#include <QSaveFile>
+#include "storage/whole_file.h"
 
 namespace versewell {
 
@@ -16,13 +16,7 @@ QByteArray EncodeHtmlPage(const QStringList& lines)
 
 std::optional<QString> WriteHtmlPage(const QString& path, const QStringList& lines)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return file.errorString();
-    const QByteArray bytes = EncodeHtmlPage(lines);
-    if (file.write(bytes) != bytes.size() || !file.commit())
-        return file.errorString();
-    return std::nullopt;
+    return WriteWholeFile(path, EncodeHtmlPage(lines));
 }
 
 } // namespace versewell

@@ -1,11 +1,11 @@
 #include "storage/default_collection.h"
 
 #include "storage/default_collection_data.h"
+#include "storage/whole_file.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace versewell {
 
@@ -24,14 +24,7 @@ bool ExtractStoredFile(int index, const QString& path)
     if (bytes.isEmpty())
         return false;
     QDir().mkpath(QFileInfo(path).absolutePath()); // a failure shows as a failed open below
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    if (file.write(bytes) != bytes.size()) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    return !WriteWholeFile(path, bytes);
 }
 
 bool ApplyFirstRunRule(const QString& textsPath, const QString& settingsPath)

@@ -3,12 +3,12 @@
 #include "storage/field_type.h"
 #include "storage/memory_table.h"
 #include "storage/table_error.h"
+#include "storage/whole_file.h"
 #include "storage/xml_table_reader.h"
 
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
-#include <QSaveFile>
 #include <algorithm>
 #include <cstring>
 
@@ -308,20 +308,8 @@ void LoadTableFile(TMemoryTable& table, const QString& path, bool replaceDefinit
 void SaveTableFile(TMemoryTable& table, const QString& path, bool storeFieldList)
 {
     Q_UNUSED(storeFieldList);
-    const QByteArray bytes = BuildFile(table);
-    QSaveFile file(path);
-    auto fail = [&] {
-        throw TableError(QStringLiteral("Cannot create file \"%1\". %2")
-                             .arg(NativePath(path), file.errorString()).toStdString());
-    };
-    if (!file.open(QIODevice::WriteOnly))
-        fail();
-    if (file.write(bytes) != bytes.size()) {
-        file.cancelWriting();
-        fail();
-    }
-    if (!file.commit())
-        fail();
+    if (const auto reason = WriteWholeFile(path, BuildFile(table)))
+        throw TableError(QStringLiteral("Cannot create file \"%1\". %2").arg(NativePath(path), *reason).toStdString());
 }
 
 } // namespace versewell

@@ -293,3 +293,26 @@ expect_settings() {
 texts_records() {
   "$E2E_TABLE" dump "$TEXTS" | jq -c '.records'
 }
+
+# answer_message_box KEY [WHAT]: waits for the message box ("Info") and
+# answers it with KEY (Return for its first button, space for the focused
+# one, Escape). The box may come straight back with the next message (it is
+# one window), so a box that stays is left to expect_no_message_box.
+# WHAT names the moment in a failure.
+answer_message_box() {
+  local box
+  box=$(timeout $((E2E_WAIT_TICKS / 10)) xdotool search --sync --onlyvisible --name '^Info$' 2>/dev/null |
+        head -n 1 || true)
+  [ -n "$box" ] || fail "no message box appeared${2:+ ($2)}"
+  xdotool windowfocus --sync "$box"
+  press "$1"
+  sleep 0.5
+}
+
+# expect_no_message_box [WHAT]: a second later, no message box is shown.
+expect_no_message_box() {
+  sleep 1
+  if xdotool search --onlyvisible --name '^Info$' >/dev/null 2>&1; then
+    fail "a message box is shown${1:+ ($1)}"
+  fi
+}

@@ -15,6 +15,9 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
+#include <sys/resource.h>
+
 namespace versewell {
 namespace {
 
@@ -122,6 +125,66 @@ TEST_F(CollectionModelTest, AFailedWriteIsReportedAndTheNextWriteStoresEverythin
     EXPECT_EQ(StoredTitles(), QStringList({"kept", "a"}));
 }
 
+// A disk that fills up: while it lives, no file of this process grows past
+// `bytes` (writes beyond fail with EFBIG instead of raising SIGXFSZ).
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        getrlimit(RLIMIT_FSIZE, &before_);
+        previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limited = before_;
+        limited.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limited);
+    }
+    ~FileSizeLimit()
+    {
+        setrlimit(RLIMIT_FSIZE, &before_);
+        std::signal(SIGXFSZ, previousHandler_);
+    }
+
+private:
+    rlimit before_{};
+    void (*previousHandler_)(int) = nullptr;
+};
+
+QByteArray FileBytes(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+TEST_F(CollectionModelTest, AFullDiskKeepsTheOldFileAndTheNextWriteStoresEverything)
+{
+    WriteTitles({"a", "b"});
+    const QByteArray before = FileBytes(Path());
+    Load();
+    const std::u16string large(200 * 1024, u'x');
+    {
+        const FileSizeLimit full(rlim_t(before.size() / 2));  // room for less than the smallest collection
+        for (const CollectionChange& change :
+             {model_.Add({u"large", large}), model_.Update(2, {u"b", u"changed"}), model_.Remove({0})}) {
+            EXPECT_TRUE(change.WriteError.startsWith(
+                QStringLiteral("Cannot create file \"%1\". ").arg(QDir::toNativeSeparators(Path()))))
+                << change.WriteError.toStdString();
+            EXPECT_GT(change.WriteError.size(), QStringLiteral("Cannot create file \"%1\". ").arg(Path()).size())
+                << "no reason given";
+        }
+        model_.Add({u"large", large});  // removed above with row 0; back for the final check
+        model_.Sort(true);
+        EXPECT_FALSE(model_.WriteIfUnwritten().isEmpty());
+    }
+    EXPECT_EQ(FileBytes(Path()), before);  // the old file is whole and loads
+    EXPECT_EQ(StoredTitles(), QStringList({"a", "b"}));
+    EXPECT_EQ(QDir(dir_.path()).entryList(QDir::Files), QStringList({"texts.dat"}));  // no half-written leftover
+
+    EXPECT_TRUE(model_.Unwritten());
+    EXPECT_EQ(model_.WriteIfUnwritten(), QString());
+    EXPECT_EQ(StoredTitles(), QStringList({"a", "b", "large"}));
+    EXPECT_EQ(model_.Entry(1).Text, u"changed");
+    EXPECT_EQ(model_.Entry(2).Text, large);
+}
+
 TEST_F(CollectionModelTest, AnUnreadableFileIsCopiedAsideOnceBeforeAnythingOverwritesIt)
 {
     WriteTitles({"Ode", "Elegy"});
@@ -182,6 +245,30 @@ TEST_F(CollectionModelTest, WithoutACopyTheUnreadableFileIsNeverOverwritten)
     EXPECT_FALSE(change.Written());
     QFile::setPermissions(Path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     EXPECT_EQ(StoredTitles(), QStringList({"a"}));
+}
+
+// Runs as root as well, where a file without permissions is still read.
+TEST_F(CollectionModelTest, OnAFullDiskTheUnreadableFileIsNeitherCopiedNorOverwritten)
+{
+    WriteTitles({"Ode", "Elegy"});
+    const QByteArray damaged = FileBytes(Path()).chopped(4);
+    {
+        QFile file(Path());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(damaged);
+    }
+    {
+        const FileSizeLimit full(16);
+        const QStringList problems = Load();
+        ASSERT_EQ(problems.size(), 1);
+        EXPECT_TRUE(problems[0].contains(QStringLiteral("no copy of it could be made"))) << problems[0].toStdString();
+        EXPECT_TRUE(model_.UnreadableCopy().isEmpty());
+        EXPECT_EQ(QDir(dir_.path()).entryList(QDir::Files), QStringList({"texts.dat"}));  // no half copy
+    }
+    // Room again later in the run: the file is still kept as it is.
+    EXPECT_FALSE(model_.Add({u"b", u""}).Written());
+    EXPECT_EQ(model_.Titles(), QStringList({"b", "Ode"}));
+    EXPECT_EQ(FileBytes(Path()), damaged);
 }
 
 TEST(SaveLeftovers, OnlyOldLeftoversOfTheNamedFileGo)

@@ -174,6 +174,12 @@ TEST(XmlTableReader, DamagedDocumentsAreRefused)
     const QByteArray memo = "<s:datatype dt:type='string' dt:maxLength='9' rs:long='true'/>";
     const QByteArray integer = "<s:datatype dt:type='int' dt:maxLength='4'/>";
     const std::string invalid = "Invalid XML document";
+    // Entities that expand to a thousand million letters ("billion laughs").
+    QByteArray laughs = "<?xml version='1.0'?><!DOCTYPE xml [<!ENTITY l0 'lololololo'>";
+    for (int level = 1; level <= 9; ++level)
+        laughs += QByteArray("<!ENTITY l%1 '").replace("%1", QByteArray::number(level))
+                  + QByteArray("&l" + QByteArray::number(level - 1) + ";").repeated(10) + "'>";
+    laughs += "]>";
     const struct {
         const char* what;
         QByteArray xml;
@@ -196,6 +202,8 @@ TEST(XmlTableReader, DamagedDocumentsAreRefused)
         {"not well formed", Recordset(memo, "<z:row f='a'/><z:row f='b'>"), invalid, 1},
         {"no schema", QByteArray("<xml><rs:data><z:row f='a'/></rs:data></xml>"), invalid, 0},
         {"cut off inside the schema", Recordset(memo, "").left(60), invalid, 0},
+        {"entities that expand without end", laughs + Recordset(memo, "<z:row f='a'/><z:row f='&l9;'/>"),
+         invalid, 1},
     };
     for (const auto& c : cases) {
         TMemoryTable t;
