@@ -18,7 +18,9 @@ if [ "$(id -u)" = 0 ]; then
   mkdir -p "$XDG_DATA_HOME"
   chmod 755 "$E2E_WORK"
   chown -R 65534:65534 "$HOME" "$XDG_CONFIG_HOME" "$XDG_CACHE_HOME" "$XDG_RUNTIME_DIR" "$XDG_DATA_HOME"
-  printf '#!/bin/sh\nexec setpriv --reuid=65534 --regid=65534 --clear-groups -- "%s" "$@"\n' "$E2E_APP" \
+  # A copy of the program, in case the build folder is closed to others.
+  install -m 755 "$E2E_APP" "$E2E_WORK/versewell"
+  printf '#!/bin/sh\nexec setpriv --reuid=65534 --regid=65534 --clear-groups -- "%s" "$@"\n' "$E2E_WORK/versewell" \
     >"$E2E_WORK/as-nobody"
   chmod 755 "$E2E_WORK/as-nobody"
   E2E_APP=$E2E_WORK/as-nobody
