@@ -15,10 +15,15 @@ readonly FILTER_BOX="705 531" DELETE_SELECTED="218 531"
 row_y() { echo $((E2E_VIEW_TOP + 18 * $1 + 9)); }   # list item N, 18 px each
 
 titles() { "$E2E_TABLE" dump "$TEXTS" | jq -c '[.records[] | .[0]]'; }
+# Waits a while for texts.dat to hold these titles, on a busy machine.
 expect_titles() {
   local found
-  found=$(titles)
-  [ "$found" = "$1" ] || fail "texts.dat holds $found, expected $1 ($2)"
+  for _ in $(seq 30); do
+    found=$(titles)
+    [ "$found" = "$1" ] && return 0
+    sleep 0.1
+  done
+  fail "texts.dat holds $found, expected $1 ($2)"
 }
 # When texts.dat was last written.
 texts_stamp() { stat -c %Z.%z "$TEXTS"; }
