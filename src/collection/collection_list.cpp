@@ -92,9 +92,23 @@ void CollectionList::keyPressEvent(QKeyEvent* event)
 
 void CollectionList::contextMenuEvent(QContextMenuEvent* event)
 {
+    listMouseDown_ = false;  // the menu takes the release
     if (OnMenu)
         OnMenu(event->globalPos());
     event->accept();
+}
+
+void CollectionList::hideEvent(QHideEvent* event)
+{
+    listMouseDown_ = false;
+    QListWidget::hideEvent(event);
+}
+
+void CollectionList::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::EnabledChange && !isEnabled())
+        listMouseDown_ = false;
+    QListWidget::changeEvent(event);
 }
 
 } // namespace versewell

@@ -11,7 +11,10 @@ namespace versewell {
 // mouse table:
 //   ListMouseDown      a mouse button is down on the list;
 //   ListModifierClick  Shift or Ctrl was held at the last press.
-// A right press changes no selection; it opens the sort menu.
+// A right press changes no selection; it opens the sort menu. A release the
+// list never sees (the menu takes it, the list is hidden or disabled under a
+// held button) still ends ListMouseDown, or the next change of selection by
+// code or keys would start a load.
 class CollectionList : public QListWidget {
     Q_OBJECT
 public:
@@ -35,6 +38,8 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void NotePress(const QMouseEvent* event);

@@ -318,6 +318,75 @@ TEST_F(CollectionAppTest, SortFromTheMenuWritesAtCloseBeforeTheSettings)
     EXPECT_LE(QFileInfo(TextsFile()).lastModified(), QFileInfo(SettingsFile()).lastModified());
 }
 
+// A press whose release the list never sees (the sort menu takes it, the
+// editor opened by a double click covers the list, a load closes the panel
+// under a held button) leaves no button down on the list: later changes of
+// the selection by code or keys load nothing.
+TEST_F(CollectionAppTest, ARightClickSortOrADoubleClickEditLeavesNoLoadPending)
+{
+    WriteCollection({{u"b", u"2"}, {u"c", u"3"}, {u"a", u"1"}});
+    StartProgram();
+    form1_->Image6Click();
+
+    // As the window system does it: the menu opens on the press and takes
+    // the release. The first entry sorts A-Z.
+    auto* poll = new QTimer(form1_.get());
+    QObject::connect(poll, &QTimer::timeout, form1_.get(), [poll] {
+        QWidget* popup = QApplication::activePopupWidget();
+        if (!popup)
+            return;
+        poll->stop();
+        QTest::keyClick(popup, Qt::Key_Down);
+        QTest::keyClick(popup, Qt::Key_Return);
+    });
+    poll->start(5);
+    const QPoint at = List()->visualItemRect(List()->item(1)).center();
+    QTest::mousePress(List()->viewport(), Qt::RightButton, Qt::NoModifier, at);
+    QContextMenuEvent menuEvent(QContextMenuEvent::Mouse, at, List()->viewport()->mapToGlobal(at));
+    QApplication::sendEvent(List()->viewport(), &menuEvent);
+    delete poll;
+    ASSERT_EQ(ListTitles(), QStringList({"a", "b", "c"}));
+    WaitForLoadTimer();
+    EXPECT_TRUE(Panel()->isVisible());
+    EXPECT_EQ(Caption(), QStringLiteral(" b"));
+
+    // The panel opens again and stays open.
+    Key(Qt::Key_Escape);
+    form1_->Image6Click();
+    WaitForLoadTimer();
+    EXPECT_TRUE(Panel()->isVisible());
+    EXPECT_EQ(Caption(), QStringLiteral(" b"));
+
+    // A double click edits "c"; accepting keeps the panel open and the view.
+    DoubleClickRow(2);
+    ASSERT_TRUE(Editor()->isVisible());
+    Editor()->TitleBox()->setText(QStringLiteral("c2"));
+    QTest::mouseClick(Editor()->AcceptButton(), Qt::LeftButton);
+    WaitForLoadTimer();
+    EXPECT_TRUE(Panel()->isVisible());
+    EXPECT_EQ(SelectedRows(), QList<int>({2}));
+    EXPECT_EQ(Caption(), QStringLiteral(" b"));
+
+    // A cancelled edit: the arrow keys still only select.
+    DoubleClickRow(0);
+    QTest::mouseClick(Editor()->CancelButton(), Qt::LeftButton);
+    Key(Qt::Key_Down);
+    WaitForLoadTimer();
+    EXPECT_TRUE(Panel()->isVisible());
+    EXPECT_EQ(Caption(), QStringLiteral(" b"));
+
+    // A button held past the timer: the load closes the panel; it opens
+    // again and stays open.
+    QTest::mousePress(List()->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      List()->visualItemRect(List()->item(0)).center());
+    WaitForLoadTimer();
+    ASSERT_FALSE(Panel()->isVisible());
+    EXPECT_EQ(Caption(), QStringLiteral(" a"));
+    form1_->Image6Click();
+    WaitForLoadTimer();
+    EXPECT_TRUE(Panel()->isVisible());
+}
+
 TEST_F(CollectionAppTest, AddNewFromTheClipboardIsStoredLoadedAndSelected)
 {
     StartProgram();
