@@ -3,6 +3,7 @@
 #include "widgets/border_panel.h"
 #include "widgets/flat_button.h"
 #include "widgets/gradient.h"
+#include "widgets/panel_look.h"
 
 #include <QKeyEvent>
 #include <cmath>
@@ -16,13 +17,6 @@ constexpr QSize BoxSize{198, 104};
 constexpr int ButtonsFromFoot = 32;  // the buttons' top lies 32 px above the foot
 constexpr int TextMargin = 8;
 
-QFont ArialPixels(int pixels)
-{
-    QFont font(QStringLiteral("Arial"));
-    font.setStyleHint(QFont::SansSerif);
-    font.setPixelSize(pixels);
-    return font;
-}
 } // namespace
 
 // The message: white, wrapped at word boundaries, and inside a word (a long
@@ -32,7 +26,7 @@ public:
     explicit MessageText(QWidget* parent) : QWidget(parent)
     {
         setAttribute(Qt::WA_TransparentForMouseEvents);
-        setFont(ArialPixels(13));
+        setFont(PixelFont(QStringLiteral("Arial"), 13));
     }
 
     void SetText(const QString& text)
@@ -97,7 +91,7 @@ TForm3::TForm3(QWidget* parent)
         button->SetColor(QColor(70, 70, 70));
         button->SetBorderColor(QColor(128, 128, 128));
         button->SetTextColor(QColor(192, 192, 192));
-        button->setFont(ArialPixels(13));
+        button->setFont(PixelFont(QStringLiteral("Arial"), 13));
         button->resize(60, 25);
     }
     connect(flatButton1_, &FlatButton::clicked, this, [this] { FlatButton1Click(); });

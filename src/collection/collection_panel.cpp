@@ -7,6 +7,7 @@
 #include "collection/overlay_placement.h"
 #include "engine/utf.h"
 #include "widgets/flat_button.h"
+#include "widgets/panel_look.h"
 
 #include <QItemSelectionModel>
 #include <QLabel>
@@ -19,28 +20,6 @@ namespace versewell {
 namespace {
 constexpr int BarHeight = 91;
 constexpr int FilterLength = 25;
-
-QColor Grey(int level) { return QColor(level, level, level); }
-
-QFont FontOf(const char* family, int pixels)
-{
-    QFont font(QString::fromLatin1(family));
-    font.setPixelSize(pixels);
-    return font;
-}
-
-void ColourWidget(QWidget* widget, const QColor& background, const QColor& text)
-{
-    QPalette palette = widget->palette();
-    for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
-        palette.setColor(group, QPalette::Window, background);
-        palette.setColor(group, QPalette::Base, background);
-        palette.setColor(group, QPalette::WindowText, text);
-        palette.setColor(group, QPalette::Text, text);
-    }
-    widget->setPalette(palette);
-    widget->setAutoFillBackground(true);
-}
 
 // ASCII letters lower-cased, every other byte as it is.
 std::string AsciiLower(std::string s)
@@ -73,39 +52,39 @@ CollectionPanel::CollectionPanel(QWidget* parent)
       popupMenu1_(new QMenu(this))
 {
     setObjectName(QStringLiteral("Panel6"));
-    ColourWidget(this, Grey(70), Grey(192));
+    SetPanelColours(this, Grey(70), Grey(192));
     hide();
 
     timer2_->setSingleShot(true);
     timer2_->setInterval(150);
 
-    ColourWidget(wideListBox1_, Grey(70), Grey(192));
-    wideListBox1_->setFont(FontOf("Arial", 16));
+    SetPanelColours(wideListBox1_, Grey(70), Grey(192));
+    wideListBox1_->setFont(PixelFont(QStringLiteral("Arial"), 16));
     // Each title takes 18 pixels.
     wideListBox1_->setStyleSheet(QStringLiteral("QListView::item { height: 18px; }"));
 
-    ColourWidget(panel7_, Grey(55), Grey(128));
+    SetPanelColours(panel7_, Grey(55), Grey(128));
     memo1_->setTextFormat(Qt::PlainText);
     memo1_->setText(QStringLiteral("Click - load  text\nDoubleclick - edit  text\nCtrl click - select multiple items"));
-    memo1_->setFont(FontOf("Courier New", 11));
+    memo1_->setFont(PixelFont(QStringLiteral("Courier New"), 11));
     memo1_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     memo1_->setEnabled(false);
-    ColourWidget(memo1_, Grey(55), Grey(128));
+    SetPanelColours(memo1_, Grey(55), Grey(128));
     for (FlatButton* button : {flatButton5_, flatButton4_}) {
         StyleOverlayButton(button, Grey(55));
         button->resize(104, 25);
     }
-    label10_->setFont(FontOf("Courier New", 11));
+    label10_->setFont(PixelFont(QStringLiteral("Courier New"), 11));
     label10_->setTextFormat(Qt::PlainText);
     label10_->adjustSize();
     label10_->setBuddy(wideEdit2_);
     wideListBox1_->setAccessibleName(QStringLiteral("Texts"));
     wideEdit2_->setMaxLength(FilterLength);
-    wideEdit2_->setFont(FontOf("Courier New", 11));
+    wideEdit2_->setFont(PixelFont(QStringLiteral("Courier New"), 11));
     wideEdit2_->setFrame(false);
     wideEdit2_->resize(79, 20);
-    ColourWidget(wideEdit2_, Grey(70), Grey(128));
-    ColourWidget(label10_, Grey(55), Grey(128));
+    SetPanelColours(wideEdit2_, Grey(70), Grey(128));
+    SetPanelColours(label10_, Grey(55), Grey(128));
 
     popupMenu1_->addAction(QStringLiteral("Sort titles from A-Z"), this, [this] { SortTitles(true); });
     popupMenu1_->addAction(QStringLiteral("Sort titles from Z-A"), this, [this] { SortTitles(false); });

@@ -8,6 +8,7 @@
 #include "collection/overlay_placement.h"
 #include "widgets/flat_button.h"
 #include "widgets/flat_scroll_bar.h"
+#include "widgets/panel_look.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -22,29 +23,6 @@ constexpr int TopBarHeight = 37;
 constexpr int BodyTop = 113;
 constexpr int BarWidth = 26;
 constexpr int TitleLength = 25;
-
-QColor Grey(int level) { return QColor(level, level, level); }
-
-QFont ArialPixels(int pixels)
-{
-    QFont font(QStringLiteral("Arial"));
-    font.setStyleHint(QFont::SansSerif);
-    font.setPixelSize(pixels);
-    return font;
-}
-
-void Colour(QWidget* widget, const QColor& background, const QColor& text)
-{
-    QPalette palette = widget->palette();
-    for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
-        palette.setColor(group, QPalette::Window, background);
-        palette.setColor(group, QPalette::Base, background);
-        palette.setColor(group, QPalette::WindowText, text);
-        palette.setColor(group, QPalette::Text, text);
-    }
-    widget->setPalette(palette);
-    widget->setAutoFillBackground(true);
-}
 
 // Blank to both ends: every character is of code 32 or less.
 bool IsBlankTitle(const QString& title)
@@ -70,10 +48,10 @@ EditorPanel::EditorPanel(QWidget* parent)
       richMemo1_(new EditorBody(flatScrollBar1_, this))
 {
     setObjectName(QStringLiteral("EditorPanel1"));
-    Colour(this, Grey(70), Grey(192));
+    SetPanelColours(this, Grey(70), Grey(192));
     hide();
 
-    Colour(panel5_, Grey(55), Grey(128));
+    SetPanelColours(panel5_, Grey(55), Grey(128));
     for (FlatButton* button : {flatButton1_, flatButton2_}) {
         StyleOverlayButton(button, Grey(55));
         button->resize(74, 25);
@@ -81,7 +59,7 @@ EditorPanel::EditorPanel(QWidget* parent)
     flatButton1_->move(2, 4);
     flatButton2_->move(85, 4);
     for (QLabel* label : {label1_, label2_}) {
-        label->setFont(ArialPixels(13));
+        label->setFont(PixelFont(QStringLiteral("Arial"), 13));
         label->setTextFormat(Qt::PlainText);
         QPalette palette = label->palette();
         palette.setColor(QPalette::WindowText, Qt::white);
@@ -93,17 +71,17 @@ EditorPanel::EditorPanel(QWidget* parent)
     label2_->setBuddy(richMemo1_);
     flatScrollBar1_->setAccessibleName(QStringLiteral("Text scroll bar"));
     label2_->move(3, 93);
-    wideEdit1_->setFont(ArialPixels(13));
+    wideEdit1_->setFont(PixelFont(QStringLiteral("Arial"), 13));
     wideEdit1_->setFrame(false);
     wideEdit1_->setMaxLength(TitleLength);
-    Colour(wideEdit1_, Grey(70), Grey(192));
+    SetPanelColours(wideEdit1_, Grey(70), Grey(192));
     // Only typing is held to 25 characters: a longer stored title opens whole
     // and can be shortened, never lengthened.
     connect(wideEdit1_, &QLineEdit::textEdited, this,
             [this](const QString& text) { wideEdit1_->setMaxLength(std::max<int>(TitleLength, text.size())); });
-    richMemo1_->setFont(ArialPixels(13));
-    Colour(richMemo1_, Grey(70), Grey(192));
-    Colour(richMemo1_->viewport(), Grey(70), Grey(192));
+    richMemo1_->setFont(PixelFont(QStringLiteral("Arial"), 13));
+    SetPanelColours(richMemo1_, Grey(70), Grey(192));
+    SetPanelColours(richMemo1_->viewport(), Grey(70), Grey(192));
     flatScrollBar1_->SetBarColor(Grey(128));
     flatScrollBar1_->SetArrowColor(Grey(128));
     flatScrollBar1_->SetBorderColor(Grey(128));
