@@ -116,7 +116,7 @@ void BuildLineLists(ViewState& state, const TokenWidth& width, RandomGenerator& 
             continue;
         }
         if (line >= lineCount) break; // Words out of step with TextLines
-        const std::string& token = state.Words[k];
+        const std::string_view token = state.Words[k];
         const bool selected = k < state.MaskFlags.size() && state.MaskFlags[k] != 0;
 
         std::string& plain = state.PlainLines[line];
@@ -125,7 +125,8 @@ void BuildLineLists(ViewState& state, const TokenWidth& width, RandomGenerator& 
             AppendCover(plain, token, selected);
             plain.push_back('\0');
         } else {
-            plain.append(token.c_str(), token.size() + 1); // the token and its NUL
+            plain.append(token);
+            plain.push_back('\0');
         }
         const std::string_view shown(plain.data() + plainStart, plain.size() - plainStart - 1);
 

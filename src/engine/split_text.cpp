@@ -9,18 +9,10 @@ namespace versewell {
 
 namespace {
 
-// Writes into the entry at `index`, reusing the string already there, so that
-// composing the same text again allocates nothing. LineMarkers is rebuilt from
-// empty alongside.
-void PutEntry(ViewState& state, std::size_t index, std::string_view text, std::uint8_t marker)
+// Appends one entry of Words and its LineMarkers entry.
+void PutEntry(ViewState& state, std::string_view text, std::uint8_t marker)
 {
-    if (index < state.Words.size()) {
-        // Recomposing the same text finds the same tokens: leave them be.
-        std::string& word = state.Words[index];
-        if (word.size() != text.size() || std::string_view(word) != text) word.assign(text);
-    } else {
-        state.Words.emplace_back(text);
-    }
+    state.Words.push_back(text);
     state.LineMarkers.push_back(marker);
 }
 
@@ -47,7 +39,7 @@ void CarryMaskFlags(const std::vector<std::uint8_t>& oldMarkers, const std::vect
 // the line is scanned 64 bytes at a time for word bytes that follow a
 // separator (or the line's start); the first such start opens the first word,
 // every later one ends a token.
-void SplitLine(ViewState& state, std::size_t& count, std::string_view line)
+void SplitLine(ViewState& state, std::string_view line)
 {
     const auto* bytes = reinterpret_cast<const unsigned char*>(line.data());
     const std::size_t n = line.size();
@@ -66,13 +58,13 @@ void SplitLine(ViewState& state, std::size_t& count, std::string_view line)
             const std::size_t pos = base + static_cast<std::size_t>(std::countr_zero(starts));
             starts &= starts - 1;
             if (inLine) {
-                PutEntry(state, count++, line.substr(tokenStart, pos - tokenStart), 0);
+                PutEntry(state, line.substr(tokenStart, pos - tokenStart), 0);
                 tokenStart = pos;
             }
             inLine = true;
         }
     }
-    if (inLine) PutEntry(state, count++, line.substr(tokenStart), 0);
+    if (inLine) PutEntry(state, line.substr(tokenStart), 0);
 }
 
 } // namespace
@@ -87,13 +79,16 @@ void SplitText(ViewState& state)
     oldMarkers.resize(oldFlags.size(), 0);  // whatever a caller did to them
     state.LineMarkers.clear();
     const std::string_view marker(LineMarker);
-    std::size_t count = 0;
     const std::size_t lineCount = state.TextLines.size();
+    // The tokens of a line are at most its bytes: the room is known up front.
+    std::size_t bytes = 0;
+    for (const std::string& line : state.TextLines) bytes += line.size() + marker.size();
+    state.Words.clear();
+    state.Words.ReserveBytes(bytes);
     for (std::size_t i = 0; i < lineCount; ++i) {
-        SplitLine(state, count, state.TextLines[i]);
-        if (i + 1 < lineCount) PutEntry(state, count++, marker, 1);
+        SplitLine(state, state.TextLines[i]);
+        if (i + 1 < lineCount) PutEntry(state, marker, 1);
     }
-    state.Words.resize(count);
     if (state.LineMarkers == oldMarkers) {
         state.MaskFlags.swap(oldFlags);  // the same line structure: flags stay in place
     } else {

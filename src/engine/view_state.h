@@ -1,4 +1,6 @@
 #pragma once
+#include "engine/token_list.h"
+
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -54,7 +56,7 @@ struct ViewState {
     // Text and words.
     std::u16string CurrentText;            // body of the loaded entry
     std::vector<std::string> TextLines;    // one entry per view line
-    std::vector<std::string> Words;        // tokens, "#return#" between lines
+    TokenList Words;                       // tokens, "#return#" between lines
     // One per entry of Words: 1 where the entry is the line marker between two
     // lines. A text line reading "#return#" gives a token, and 0 here.
     std::vector<std::uint8_t> LineMarkers;

@@ -140,7 +140,7 @@ TEST_F(ComposeTest, BlanksMasksThirtyPerCentOfTheEntries)
             ++line;
             continue;
         }
-        const std::string& word = state.Words[k];
+        const std::string word(state.Words[k]);
         selectedTokens += state.MaskFlags[k];
         expected[line] += (state.MaskFlags[k] ? LetterMask(word, true, true, true) : word) + '\0';
     }
