@@ -3,7 +3,7 @@
 # "Add new text to the collection from the clipboard" opens the editor with
 # them under the title "Untitled", a typed title and "Accept" store the text
 # as the first entry of texts.dat and load it; "Accept" with the title left
-# alone stores "Untitled"; "Cancel" stores nothing.
+# alone stores "Untitled", and so does a blank one; "Cancel" stores nothing.
 # Usage: add_text_e2e.sh VERSEWELL VERSEWELL_TABLE DISPLAY [FAILURE_SHOT]
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 e2e_init "$@"
@@ -43,8 +43,31 @@ click_editor_cancel
 sleep 1
 cmp -s "$TEXTS" "$E2E_WORK/texts-before-cancel.dat" || fail "\"Cancel\" changed texts.dat"
 
+# A blank title is stored as "Untitled"; blanks around a word stay; the
+# title box takes no 26th character.
+open_editor_with "Blank title"
+click_editor_title
+press ctrl+a
+type_text "   "
+click_editor_accept
+wait_for_titles '["Untitled","Untitled","Roses","Annabel Lee","Mary had a little lamb"]' "after a blank title"
+open_editor_with "Padded title"
+click_editor_title
+press ctrl+a
+type_text " Padded "
+click_editor_accept
+wait_for_titles '[" Padded ","Untitled","Untitled","Roses","Annabel Lee","Mary had a little lamb"]' "after a padded title"
+open_editor_with "Long title"
+click_editor_title
+press ctrl+a
+type_text "abcdefghijklmnopqrstuvwxyz0123"
+click_editor_accept
+wait_for_titles '["abcdefghijklmnopqrstuvwxy"," Padded ","Untitled","Untitled","Roses","Annabel Lee","Mary had a little lamb"]' \
+  "after typing 30 characters into the title"
+
 # The accepted text is the loaded entry: item 0.
 close_app
 expect_settings '{"item":0}' "after adding"
-expect_titles '["Untitled","Roses","Annabel Lee","Mary had a little lamb"]' "after the close"
+expect_titles '["abcdefghijklmnopqrstuvwxy"," Padded ","Untitled","Untitled","Roses","Annabel Lee","Mary had a little lamb"]' \
+  "after the close"
 echo "e2e: texts added from the clipboard were stored first, a cancelled one not at all"

@@ -4,7 +4,7 @@
 # "Cancel" keeps texts.dat, "Yes" removes exactly those records. With
 # nothing selected the program asks for a selection first. Deleting the
 # rest with the Delete key empties texts.dat; M then answers with a message
-# instead of an empty panel.
+# instead of an empty panel, and the next start edits and adds as usual.
 # Usage: delete_e2e.sh VERSEWELL VERSEWELL_TABLE DISPLAY [FAILURE_SHOT]
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 e2e_init "$@"
@@ -63,8 +63,25 @@ wait_for_message_box "There are no texts in the list."
 click_message_button 1
 close_app
 [ "$(texts_records)" = "[]" ] || fail "texts.dat holds $(texts_records) after the close"
-# An empty collection is no obstacle to the next start.
+# An empty collection is no obstacle to the next start, nor to editing
+# (which then stores a first entry) and adding.
 start_app
+click_tool Edit
+sleep 0.6
+click_editor_title
+press ctrl+a
+type_text "Fresh"
+click_editor_body
+press ctrl+a
+type_text "A new start"
+click_editor_accept
+wait_for_titles '["Fresh"]' "after an edit with no texts"
+set_clipboard "Added"
+click_tool AddNew
+sleep 0.6
+click_editor_accept
+wait_for_titles '["Untitled","Fresh"]' "after an addition"
 close_app
-[ "$(texts_records)" = "[]" ] || fail "texts.dat holds $(texts_records) after a start with no texts"
+[ "$(texts_records)" = '[["Untitled","Added"],["Fresh","A new start"]]' ] ||
+  fail "texts.dat holds $(texts_records) after the close"
 echo "e2e: exactly the confirmed entries were deleted"

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Editing: "Edit the current text" opens the loaded entry; a new title and
 # body and "Accept" change that record of texts.dat in place; "Cancel"
-# leaves texts.dat as it was. A double click in the collection list edits
+# leaves texts.dat as it was; the collection image is refused while the
+# editor is open. A double click in the collection list edits
 # the clicked entry.
 # Usage: edit_text_e2e.sh VERSEWELL VERSEWELL_TABLE DISPLAY [FAILURE_SHOT]
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
@@ -35,6 +36,10 @@ press ctrl+a
 type_text "Not kept"
 click_editor_body
 type_text "not kept either"
+# The collection panel does not open over the editor.
+click_tool Collection
+wait_for_message_box "Accesible from main screen only"
+click_message_button 1
 click_editor_cancel
 sleep 1
 cmp -s "$TEXTS" "$E2E_WORK/texts-before-cancel.dat" || fail "\"Cancel\" changed texts.dat"

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Filtering: M opens the collection panel, the typed part of a title
 # selects every title holding it (ASCII letters in either case); a click on
-# the found title loads it, which the setting "item" shows after the close.
+# the found title loads it, and so do the arrow keys and Enter; the setting
+# "item" shows which one was loaded after the close.
 # That the filter selected exactly the matching titles shows in what
 # "Delete selected" then removes from texts.dat.
 # Usage: filter_e2e.sh VERSEWELL VERSEWELL_TABLE DISPLAY [FAILURE_SHOT]
@@ -30,6 +31,17 @@ click_list_item 1
 sleep 0.8
 close_app
 expect_settings '{"item":1}' "after loading the title found by \"lee\""
+
+# The arrow keys only move in the list; Enter loads.
+start_app
+press m
+sleep 0.6
+press Down
+sleep 0.4
+press Return
+sleep 0.8
+close_app
+expect_settings '{"item":2}' "after Down and Enter from \"Annabel Lee\""
 
 # "LA" finds both titles with "la" in them and not "Annabel Lee".
 start_app
