@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # Deleting: the loaded entry is selected when the collection panel opens, a
 # Ctrl-click adds another; "Delete selected" asks "Delete selected items?":
-# "Cancel" keeps texts.dat, "Yes" removes exactly those records. With
-# nothing selected the program asks for a selection first. Deleting the
-# rest with the Delete key empties texts.dat; M then answers with a message
-# instead of an empty panel, and the next start edits and adds as usual.
+# "Cancel" and Escape keep texts.dat, "Yes" and Space remove exactly those
+# records. With nothing selected the program asks for a selection first.
+# Deleting the rest with the Delete key empties texts.dat; M then answers
+# with a message instead of an empty panel, and the next start edits and
+# adds as usual.
 # Usage: delete_e2e.sh VERSEWELL VERSEWELL_TABLE DISPLAY [FAILURE_SHOT]
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 e2e_init "$@"
@@ -31,8 +32,12 @@ cp "$TEXTS" "$E2E_WORK/texts-before.dat"
 click_delete_selected
 wait_for_message_box "Delete selected items?"
 click_message_button 2
+click_delete_selected
+wait_for_message_box "Delete selected items? (to be escaped)"
+press Escape
+wait_until "Escape did not close the message box" eval '! message_box_shown'
 sleep 1
-cmp -s "$TEXTS" "$E2E_WORK/texts-before.dat" || fail "\"Cancel\" in the confirmation changed texts.dat"
+cmp -s "$TEXTS" "$E2E_WORK/texts-before.dat" || fail "\"Cancel\" or Escape in the confirmation changed texts.dat"
 click_delete_selected
 wait_for_message_box "Delete selected items? (again)"
 click_message_button 1
@@ -47,13 +52,14 @@ wait_for_message_box "Please select something first !"
 click_message_button 1
 cmp -s "$TEXTS" "$E2E_WORK/texts-before.dat" || fail "a deletion without a selection changed texts.dat"
 
-# Everything, by Ctrl-clicks and the Delete key.
+# Everything, by Ctrl-clicks and the Delete key, confirmed with Space.
 click_list_item 0 1 1 ctrl
 click_list_item 1 1 1 ctrl
 sleep 0.3
 press Delete
 wait_for_message_box "Delete selected items? (all)"
-click_message_button 1
+press space
+wait_until "Space did not close the message box" eval '! message_box_shown'
 wait_for_titles '[]' "after deleting every entry"
 click_collection_close
 sleep 0.4
