@@ -297,6 +297,7 @@ texts_records() {
 # The text view inside the view area, in window coordinates: right of the
 # 45-pixel gutter, below the 16-pixel title strip; the view's text starts 10
 # pixels right of its left edge.
+# shellcheck disable=SC2034  # for the flows
 readonly E2E_TEXT_LEFT=$((E2E_VIEW_LEFT + 45)) E2E_TEXT_TOP=$((E2E_VIEW_TOP + 16)) E2E_TEXT_MARGIN=10
 
 # grab NAME X Y W H: saves a region of the window, in window coordinates, as

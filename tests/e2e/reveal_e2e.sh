@@ -42,7 +42,7 @@ masked_counter=$(grab_counter masked-counter)
 # black edge, stands on the second view line (the first line of text) from
 # LEFT, and its inside shows the plain text as the view draws it.
 expect_box() {
-  local box w bh x y dark off
+  local box w bh x y dark off edge inside
   box=$(changed_box "$masked" "$1")
   IFS='x+' read -r w bh x y <<<"$box"
   [ "$w" -gt 0 ] || fail "no reveal box over the word"
