@@ -101,6 +101,14 @@ xdotool mouseup 1
 rest_pointer
 [ "$(pixels_apart "$masked" "$(grab_view image-up)")" = 0 ] || fail "the release did not put the masked view back"
 [ "$(pixels_apart "$masked_counter" "$(grab_counter image-up-counter)")" = 0 ] || fail "the release did not put the counter back"
+# Released away from the image, the release still ends the reveal.
+click_tool_down QuickReveal
+sleep 0.5
+[ "$(pixels_apart "$plain" "$(grab_view image-down-2)")" = 0 ] || fail "the image held down again does not show the plain text"
+move_to "$E2E_BACKGROUND_X" "$E2E_BACKGROUND_Y"
+xdotool mouseup 1
+sleep 0.4
+[ "$(pixels_apart "$masked" "$(grab_view image-up-away)")" = 0 ] || fail "a release away from the image did not put the masked view back"
 
 # Quick reveal with Space held (its repeats do nothing more).
 xdotool keydown space
