@@ -29,10 +29,13 @@ wait_for_titles '["Roses","Annabel Lee","Mary had a little lamb"]' "after accept
 texts_records | jq -e '.[0][1] == "Roses are red,\r\nviolets are blue."' >/dev/null ||
   fail "the new text was stored as $(texts_records | jq -c '.[0][1]')"
 
-open_editor_with "Sugar is sweet"
+# Beyond ASCII and beyond the Basic Multilingual Plane: the file holds each
+# UTF-16 unit of the G clef as its own 3-byte sequence.
+open_editor_with "Süßes 𝄞 сладко"
 click_editor_accept
 wait_for_titles '["Untitled","Roses","Annabel Lee","Mary had a little lamb"]' "after accepting with the title left alone"
-texts_records | jq -e '.[0][1] == "Sugar is sweet"' >/dev/null || fail "the second text was stored as $(texts_records | jq -c '.[0][1]')"
+texts_records | jq -e '.[0][1] == "Süßes 𝄞 сладко"' >/dev/null || fail "the second text was stored as $(texts_records | jq -c '.[0][1]')"
+LC_ALL=C grep -q $'\xed\xa0\xb4\xed\xb4\x9e' "$TEXTS" || fail "texts.dat does not hold the G clef as two UTF-16 units"
 
 cp "$TEXTS" "$E2E_WORK/texts-before-cancel.dat"
 open_editor_with "Never stored"
