@@ -92,6 +92,10 @@ void CollectionList::keyPressEvent(QKeyEvent* event)
 
 void CollectionList::contextMenuEvent(QContextMenuEvent* event)
 {
+    // Where the menu opens on the press, it takes the button's release: the
+    // list must not go on believing a button is down, or the refill after a
+    // sort would count as a plain click and load the first title.
+    listMouseDown_ = false;
     if (OnMenu)
         OnMenu(event->globalPos());
     event->accept();

@@ -318,6 +318,36 @@ TEST_F(CollectionAppTest, SortFromTheMenuWritesAtCloseBeforeTheSettings)
     EXPECT_LE(QFileInfo(TextsFile()).lastModified(), QFileInfo(SettingsFile()).lastModified());
 }
 
+// Under X11 the menu opens on the right press and takes its release, so the
+// list never sees the button come up.
+TEST_F(CollectionAppTest, ASortFromAMenuOpenedOnThePressLoadsNothing)
+{
+    WriteCollection({{u"b", u"2"}, {u"c", u"3"}, {u"a", u"1"}});
+    StartProgram();
+    form1_->Image6Click();
+    auto* poll = new QTimer(form1_.get());
+    QObject::connect(poll, &QTimer::timeout, form1_.get(), [poll] {
+        QWidget* popup = QApplication::activePopupWidget();
+        if (!popup)
+            return;
+        poll->stop();
+        QTest::keyClick(popup, Qt::Key_Down);
+        QTest::keyClick(popup, Qt::Key_Return);
+    });
+    poll->start(5);
+    const QPoint at = List()->visualItemRect(List()->item(0)).center();
+    QTest::mousePress(List()->viewport(), Qt::RightButton, Qt::NoModifier, at);
+    QContextMenuEvent menuEvent(QContextMenuEvent::Mouse, at, List()->viewport()->mapToGlobal(at));
+    QApplication::sendEvent(List()->viewport(), &menuEvent);
+    delete poll;
+    ASSERT_EQ(ListTitles(), QStringList({"a", "b", "c"}));
+
+    WaitForLoadTimer();
+    EXPECT_TRUE(Panel()->isVisible());
+    EXPECT_EQ(Caption(), QStringLiteral(" b"));
+    EXPECT_FALSE(List()->ListMouseDown());
+}
+
 TEST_F(CollectionAppTest, AddNewFromTheClipboardIsStoredLoadedAndSelected)
 {
     StartProgram();
