@@ -1,79 +1,46 @@
 #!/usr/bin/env bash
-# Starts the real program in its own X server, chooses "Cover text", clicks
-# the title strip's save image, types a file name into the save dialog and
-# checks the page the program wrote: grey colour tags around the covered
-# words, no cover marks, CR LF line ends. With a third argument, a browser
-# screenshot of the page is taken there when chromium is installed.
-# Usage: html_export_e2e.sh VERSEWELL [SCREENSHOT]
-set -euo pipefail
-app=$1
-screenshot=${2:-}
+# Exporting the view: in "Cover text" the title strip's save image opens the
+# save dialog; a file name typed without an extension gets "htm". The page
+# holds the masked text as shown: grey colour tags around the covered
+# words, no cover marks, CR LF line ends. With E2E_PAGE_SHOT set, a
+# browser's picture of the page is saved there when chromium is installed.
+# Usage: html_export_e2e.sh VERSEWELL VERSEWELL_TABLE DISPLAY [FAILURE_SHOT]
+source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
+e2e_init "$@"
+start_xvfb
 
-work=$(mktemp -d)
-pids=()
-cleanup() {
-  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-pids+=($!)
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
-export DISPLAY=":$(cat "$work/display")"
-export QT_QPA_PLATFORM=xcb
-export HOME=$work XDG_DATA_HOME=$work/data
-
-"$app" >"$work/app.log" 2>&1 &
-pids+=($!)
-
-# Waits up to 30 seconds: the machine may be busy.
-find_window() {
-  for _ in $(seq 300); do
-    local wid
-    wid=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1 || true)
-    [ -n "$wid" ] && { echo "$wid"; return 0; }
-    sleep 0.1
-  done
-  return 1
-}
-
-wid=$(find_window '^Versewell$') || { echo "the main window did not appear"; cat "$work/app.log"; exit 1; }
-sleep 0.5
-eval "$(xdotool getwindowgeometry --shell "$wid")"   # X, Y, WIDTH, HEIGHT
-
-# The view area starts at (46, 43); the mode bar is its bottom 84 pixels;
-# "Cover text" stands at (174, 5) in the mode bar.
-view_bottom=$((43 + HEIGHT - 43 - 48))
-xdotool mousemove $((X + 46 + 174 + 12)) $((Y + view_bottom - 84 + 5 + 6)) click 1
+start_app
+click_mode_label 5                  # "Cover text"
 sleep 0.3
-
-# The save image is the first 16 x 16 pixels of the title strip, at the
-# top left of the view area.
-xdotool mousemove $((X + 46 + 8)) $((Y + 43 + 8)) click 1
-find_window '^Save' >/dev/null || { echo "the save dialog did not appear"; cat "$work/app.log"; exit 1; }
+# The save image: the first 16 x 16 pixels of the title strip.
+click_at $((E2E_VIEW_LEFT + 8)) $((E2E_VIEW_TOP + 8))
+timeout $((E2E_WAIT_TICKS / 10)) xdotool search --sync --onlyvisible --name '^Save' >/dev/null 2>&1 ||
+  fail "the save dialog did not appear"
 sleep 1
-# Without an extension: the dialog adds "htm".
-xdotool type --delay 20 "$work/view"
-xdotool key Return
+type_text "$E2E_WORK/view"
+press Return
 
-page=$work/view.htm
-for _ in $(seq 300); do [ -s "$page" ] && break; sleep 0.1; done
-[ -s "$page" ] || { echo "no page was written"; cat "$work/app.log"; exit 1; }
-
-fail() { echo "$1"; cat -A "$page" | head -n 20; exit 1; }
-[ "$(head -n 1 "$page")" = $'<!DOCTYPE HTML PUBLIC "-//W3C//DTD HTML 3.2 Final//EN">\r' ] || fail "no document type line"
-[ "$(sed -n 4p "$page")" = $'<meta charset="utf-8"/>\r' ] || fail "the fourth line is not the meta line"
-tail -c 9 "$page" | cmp -s - <(printf '</HTML>\r\n') || fail "the page does not end with </HTML> CR LF"
-[ "$(grep -c $'\r$' "$page")" = "$(wc -l <"$page")" ] || fail "a line does not end with CR LF"
-if grep -q $'\x03' "$page"; then fail "a cover mark is in the page"; fi
+page=$E2E_WORK/view.htm
+wait_until "no page was written" test -s "$page"
+sleep 0.3
+page_fail() { fail "$1: $(cat -A "$page" | head -n 20)"; }
+[ "$(head -n 1 "$page")" = $'<!DOCTYPE HTML PUBLIC "-//W3C//DTD HTML 3.2 Final//EN">\r' ] || page_fail "no document type line"
+[ "$(sed -n 4p "$page")" = $'<meta charset="utf-8"/>\r' ] || page_fail "the fourth line is not the meta line"
+tail -c 9 "$page" | cmp -s - <(printf '</HTML>\r\n') || page_fail "the page does not end with </HTML> CR LF"
+[ "$(grep -c $'\r$' "$page")" = "$(wc -l <"$page")" ] || page_fail "a line does not end with CR LF"
+if grep -q $'\x03' "$page"; then page_fail "a cover mark is in the page"; fi
 grey=$(grep -o '<FONT STYLE="color: #8B8B8B; background-color: #808080">' "$page" | wc -l)
 closed=$(grep -o '</FONT>' "$page" | wc -l)
-[ "$grey" -gt 0 ] || fail "no covered word in the page"
-[ "$grey" = "$closed" ] || fail "$grey grey tags but $closed closing tags"
+[ "$grey" -gt 0 ] || page_fail "no covered word in the page"
+[ "$grey" = "$closed" ] || page_fail "$grey grey tags but $closed closing tags"
+grep -q 'Annabel' "$page" || page_fail "the loaded text is not in the page"
 
-if [ -n "$screenshot" ] && command -v chromium >/dev/null; then
-  timeout 60 chromium --headless --no-sandbox --disable-gpu --screenshot="$screenshot" --window-size=800,600 \
-    "file://$page" >"$work/chromium.log" 2>&1 || true
+# A picture of the page in a browser, when one is asked for (the README's).
+if [ -n "${E2E_PAGE_SHOT:-}" ] && command -v chromium >/dev/null; then
+  timeout 60 chromium --headless --no-sandbox --disable-gpu --screenshot="$E2E_PAGE_SHOT" --window-size=800,600 \
+    "file://$page" >"$E2E_WORK/chromium.log" 2>&1 || true
 fi
+
+close_app
+expect_settings '{"currentlabel":5}' "after the export"
 echo "e2e: page written with $grey covered words"

@@ -316,3 +316,184 @@ expect_no_message_box() {
     fail "a message box is shown${1:+ ($1)}"
   fi
 }
+
+# The text view inside the view area, in window coordinates: right of the
+# 45-pixel gutter, below the 16-pixel title strip; the view's text starts 10
+# pixels right of its left edge.
+# shellcheck disable=SC2034  # for the flows
+readonly E2E_TEXT_LEFT=$((E2E_VIEW_LEFT + 45)) E2E_TEXT_TOP=$((E2E_VIEW_TOP + 16)) E2E_TEXT_MARGIN=10
+
+# grab NAME X Y W H: saves a region of the window, in window coordinates, as
+# NAME.png in the flow's work folder and prints its path.
+grab() {
+  window_geometry
+  local file=$E2E_WORK/$1.png
+  import -window root -crop "$4x$5+$((WIN_X + $2))+$((WIN_Y + $3))" +repage "$file"
+  echo "$file"
+}
+
+# pixels_apart A B: how many pixels of two pictures of one size differ.
+pixels_apart() {
+  compare -metric AE "$1" "$2" null: 2>&1 || true
+}
+
+# changed_box A B: the bounding box WxH+X+Y of the pixels that differ
+# between two pictures of one size ("0x0+..." when none do).
+changed_box() {
+  convert "$1" "$2" -compose difference -composite -colorspace gray -threshold 5% -format '%@' info:
+}
+
+# dark_rows PICTURE: the rows of a picture that hold a dark pixel, one a line.
+dark_rows() {
+  convert "$1" -colorspace gray -threshold 50% -negate -scale '1x!' -depth 8 txt:- |
+    awk -F'[,: ]+' 'NR > 1 && $0 !~ /#000000/ { print $2 }'
+}
+
+# wait_until DESCRIPTION COMMAND...: runs COMMAND until it succeeds.
+wait_until() {
+  local what=$1
+  shift
+  for _ in $(seq "$E2E_WAIT_TICKS"); do
+    "$@" && return 0
+    sleep 0.1
+  done
+  fail "$what"
+}
+
+# The collection panel covers the view area: the list of titles (18 pixels
+# an item) over a 91-pixel bar with "Close", "Delete selected" and the
+# title filter at its right edge.
+readonly E2E_LIST_ITEM_HEIGHT=18 E2E_COLLECTION_BAR_HEIGHT=91
+
+collection_bar_top() {
+  window_geometry
+  echo $((E2E_VIEW_TOP + WIN_H - E2E_VIEW_MARGIN_V - E2E_COLLECTION_BAR_HEIGHT))
+}
+
+# click_list_item ROW [BUTTON] [COUNT] [MODIFIER]: a click on item ROW
+# (counted from 0) of the collection list.
+click_list_item() {
+  local y=$((E2E_VIEW_TOP + E2E_LIST_ITEM_HEIGHT * $1 + E2E_LIST_ITEM_HEIGHT / 2))
+  if [ -n "${4:-}" ]; then
+    xdotool keydown "$4"
+    click_at 120 "$y" "${2:-1}" "${3:-1}"
+    xdotool keyup "$4"
+  else
+    click_at 120 "$y" "${2:-1}" "${3:-1}"
+  fi
+}
+
+click_collection_close() {
+  click_at $((E2E_VIEW_LEFT + 8 + 52)) $(($(collection_bar_top) + 58 + 12))
+}
+
+click_delete_selected() {
+  click_at $((E2E_VIEW_LEFT + 8 + 104 + 8 + 52)) $(($(collection_bar_top) + 58 + 12))
+}
+
+# The filter box, 79 x 20, 8 pixels from the bar's right edge.
+click_title_filter() {
+  window_geometry
+  click_at $((E2E_VIEW_LEFT + WIN_W - 800 + 706 - 8 - 40)) $(($(collection_bar_top) + 60 + 10))
+}
+
+# choose_sort 1|2: the list's menu on a right click, then "Sort titles from
+# A-Z" (1) or "Sort titles from Z-A" (2) by the keyboard.
+choose_sort() {
+  click_list_item 0 3
+  sleep 0.4
+  local keys=(Down)
+  [ "$1" = 2 ] && keys=(Down Down)
+  press "${keys[@]}" Return
+}
+
+# The program's message box ("Info", 198 x 104, modal): waits for it and
+# sets MSG_WID.
+wait_for_message_box() {
+  MSG_WID=$(timeout $((E2E_WAIT_TICKS / 10)) xdotool search --sync --onlyvisible --name '^Info$' 2>/dev/null |
+            head -n 1 || true)
+  [ -n "$MSG_WID" ] || fail "no message box appeared${1:+ ($1)}"
+  sleep 0.3
+}
+
+message_box_shown() {
+  [ -n "$(xdotool search --onlyvisible --name '^Info$' 2>/dev/null)" ]
+}
+
+# click_message_button 1|2: the first ("Ok", "Yes") or second ("Cancel")
+# button of the message box; waits for the box to go.
+click_message_button() {
+  # shellcheck disable=SC2034  # set by xdotool, not used
+  local X Y WIDTH HEIGHT SCREEN WINDOW bx=$((62 + 30))
+  [ "$1" = 2 ] && bx=$((131 + 30))
+  eval "$(xdotool getwindowgeometry --shell "$MSG_WID")"
+  xdotool mousemove $((X + bx)) $((Y + 72 + 12)) click 1
+  wait_until "the message box did not close" eval '! message_box_shown'
+}
+
+# The editor panel covers the view area: "Accept" and "Cancel" in its top
+# bar, the title box below them, the body from 113 pixels down.
+click_editor_accept() { click_at $((E2E_VIEW_LEFT + 2 + 37)) $((E2E_VIEW_TOP + 4 + 12)); }
+click_editor_cancel() { click_at $((E2E_VIEW_LEFT + 85 + 37)) $((E2E_VIEW_TOP + 4 + 12)); }
+click_editor_title() { click_at $((E2E_VIEW_LEFT + 150)) $((E2E_VIEW_TOP + 59 + 11)); }
+click_editor_body() { click_at $((E2E_VIEW_LEFT + 150)) $((E2E_VIEW_TOP + 113 + 30)); }
+
+# type_text TEXT: real key events for each character.
+type_text() {
+  xdotool type --delay 40 "$1"
+}
+
+# The options panel, 285 x 205, centred across the view area with its
+# bottom edge on the area's middle line.
+options_panel_left() {
+  window_geometry
+  echo $((E2E_VIEW_LEFT + (WIN_W - 800 + 706) / 2 - 285 / 2))
+}
+options_panel_top() {
+  window_geometry
+  local h=$((WIN_H - E2E_VIEW_MARGIN_V))
+  local top=$((h / 2 - 205))
+  [ "$top" -lt 0 ] && top=0
+  echo $((E2E_VIEW_TOP + top))
+}
+
+# click_scheme NAME: one of the six scheme buttons, 40 x 30 at the top.
+declare -A E2E_SCHEMES=([White]=10 [Sepia]=54 [Gray]=99 [Text1]=144 [Text2]=189 [Black]=234)
+click_scheme() {
+  click_at $(($(options_panel_left) + ${E2E_SCHEMES[$1]:?no scheme $1} + 20)) $(($(options_panel_top) + 5 + 15))
+}
+
+# click_option NAME: a left click on one of the option labels.
+declare -A E2E_OPTIONS=([LineNumbers]=44 [Bold]=63 [Italic]=83 [RevealOnClick]=102 [RevealWholeLine]=122 [Hints]=149)
+click_option() {
+  click_at $(($(options_panel_left) + 9 + 12)) $(($(options_panel_top) + ${E2E_OPTIONS[$1]:?no option $1} + 7))
+}
+
+click_options_close() {
+  click_at $(($(options_panel_left) + 103 + 37)) $(($(options_panel_top) + 175 + 12))
+}
+
+# texts_titles: the collection's titles as a JSON array, in file order.
+texts_titles() {
+  texts_records | jq -c 'map(.[0])'
+}
+
+# expect_titles JSON [WHEN]: texts.dat holds exactly these titles in order.
+expect_titles() {
+  local actual
+  actual=$(texts_titles)
+  jq -e -n --argjson a "$actual" --argjson e "$1" '$a == $e' >/dev/null ||
+    fail "texts.dat holds the titles $actual, expected $1${2:+ ($2)}"
+}
+
+# wait_for_titles JSON: waits until texts.dat holds these titles (it is
+# written after each change of the collection).
+wait_for_titles() {
+  local expected=$1
+  for _ in $(seq "$E2E_WAIT_TICKS"); do
+    [ -s "$TEXTS" ] && jq -e -n --argjson a "$(texts_titles)" --argjson e "$expected" '$a == $e' >/dev/null 2>&1 &&
+      return 0
+    sleep 0.1
+  done
+  expect_titles "$expected" "${2:-}"
+}
