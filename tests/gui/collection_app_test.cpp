@@ -138,6 +138,32 @@ protected:
     QString Caption() const { return form1_->Title()->Caption(); }
     void WaitForLoadTimer() { QTest::qWait(200); }
 
+    // A right button on item `row` opens the list's menu, whose entry
+    // `entry` (1: A-Z, 2: Z-A) is chosen by the keyboard. With `release`
+    // false the menu takes the button's release, as it does under X11.
+    void ChooseFromListMenu(int row, int entry, bool release)
+    {
+        auto* poll = new QTimer(form1_.get());
+        QObject::connect(poll, &QTimer::timeout, form1_.get(), [poll, entry] {
+            QWidget* popup = QApplication::activePopupWidget();
+            if (!popup)
+                return;
+            poll->stop();
+            for (int i = 0; i < entry; ++i)
+                QTest::keyClick(popup, Qt::Key_Down);
+            QTest::keyClick(popup, Qt::Key_Return);
+        });
+        poll->start(5);
+        const QPoint at = List()->visualItemRect(List()->item(row)).center();
+        if (release)
+            QTest::mouseClick(List()->viewport(), Qt::RightButton, Qt::NoModifier, at);
+        else
+            QTest::mousePress(List()->viewport(), Qt::RightButton, Qt::NoModifier, at);
+        QContextMenuEvent menuEvent(QContextMenuEvent::Mouse, at, List()->viewport()->mapToGlobal(at));
+        QApplication::sendEvent(List()->viewport(), &menuEvent);
+        delete poll;
+    }
+
     void SetClipboardText(const QString& text) { QGuiApplication::clipboard()->setText(text); }
 
     std::unique_ptr<TForm3> form3_;
@@ -288,23 +314,7 @@ TEST_F(CollectionAppTest, SortFromTheMenuWritesAtCloseBeforeTheSettings)
     WriteCollection({{u"b", u"2"}, {u"c", u"3"}, {u"a", u"1"}});
     StartProgram();
     form1_->Image6Click();
-    // Right click: the menu; its second entry sorts Z-A.
-    auto* poll = new QTimer(form1_.get());
-    QObject::connect(poll, &QTimer::timeout, form1_.get(), [poll] {
-        QWidget* popup = QApplication::activePopupWidget();
-        if (!popup)
-            return;
-        poll->stop();
-        QTest::keyClick(popup, Qt::Key_Down);
-        QTest::keyClick(popup, Qt::Key_Down);
-        QTest::keyClick(popup, Qt::Key_Return);
-    });
-    poll->start(5);
-    const QPoint at = List()->visualItemRect(List()->item(0)).center();
-    QTest::mouseClick(List()->viewport(), Qt::RightButton, Qt::NoModifier, at);
-    QContextMenuEvent menuEvent(QContextMenuEvent::Mouse, at, List()->viewport()->mapToGlobal(at));
-    QApplication::sendEvent(List()->viewport(), &menuEvent);
-    delete poll;
+    ChooseFromListMenu(0, 2, true);  // right click, then Z-A
 
     EXPECT_EQ(ListTitles(), QStringList({"c", "b", "a"}));
     EXPECT_EQ(StoredTitles(), QStringList({"b", "c", "a"}));  // the sort writes nothing
@@ -329,22 +339,8 @@ TEST_F(CollectionAppTest, ARightClickSortOrADoubleClickEditLeavesNoLoadPending)
     form1_->Image6Click();
 
     // As the window system does it: the menu opens on the press and takes
-    // the release. The first entry sorts A-Z.
-    auto* poll = new QTimer(form1_.get());
-    QObject::connect(poll, &QTimer::timeout, form1_.get(), [poll] {
-        QWidget* popup = QApplication::activePopupWidget();
-        if (!popup)
-            return;
-        poll->stop();
-        QTest::keyClick(popup, Qt::Key_Down);
-        QTest::keyClick(popup, Qt::Key_Return);
-    });
-    poll->start(5);
-    const QPoint at = List()->visualItemRect(List()->item(1)).center();
-    QTest::mousePress(List()->viewport(), Qt::RightButton, Qt::NoModifier, at);
-    QContextMenuEvent menuEvent(QContextMenuEvent::Mouse, at, List()->viewport()->mapToGlobal(at));
-    QApplication::sendEvent(List()->viewport(), &menuEvent);
-    delete poll;
+    // the release. Its first entry sorts A-Z.
+    ChooseFromListMenu(1, 1, false);
     ASSERT_EQ(ListTitles(), QStringList({"a", "b", "c"}));
     WaitForLoadTimer();
     EXPECT_TRUE(Panel()->isVisible());
