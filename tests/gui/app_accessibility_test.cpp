@@ -2,6 +2,7 @@
 #define QTEST_QPA_MOUSE_HANDLING
 #include "app_fixture.h"
 
+#include "app/dialogs.h"
 #include "app/mode_bar.h"
 #include "interaction/reveal_box.h"
 #include "widgets/check_label.h"
@@ -12,7 +13,9 @@
 #include <QAccessible>
 #include <QAccessibleActionInterface>
 #include <QAccessibleValueInterface>
+#include <QApplication>
 #include <QTest>
+#include <QTimer>
 
 #include <string>
 
@@ -151,6 +154,29 @@ TEST_F(AccessibilityTest, TheRevealBoxSaysTheRevealedWord)
     EXPECT_EQ(form1_->Reveal()->Caption(), QStringLiteral("many "));
     EXPECT_EQ(Said(form1_->Reveal(), QAccessible::Name), "many ");
     EXPECT_EQ(Said(form1_->Reveal()->Label(), QAccessible::Name), "many ");
+}
+
+TEST_F(AccessibilityTest, AReaderHearsWhatTheMessageBoxAsks)
+{
+    TForm3 messageBox;
+    form1_->SetDialogs(&messageBox, nullptr);
+    const QString message = QStringLiteral("Delete selected items?");
+    QString described;
+    QStringList named;
+    QTimer::singleShot(0, [&] {
+        if (QApplication::activeModalWidget() != &messageBox)
+            return;
+        QAccessibleInterface* box = QAccessible::queryAccessibleInterface(&messageBox);
+        described = box->text(QAccessible::Description);
+        for (int i = 0; i < box->childCount(); ++i)
+            named << box->child(i)->text(QAccessible::Name);
+        messageBox.close();
+    });
+    form1_->ShowMessageBox(message, QStringLiteral("Yes"), QStringLiteral("Cancel"));
+    EXPECT_EQ(described.toStdString(), message.toStdString()) << "the box says what it asks";
+    EXPECT_TRUE(named.contains(message)) << named.join(QLatin1String(" | ")).toStdString();
+    EXPECT_TRUE(named.contains(QStringLiteral("Yes")));
+    EXPECT_TRUE(named.contains(QStringLiteral("Cancel")));
 }
 
 } // namespace versewell
