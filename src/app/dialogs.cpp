@@ -29,9 +29,11 @@ public:
         setFont(PixelFont(QStringLiteral("Arial"), 13));
     }
 
+    // A screen reader reads the message by its name.
     void SetText(const QString& text)
     {
         text_ = text;
+        setAccessibleName(text);
         update();
     }
     QString Text() const { return text_; }
@@ -119,6 +121,7 @@ bool TForm3::ShowMessageBox(QWidget* owner, const QString& message, const QStrin
     // A stale yes from an earlier showing must never answer this one.
     messageResult_ = false;
     wideLabel1_->SetText(message);
+    setAccessibleDescription(message);  // read out with the box's title as it opens
     flatButton1_->hide();
     flatButton2_->hide();
     flatButton1_->setText(firstCaption);

@@ -1,12 +1,71 @@
 #include "app/frame_image.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QMouseEvent>
 
 namespace versewell {
 
+namespace {
+
+// A tool image is a button to a screen reader: its hint names it, and a
+// press acts as a left click does (press, release inside). The logo and the
+// grip, which let presses through, are only pictures. Asked at each call,
+// since a reader may ask while the image is being built.
+class FrameImageInterface : public QAccessibleWidget {
+public:
+    explicit FrameImageInterface(FrameImage* image) : QAccessibleWidget(image, QAccessible::Graphic) {}
+
+    QAccessible::Role role() const override
+    {
+        return Pressable() ? QAccessible::Button : QAccessible::Graphic;
+    }
+
+    QStringList actionNames() const override
+    {
+        QStringList names = QAccessibleWidget::actionNames();
+        if (Pressable())
+            names.prepend(pressAction());
+        return names;
+    }
+
+    void doAction(const QString& action) override
+    {
+        if (action != pressAction() || !Pressable()) {
+            QAccessibleWidget::doAction(action);
+            return;
+        }
+        auto* image = static_cast<FrameImage*>(widget());
+        emit image->Pressed(Qt::LeftButton);
+        emit image->Released(Qt::LeftButton);
+        emit image->Clicked();
+    }
+
+private:
+    bool Pressable() const
+    {
+        return widget()->isEnabled() && !widget()->testAttribute(Qt::WA_TransparentForMouseEvents);
+    }
+};
+
+QAccessibleInterface* FrameImageFactory(const QString& className, QObject* object)
+{
+    if (className != QLatin1StringView(FrameImage::staticMetaObject.className()))
+        return nullptr;
+    auto* image = qobject_cast<FrameImage*>(object);
+    return image ? new FrameImageInterface(image) : nullptr;
+}
+
+} // namespace
+
 FrameImage::FrameImage(const QPixmap& picture, const QString& hint, bool clickable, QWidget* parent)
     : QLabel(parent)
 {
+    static const bool readerKnowsToolImages = [] {
+        QAccessible::installFactory(&FrameImageFactory);
+        return true;
+    }();
+    (void)readerKnowsToolImages;
     setPixmap(picture);
     resize(picture.size());  // a picture control takes its picture's size
     setAttribute(Qt::WA_TranslucentBackground);

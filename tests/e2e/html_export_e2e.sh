@@ -14,9 +14,7 @@ click_mode_label 5                  # "Cover text"
 sleep 0.3
 # The save image: the first 16 x 16 pixels of the title strip.
 click_at $((E2E_VIEW_LEFT + 8)) $((E2E_VIEW_TOP + 8))
-timeout $((E2E_WAIT_TICKS / 10)) xdotool search --sync --onlyvisible --name '^Save' >/dev/null 2>&1 ||
-  fail "the save dialog did not appear"
-sleep 1
+wait_for_save_dialog
 type_text "$E2E_WORK/view"
 press Return
 

@@ -309,6 +309,19 @@ answer_message_box() {
   sleep 0.5
 }
 
+# wait_for_save_dialog [WHAT]: waits for the save dialog and gives it the
+# keyboard focus (there is no window manager to give it), so that what is
+# typed next lands in its file name box however slowly it opened.
+wait_for_save_dialog() {
+  local dialog
+  dialog=$(timeout $((E2E_WAIT_TICKS / 10)) xdotool search --sync --onlyvisible --name '^Save' 2>/dev/null |
+           head -n 1 || true)
+  [ -n "$dialog" ] || fail "the save dialog did not appear${1:+ ($1)}"
+  timeout $((E2E_WAIT_TICKS / 10)) xdotool windowfocus --sync "$dialog" ||
+    fail "the save dialog did not take the keyboard focus"
+  sleep 0.3
+}
+
 # expect_no_message_box [WHAT]: a second later, no message box is shown.
 expect_no_message_box() {
   sleep 1

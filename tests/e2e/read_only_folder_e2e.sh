@@ -80,9 +80,7 @@ press Escape
 expect_no_message_box "after a sort"
 
 click_at $((E2E_VIEW_LEFT + 8)) $((E2E_VIEW_TOP + 8))   # the title strip's save image
-timeout $((E2E_WAIT_TICKS / 10)) xdotool search --sync --onlyvisible --name '^Save' >/dev/null ||
-  fail "the save dialog did not appear"
-sleep 1
+wait_for_save_dialog
 xdotool type --delay 20 "$DATA/page"
 press Return
 answer_message_box Return "the page's write error"

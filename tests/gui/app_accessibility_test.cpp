@@ -2,7 +2,11 @@
 #define QTEST_QPA_MOUSE_HANDLING
 #include "app_fixture.h"
 
+#include "app/dialogs.h"
+#include "app/frame_image.h"
 #include "app/mode_bar.h"
+#include "app/tform2.h"
+#include "settings/options_panel.h"
 #include "interaction/reveal_box.h"
 #include "widgets/check_label.h"
 #include "widgets/rich_memo.h"
@@ -12,7 +16,9 @@
 #include <QAccessible>
 #include <QAccessibleActionInterface>
 #include <QAccessibleValueInterface>
+#include <QApplication>
 #include <QTest>
+#include <QTimer>
 
 #include <string>
 
@@ -151,6 +157,56 @@ TEST_F(AccessibilityTest, TheRevealBoxSaysTheRevealedWord)
     EXPECT_EQ(form1_->Reveal()->Caption(), QStringLiteral("many "));
     EXPECT_EQ(Said(form1_->Reveal(), QAccessible::Name), "many ");
     EXPECT_EQ(Said(form1_->Reveal()->Label(), QAccessible::Name), "many ");
+}
+
+TEST_F(AccessibilityTest, AReaderHearsWhatTheMessageBoxAsks)
+{
+    TForm3 messageBox;
+    form1_->SetDialogs(&messageBox, nullptr);
+    const QString message = QStringLiteral("Delete selected items?");
+    QString described;
+    QStringList named;
+    QTimer::singleShot(0, [&] {
+        if (QApplication::activeModalWidget() != &messageBox)
+            return;
+        QAccessibleInterface* box = QAccessible::queryAccessibleInterface(&messageBox);
+        described = box->text(QAccessible::Description);
+        for (int i = 0; i < box->childCount(); ++i)
+            named << box->child(i)->text(QAccessible::Name);
+        messageBox.close();
+    });
+    form1_->ShowMessageBox(message, QStringLiteral("Yes"), QStringLiteral("Cancel"));
+    EXPECT_EQ(described.toStdString(), message.toStdString()) << "the box says what it asks";
+    EXPECT_TRUE(named.contains(message)) << named.join(QLatin1String(" | ")).toStdString();
+    EXPECT_TRUE(named.contains(QStringLiteral("Yes")));
+    EXPECT_TRUE(named.contains(QStringLiteral("Cancel")));
+}
+
+TEST_F(AccessibilityTest, AReaderPressesTheToolImages)
+{
+    const struct {
+        ToolSlot Slot;
+        int Font;  // the font size after the press; 0: unchanged
+    } cases[] = {{ToolSlot::IncreaseFont, 1}, {ToolSlot::DecreaseFont, -1}};
+    for (const auto& c : cases) {
+        FrameImage* image = form1_->Tool(c.Slot);
+        QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(image);
+        EXPECT_EQ(iface->role(), QAccessible::Button) << image->Hint().toStdString();
+        ASSERT_NE(iface->actionInterface(), nullptr) << image->Hint().toStdString();
+        const int before = form1_->FontSize();
+        iface->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        EXPECT_EQ(form1_->FontSize(), before + c.Font) << image->Hint().toStdString();
+    }
+
+    QAccessibleInterface* options = QAccessible::queryAccessibleInterface(form1_->Tool(ToolSlot::Options));
+    ASSERT_NE(options->actionInterface(), nullptr);
+    options->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_TRUE(form2_->Options()->isVisible()) << "\"Display options\" opens its panel";
+
+    // The logo and the grip only show; they take no press.
+    QAccessibleInterface* grip = QAccessible::queryAccessibleInterface(form1_->Grip());
+    EXPECT_NE(grip->role(), QAccessible::Button);
+    EXPECT_TRUE(!grip->actionInterface() || grip->actionInterface()->actionNames().isEmpty());
 }
 
 } // namespace versewell
