@@ -9,7 +9,7 @@ class FlatButton;
 class Gradient;
 
 // The web page the About box links to.
-inline constexpr const char* ProjectWebPage = "https://versewell.org/";
+inline constexpr const char* ProjectWebPage = "https://example.org/versewell";
 
 // The About box ("About"): 312 x 130 inside a black edge, no title bar, a
 // grey gradient, the logo, the name, a link to the project's web page and
