@@ -1,5 +1,7 @@
 #include "app/frame_image.h"
 
+#include "widgets/accessibility.h"
+
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QMouseEvent>
@@ -12,39 +14,27 @@ namespace {
 // press acts as a left click does (press, release inside). The logo and the
 // grip, which let presses through, are only pictures. Asked at each call,
 // since a reader may ask while the image is being built.
-class FrameImageInterface : public QAccessibleWidget {
+class FrameImageInterface : public PressableInterface {
 public:
-    explicit FrameImageInterface(FrameImage* image) : QAccessibleWidget(image, QAccessible::Graphic) {}
+    explicit FrameImageInterface(FrameImage* image) : PressableInterface(image, QAccessible::Graphic) {}
 
     QAccessible::Role role() const override
     {
         return Pressable() ? QAccessible::Button : QAccessible::Graphic;
     }
 
-    QStringList actionNames() const override
+protected:
+    bool Pressable() const override
     {
-        QStringList names = QAccessibleWidget::actionNames();
-        if (Pressable())
-            names.prepend(pressAction());
-        return names;
+        return widget()->isEnabled() && !widget()->testAttribute(Qt::WA_TransparentForMouseEvents);
     }
 
-    void doAction(const QString& action) override
+    void Press() override
     {
-        if (action != pressAction() || !Pressable()) {
-            QAccessibleWidget::doAction(action);
-            return;
-        }
         auto* image = static_cast<FrameImage*>(widget());
         emit image->Pressed(Qt::LeftButton);
         emit image->Released(Qt::LeftButton);
         emit image->Clicked();
-    }
-
-private:
-    bool Pressable() const
-    {
-        return widget()->isEnabled() && !widget()->testAttribute(Qt::WA_TransparentForMouseEvents);
     }
 };
 

@@ -16,6 +16,22 @@
 
 namespace versewell {
 
+QStringList PressableInterface::actionNames() const
+{
+    QStringList names = QAccessibleWidget::actionNames();
+    if (Pressable())
+        names.prepend(pressAction());
+    return names;
+}
+
+void PressableInterface::doAction(const QString& action)
+{
+    if (action == pressAction() && Pressable())
+        Press();
+    else
+        QAccessibleWidget::doAction(action);
+}
+
 namespace {
 
 QString CaptionOf(QWidget* widget)
@@ -36,9 +52,9 @@ QString CaptionOf(QWidget* widget)
 }
 
 // Name, description, role and press for one of our controls.
-class Control : public QAccessibleWidget {
+class Control : public PressableInterface {
 public:
-    using QAccessibleWidget::QAccessibleWidget;
+    using PressableInterface::PressableInterface;
 
     QString text(QAccessible::Text t) const override
     {
@@ -66,20 +82,9 @@ public:
         return s;
     }
 
-    QStringList actionNames() const override
+protected:
+    void Press() override
     {
-        QStringList names = QAccessibleWidget::actionNames();
-        if (Pressable())
-            names.prepend(pressAction());
-        return names;
-    }
-
-    void doAction(const QString& action) override
-    {
-        if (action != pressAction() || !Pressable()) {
-            QAccessibleWidget::doAction(action);
-            return;
-        }
         QWidget* w = widget();
         if (auto* button = qobject_cast<FlatButton*>(w)) {
             button->click();
@@ -91,8 +96,7 @@ public:
             QMetaObject::invokeMethod(w, "Clicked");
     }
 
-private:
-    bool Pressable() const
+    bool Pressable() const override
     {
         QWidget* w = widget();
         if (!w->isEnabled())

@@ -1,5 +1,6 @@
 #pragma once
 #include <QAccessible>
+#include <QAccessibleWidget>
 
 class QWidget;
 
@@ -19,6 +20,20 @@ namespace versewell {
 // Each control calls this on construction; the first call installs the
 // interfaces for the whole program.
 void EnableAccessibility();
+
+// A control a screen reader can press: its "press" action is offered while
+// Pressable() holds and carried out by Press(), which acts as a left click.
+class PressableInterface : public QAccessibleWidget {
+public:
+    using QAccessibleWidget::QAccessibleWidget;
+
+    QStringList actionNames() const override;
+    void doAction(const QString& action) override;
+
+protected:
+    virtual bool Pressable() const = 0;
+    virtual void Press() = 0;
+};
 
 // Tell a screen reader what changed (as Qt's own controls do, also when
 // none listens). `change` is a plain event: NameChanged, VisibleDataChanged.
