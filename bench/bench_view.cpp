@@ -59,20 +59,31 @@ DataHome& Home()
     return home;
 }
 
-void BM_ApplyDisplayMode(benchmark::State& state)
-{
-    Home();
-    const auto mode = static_cast<DisplayMode>(state.range(0));
-    const int words = static_cast<int>(state.range(1));
+// The main window shown with its holder, amount 5, in `mode`, holding a text
+// of `words` words (none when 0).
+struct ShownWindow {
+    ShownWindow(DisplayMode mode, int words)
+    {
+        Home();
+        form.SetHolder(&holder);
+        form.show();
+        QApplication::processEvents();
+        form.Modes()->AmountBar()->SetPosition(5);
+        if (words > 0) {
+            form.State().CurrentText = MakeText(words);
+            form.RewrapCurrentText();
+        }
+        form.SelectModeByIndex(static_cast<int>(mode));
+    }
     TForm1 form;
     TForm2 holder;
-    form.SetHolder(&holder);
-    form.show();
-    QApplication::processEvents();
-    form.Modes()->AmountBar()->SetPosition(5);
-    form.State().CurrentText = MakeText(words);
-    form.RewrapCurrentText();
-    form.SelectModeByIndex(static_cast<int>(mode));
+};
+
+void BM_ApplyDisplayMode(benchmark::State& state)
+{
+    const int words = static_cast<int>(state.range(1));
+    ShownWindow shown(static_cast<DisplayMode>(state.range(0)), words);
+    TForm1& form = shown.form;
     for (auto _ : state) {
         form.ApplyDisplayMode(true);
         benchmark::DoNotOptimize(form.View()->LineCount());
@@ -116,17 +127,9 @@ void BM_StartupToFirstComposition(benchmark::State& state)
 // and composed again, keeping the masked words (keypad + and - in turn).
 void BM_Rewrap(benchmark::State& state)
 {
-    Home();
     const int words = static_cast<int>(state.range(0));
-    TForm1 form;
-    TForm2 holder;
-    form.SetHolder(&holder);
-    form.show();
-    QApplication::processEvents();
-    form.Modes()->AmountBar()->SetPosition(5);
-    form.State().CurrentText = MakeText(words);
-    form.RewrapCurrentText();
-    form.SelectModeByIndex(static_cast<int>(DisplayMode::Blanks));
+    ShownWindow shown(DisplayMode::Blanks, words);
+    TForm1& form = shown.form;
     int size = form.FontSize();
     for (auto _ : state) {
         size = size == 10 ? 11 : 10;
@@ -163,14 +166,9 @@ void BM_PlainTextEditRelayout(benchmark::State& state)
 // removed again outside the timing, so every iteration writes the same file.
 void BM_PasteAndAccept(benchmark::State& state)
 {
-    Home();
-    TForm1 form;
-    TForm2 holder;
-    form.SetHolder(&holder);
-    form.show();
-    QApplication::processEvents();
-    form.Modes()->AmountBar()->SetPosition(5);
-    form.SelectModeByIndex(static_cast<int>(DisplayMode::Blanks));
+    ShownWindow shown(DisplayMode::Blanks, 0);
+    TForm1& form = shown.form;
+    TForm2& holder = shown.holder;
     const QString text = QString::fromStdU16String(MakeText(kPastedWords));
     QGuiApplication::clipboard()->setText(text);
     for (auto _ : state) {
