@@ -1,12 +1,13 @@
 #include "settings/information_panel.h"
 
-#include "widgets/scroll_sync.h"
 #include "settings/help_text.h"
 #include "settings/panel_font.h"
 #include "storage/data_folder.h"
 #include "widgets/flat_button.h"
 #include "widgets/flat_scroll_bar.h"
+#include "widgets/panel_look.h"
 #include "widgets/rich_memo.h"
+#include "widgets/scroll_sync.h"
 
 #include <QDesktopServices>
 #include <QFileInfo>
@@ -17,7 +18,7 @@ namespace versewell {
 namespace {
 const QColor PanelColour(70, 70, 70);
 const QColor BarColour(55, 55, 55);
-const QColor Grey(128, 128, 128);
+const QColor LineGrey(128, 128, 128);
 const QColor Silver(192, 192, 192);
 
 void Fill(QWidget* widget, const QColor& colour)
@@ -34,19 +35,12 @@ FlatButton* PanelButton(const QString& caption, int pixelSize, QWidget* parent)
     auto* button = new FlatButton(caption, parent);
     button->SetColor(BarColour);
     button->SetDownColor(PanelColour);
-    button->SetBorderColor(Grey);
-    button->SetTextColor(Grey);
+    button->SetBorderColor(LineGrey);
+    button->SetTextColor(LineGrey);
     button->setFont(PanelButtonFont(pixelSize));
     return button;
 }
 
-QFont ViewerFont()
-{
-    QFont font(QStringLiteral("Courier New"));
-    font.setStyleHint(QFont::Monospace);
-    font.setPixelSize(13);
-    return font;
-}
 } // namespace
 
 InformationPanel::InformationPanel(QWidget* parent)
@@ -67,16 +61,16 @@ InformationPanel::InformationPanel(QWidget* parent)
 
     richMemo2_->setAccessibleName(QStringLiteral("Help"));
     flatScrollBar2_->setAccessibleName(QStringLiteral("Help scroll bar"));
-    richMemo2_->SetViewFont(ViewerFont());
+    richMemo2_->SetViewFont(PixelFont(QStringLiteral("Courier New"), 13));
     richMemo2_->SetWordWrap(true);
     richMemo2_->SetDigitKeywords(false);
     richMemo2_->SetBackgroundColor(PanelColour);
     richMemo2_->SetTextColor(Silver);
     richMemo2_->SetText(HelpTextLines().join(QStringLiteral("\r\n")));
 
-    flatScrollBar2_->SetBarColor(Grey);
-    flatScrollBar2_->SetArrowColor(Grey);
-    flatScrollBar2_->SetBorderColor(Grey);
+    flatScrollBar2_->SetBarColor(LineGrey);
+    flatScrollBar2_->SetArrowColor(LineGrey);
+    flatScrollBar2_->SetBorderColor(LineGrey);
     flatScrollBar2_->SetFaceColor(PanelColour);
     scroll_ = std::make_unique<ScrollLink>(*richMemo2_, *flatScrollBar2_,
                                            ScrollLink::Options{.BarFollowsView = false, .UseEchoMark = false, .BeforeBarFollows = {}});

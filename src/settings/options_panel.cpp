@@ -8,6 +8,7 @@
 #include "widgets/check_label.h"
 #include "widgets/flat_button.h"
 #include "widgets/gradient.h"
+#include "widgets/panel_look.h"
 #include "widgets/pictures.h"
 #include "widgets/rich_memo.h"
 
@@ -51,13 +52,6 @@ constexpr LabelDesign LabelDesigns[] = {
 
 const QColor CheckedBox(255, 128, 0);
 
-QFont SchemeFont()
-{
-    QFont font(QStringLiteral("Courier New"));
-    font.setStyleHint(QFont::Monospace);
-    font.setPixelSize(11);
-    return font;
-}
 } // namespace
 
 SchemeColours ColoursOf(ColourScheme scheme)
@@ -98,7 +92,7 @@ void OptionsPanel::CreateSchemeButtons()
         const SchemeDesign& design = SchemeDesigns[i];
         auto* button = new BorderPanel(this);
         button->setGeometry(design.X, 5, 40, 30);
-        button->setFont(SchemeFont());
+        button->setFont(PixelFont(QStringLiteral("Courier New"), 11));
         button->SetCaption(QString::fromUtf8(design.Caption));
         button->SetCaptionColor(ColourOfNumber(design.Colours.FontColor));
         button->SetColor(ColourOfNumber(design.Colours.BackgroundColor));

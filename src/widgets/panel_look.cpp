@@ -10,6 +10,8 @@ QFont PixelFont(const QString& family, int pixels)
     QFont font(family);
     if (family == QLatin1String("Arial"))
         font.setStyleHint(QFont::SansSerif);
+    else if (family == QLatin1String("Courier New"))
+        font.setStyleHint(QFont::Monospace);
     font.setPixelSize(pixels);
     return font;
 }

@@ -9,8 +9,8 @@ namespace versewell {
 // The grey of the given level on every channel: Grey(70) is RGB (70, 70, 70).
 inline QColor Grey(int level) { return QColor(level, level, level); }
 
-// `family` at a height of `pixels`; a sans-serif family falls back to the
-// desktop's sans-serif font where it is missing.
+// `family` at a height of `pixels`; "Arial" and "Courier New" fall back to
+// the desktop's sans-serif and monospace fonts where they are missing.
 // Example: PixelFont("Arial", 13).
 QFont PixelFont(const QString& family, int pixels);
 
