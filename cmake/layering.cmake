@@ -1,7 +1,8 @@
 # Each layer under src/ sees only the headers of the layers below it:
 #
 #   app                                           4
-#   interaction, collection, settings, export     3  (none sees another)
+#   interaction, collection, settings, export,
+#   practice                                      3  (none sees another)
 #   widgets                                       2
 #   storage                                       1
 #   engine                                        0
@@ -20,7 +21,7 @@ set(VERSEWELL_LAYER_RANKS
   engine 0
   storage 1
   widgets 2
-  interaction 3 collection 3 settings 3 export 3
+  interaction 3 collection 3 settings 3 export 3 practice 3
   app 4)
 
 function(versewell_layer_rank layer out)

@@ -1,0 +1,8 @@
+#include "practice/progress_record.h"
+
+namespace versewell {
+
+const char* const kDrillFirstLetters = "first letters";
+const char* const kDrillWriteOut = "write out";
+
+} // namespace versewell

@@ -1,0 +1,30 @@
+#pragma once
+#include <string>
+
+namespace versewell {
+
+// The two values of ProgressRecord::Drill.
+extern const char* const kDrillFirstLetters;  // "first letters"
+extern const char* const kDrillWriteOut;      // "write out"
+
+// One finished or ended drill, as a row of a progress file. Text fields are
+// UTF-8. Example:
+//   {"Ode", "9f86d0...", "2026-12-15T21:39:36Z", "first letters",
+//    5, 10, 240, 230, 2, 8, 312, "3,17"}
+struct ProgressRecord {
+  std::string Title;   // the text's title when the drill ran
+  std::string Hash;    // hex SHA-256 (lower case) of the text's UTF-8 bytes
+  std::string When;    // UTC, ISO 8601 with seconds: "2026-12-15T21:39:36Z"
+  std::string Drill;   // "first letters" or "write out"
+  int Mode = 1;        // display mode number 1-8 as shown when it started
+  int Amount = 1;      // amount 1-10 as shown when it started
+  int Words = 0;       // words scored (tokens with a letter or digit)
+  int Recalled = 0;    // hidden when reached, right, never revealed
+  int Wrong = 0;       // wrong or missed
+  int Prompted = 0;    // right, but visible or revealed before it was reached
+  int Seconds = 0;     // time taken
+  std::string Lines;   // the gutter's line numbers with a wrong or missed
+                       // word, ascending, comma-separated: "3,17"
+};
+
+} // namespace versewell
