@@ -16,33 +16,36 @@ auto Fields(const ProgressRecord& r) {
 
 } // namespace
 
-std::vector<TimedRecord> MergeByTime(const std::vector<std::vector<ProgressRecord>>& files) {
-  std::vector<TimedRecord> merged;
-  size_t total = 0;
-  for (const auto& file : files)
-    total += file.size();
-  merged.reserve(total);
-  for (const auto& file : files)
-    for (const ProgressRecord& record : file)
+std::vector<TimedRecord> MergeByTime(std::vector<std::vector<ProgressRecord>> files) {
+  // Sort small keys, then move each record once, in order.
+  struct Key {
+    qint64 Utc;
+    size_t Order;  // file by file, row by row: keeps ties in that order
+    ProgressRecord* Record;
+  };
+  std::vector<Key> keys;
+  for (auto& file : files)
+    for (ProgressRecord& record : file)
       if (const auto utc = UtcSecondsOf(record.When))
-        merged.push_back({*utc, record.Hash, record});
-  std::stable_sort(merged.begin(), merged.end(),
-                   [](const TimedRecord& a, const TimedRecord& b) { return a.Utc < b.Utc; });
+        keys.push_back({*utc, keys.size(), &record});
+  std::sort(keys.begin(), keys.end(), [](const Key& a, const Key& b) {
+    return a.Utc != b.Utc ? a.Utc < b.Utc : a.Order < b.Order;
+  });
 
-  // Duplicates share their time, so they stand within one run of a second.
-  std::vector<TimedRecord> unique;
-  unique.reserve(merged.size());
+  std::vector<TimedRecord> merged;
+  merged.reserve(keys.size());
   size_t runStart = 0;
-  for (TimedRecord& candidate : merged) {
-    if (!unique.empty() && unique.back().Utc != candidate.Utc)
-      runStart = unique.size();
-    const bool seen = std::any_of(unique.begin() + runStart, unique.end(), [&](const TimedRecord& kept) {
-      return Fields(kept.Record) == Fields(candidate.Record);
+  for (const Key& key : keys) {
+    if (!merged.empty() && merged.back().Utc != key.Utc)
+      runStart = merged.size();
+    // Duplicates share their time, so they stand within one run of a second.
+    const bool seen = std::any_of(merged.begin() + runStart, merged.end(), [&](const TimedRecord& kept) {
+      return Fields(kept.Record) == Fields(*key.Record);
     });
     if (!seen)
-      unique.push_back(std::move(candidate));
+      merged.push_back({key.Utc, key.Record->Hash, std::move(*key.Record)});
   }
-  return unique;
+  return merged;
 }
 
 } // namespace versewell

@@ -21,6 +21,7 @@ struct TimedRecord {
 // be placed. A record found twice (a copied file, a sync tool's conflict
 // copy) counts once; two drills differ at least in their time.
 //   {{A 10:00, C 12:00}, {B 11:00, A 10:00}} -> {A 10:00, B 11:00, C 12:00}
-std::vector<TimedRecord> MergeByTime(const std::vector<std::vector<ProgressRecord>>& files);
+// Takes the files by value: move them in to spare a copy of every record.
+std::vector<TimedRecord> MergeByTime(std::vector<std::vector<ProgressRecord>> files);
 
 } // namespace versewell

@@ -1,6 +1,7 @@
 #include "practice/record_time.h"
 
 #include <QDateTime>
+#include <limits>
 
 namespace versewell {
 
@@ -46,6 +47,24 @@ std::string UtcText(qint64 utcSeconds) {
 
 QDate LocalDateOf(qint64 utcSeconds, const QTimeZone& zone) {
   return QDateTime::fromSecsSinceEpoch(utcSeconds, zone).date();
+}
+
+LocalDates::LocalDates(const QTimeZone& zone) : Zone(zone) {}
+
+QDate LocalDates::operator()(qint64 utcSeconds) {
+  if (utcSeconds < ValidFrom || utcSeconds >= ValidTo) {
+    if (!Zone.isValid() || !Zone.hasTransitions())
+      return LocalDateOf(utcSeconds, Zone);
+    const QDateTime at = QDateTime::fromSecsSinceEpoch(utcSeconds, QTimeZone::utc());
+    Offset = Zone.offsetFromUtc(at);
+    ValidFrom = utcSeconds;
+    const QTimeZone::OffsetData next = Zone.nextTransition(at);
+    ValidTo = next.atUtc.isValid() ? next.atUtc.toSecsSinceEpoch()
+                                   : std::numeric_limits<qint64>::max();
+  }
+  const qint64 local = utcSeconds + Offset;
+  const qint64 days = local >= 0 ? local / kSecondsPerDay : (local - kSecondsPerDay + 1) / kSecondsPerDay;
+  return QDate::fromJulianDay(kUnixEpochJulianDay + days);
 }
 
 } // namespace versewell

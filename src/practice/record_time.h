@@ -19,4 +19,19 @@ std::string UtcText(qint64 utcSeconds);
 // 2026-12-15T23:30:00Z is 2026-12-16 in Europe/Berlin.
 QDate LocalDateOf(qint64 utcSeconds, const QTimeZone& zone);
 
+// LocalDateOf for many moments in ascending order: it keeps the zone's
+// offset until the zone's next transition, so it asks the zone again only
+// when that is passed (or when a moment comes before the last one).
+class LocalDates {
+ public:
+  explicit LocalDates(const QTimeZone& zone);
+  QDate operator()(qint64 utcSeconds);
+
+ private:
+  QTimeZone Zone;
+  qint64 ValidFrom = 1;  // the offset holds for [ValidFrom, ValidTo)
+  qint64 ValidTo = 0;
+  int Offset = 0;        // seconds east of UTC
+};
+
 } // namespace versewell

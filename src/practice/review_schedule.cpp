@@ -50,9 +50,10 @@ std::unordered_map<std::string, ReviewState> ScheduleAll(const std::vector<Timed
                                                          double desiredRetention,
                                                          const Fsrs6& model) {
   std::unordered_map<std::string, ReviewState> states;
+  LocalDates localDate(zone);
   for (const TimedRecord& drill : drillsOldestFirst)
     if (IsDrill(drill.Record))
-      ApplyDrill(states[drill.TextHash], LocalDateOf(drill.Utc, zone), GradeOf(drill.Record), model);
+      ApplyDrill(states[drill.TextHash], localDate(drill.Utc), GradeOf(drill.Record), model);
   for (auto& [hash, state] : states)
     SetNextReview(state, desiredRetention, model);
   return states;
@@ -61,9 +62,10 @@ std::unordered_map<std::string, ReviewState> ScheduleAll(const std::vector<Timed
 ReviewState ScheduleOf(const std::vector<TimedRecord>& drillsOldestFirst, const QTimeZone& zone,
                        double desiredRetention, const Fsrs6& model) {
   ReviewState state;
+  LocalDates localDate(zone);
   for (const TimedRecord& drill : drillsOldestFirst)
     if (IsDrill(drill.Record))
-      ApplyDrill(state, LocalDateOf(drill.Utc, zone), GradeOf(drill.Record), model);
+      ApplyDrill(state, localDate(drill.Utc), GradeOf(drill.Record), model);
   SetNextReview(state, desiredRetention, model);
   return state;
 }

@@ -27,7 +27,7 @@ bool IsContinuation(const ProgressRecord& record) {
   return record.Drill == kDrillEdit;
 }
 
-std::vector<TimedRecord> FollowEdits(const std::vector<TimedRecord>& mergedOldestFirst) {
+std::vector<TimedRecord> FollowEdits(std::vector<TimedRecord> mergedOldestFirst) {
   // Walking back in time, becameBody maps a body to the one its text has now,
   // counting only the edits met so far (those later than the current row).
   std::unordered_map<std::string, std::string> becameBody;
@@ -35,7 +35,6 @@ std::vector<TimedRecord> FollowEdits(const std::vector<TimedRecord>& mergedOldes
     const auto it = becameBody.find(hash);
     return it == becameBody.end() ? hash : it->second;
   };
-  std::vector<TimedRecord> drills;
   for (auto it = mergedOldestFirst.rbegin(); it != mergedOldestFirst.rend(); ++it) {
     const ProgressRecord& record = it->Record;
     if (IsContinuation(record)) {
@@ -44,12 +43,13 @@ std::vector<TimedRecord> FollowEdits(const std::vector<TimedRecord>& mergedOldes
         becameBody[record.Lines] = std::move(target);
       }
     } else if (IsDrill(record)) {
-      drills.push_back(*it);
-      drills.back().TextHash = now(record.Hash);
+      it->TextHash = now(record.Hash);
     }
   }
-  std::reverse(drills.begin(), drills.end());
-  return drills;
+  mergedOldestFirst.erase(std::remove_if(mergedOldestFirst.begin(), mergedOldestFirst.end(),
+                                         [](const TimedRecord& r) { return !IsDrill(r.Record); }),
+                          mergedOldestFirst.end());
+  return mergedOldestFirst;
 }
 
 } // namespace versewell

@@ -29,6 +29,7 @@ bool IsContinuation(const ProgressRecord& record);
 // recorded later than the drill (or in the same second, after it). The chain
 // may return to an earlier body: drills on a, edit a->b, edit b->a gives a
 // again; drills on b between the two edits also belong to a.
-std::vector<TimedRecord> FollowEdits(const std::vector<TimedRecord>& mergedOldestFirst);
+// Takes the records by value: move them in to spare a copy.
+std::vector<TimedRecord> FollowEdits(std::vector<TimedRecord> mergedOldestFirst);
 
 } // namespace versewell

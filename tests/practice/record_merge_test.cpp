@@ -33,6 +33,23 @@ TEST(LocalDateOf, TakesTheDateInTheLearnersZone) {
   EXPECT_EQ(LocalDateOf(*UtcSecondsOf("2026-12-15T23:00:00Z"), QTimeZone::utc()), QDate(2026, 12, 15));
 }
 
+TEST(LocalDates, AgreesWithLocalDateOfAcrossTheZonesTransitions) {
+  for (const char* id : {"Europe/Berlin", "Australia/Lord_Howe", "America/St_Johns", "Asia/Kolkata", "UTC"}) {
+    const QTimeZone zone(id);
+    ASSERT_TRUE(zone.isValid()) << id;
+    LocalDates dates(zone);
+    const qint64 start = *UtcSecondsOf("2026-01-01T00:00:00Z");
+    int checked = 0;
+    for (qint64 t = start; t < start + 366 * 86400; t += 15 * 60 + 1, ++checked)
+      if (dates(t) != LocalDateOf(t, zone))
+        FAIL() << id << " at " << UtcText(t);
+    // Going back in time asks the zone again.
+    const qint64 summer = *UtcSecondsOf("2026-07-01T21:59:59Z");
+    EXPECT_EQ(dates(summer), LocalDateOf(summer, zone)) << id;
+    EXPECT_GT(checked, 35000);
+  }
+}
+
 std::vector<std::string> TimesOf(const std::vector<TimedRecord>& records) {
   std::vector<std::string> times;
   for (const TimedRecord& r : records)
