@@ -7,8 +7,8 @@ namespace versewell {
 // Repetition Scheduler, version 6), as its authors publish it in the
 // fsrs4anki wiki page "The Algorithm", with its 21 default weights. Written
 // from those formulas; only what a once-a-day schedule needs: the same-day
-// stability formula (w17..w19) never applies, since only the first drill of
-// a day changes a text's state.
+// stability formula (the one with w19) never applies, since only the first
+// drill of a day changes a text's state.
 //
 // Grades follow the model's numbering: Again 1, Hard 2, Good 3, Easy 4.
 // Difficulty lies in [1, 10]; stability (the days until the expected recall

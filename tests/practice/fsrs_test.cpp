@@ -23,8 +23,9 @@ int RoundedInterval(const Fsrs6& model, double stability, double retention) {
   return std::max(1, int(std::lround(model.IntervalDays(stability, retention))));
 }
 
-// Worked values published with the FSRS-6 reference scheduler (ts-fsrs
-// 6.0.0, default weights), for histories of one review a day or fewer.
+// Worked values for the default weights as the reference scheduler ts-fsrs
+// 6.0.0 computes them (published as its test vectors), for histories of at
+// most one review a day.
 TEST(Fsrs6, FollowsThePublishedWorkedValues) {
   const std::vector<std::vector<Step>> histories = {
       {{Grade::Good, 0, 2.11810397, 2.3065, 2, 4, 0.9468475},
