@@ -18,6 +18,7 @@ PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   desktop-file-utils appstream
   xvfb xdotool xclip x11-utils x11-xkb-utils imagemagick jq
+  chromium
   clang libclang-rt-14-dev
 )
 

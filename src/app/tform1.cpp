@@ -96,6 +96,10 @@ void TForm1::LoadCollection()
 
 void TForm1::closeEvent(QCloseEvent* event)
 {
+    if (!MayCloseWithEditor()) {
+        event->ignore();
+        return;
+    }
     WriteCollectionBeforeClose();  // a sorted order reaches texts.dat before settings.dat counts in it
     SaveSettings();
     QWidget::closeEvent(event);
