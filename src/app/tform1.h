@@ -189,6 +189,7 @@ private:
     KeyContext KeysContext() const;
     void PerformKeyCommand(const KeyCommand& command);
     bool RichMemo1KeyDown(int key);  // true: the view swallows the key
+    void ScrollByPageKey(int key);    // Page Up, Page Down, Home, End
 
     ViewState state_;
     TMemoryTable textsTable_;

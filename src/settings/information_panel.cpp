@@ -72,8 +72,10 @@ InformationPanel::InformationPanel(QWidget* parent)
     flatScrollBar2_->SetArrowColor(LineGrey);
     flatScrollBar2_->SetBorderColor(LineGrey);
     flatScrollBar2_->SetFaceColor(PanelColour);
+    // The bar follows the text (wheel, page keys, a new wrap) as the
+    // editor's does, and the text follows the bar.
     scroll_ = std::make_unique<ScrollLink>(*richMemo2_, *flatScrollBar2_,
-                                           ScrollLink::Options{.BarFollowsView = false, .UseEchoMark = false, .BeforeBarFollows = {}});
+                                           ScrollLink::Options{.BarFollowsView = true, .UseEchoMark = true, .BeforeBarFollows = {}});
 
     connect(flatButton6_, &FlatButton::clicked, this, &QWidget::hide);
     connect(flatButton7_, &FlatButton::clicked, this, &InformationPanel::AboutRequested);
@@ -91,6 +93,7 @@ void InformationPanel::OpenOver(QWidget* window, const QRect& viewArea)
     LayOutChildren();
     FitScrollBar();
     show();
+    raise();  // in front of every overlay, also of one placed after it
 }
 
 void InformationPanel::FollowViewArea(QWidget* window, const QRect& viewArea)
