@@ -73,9 +73,9 @@ InformationPanel::InformationPanel(QWidget* parent)
     flatScrollBar2_->SetBorderColor(LineGrey);
     flatScrollBar2_->SetFaceColor(PanelColour);
     // The bar follows the text (wheel, page keys, a new wrap) as the
-    // editor's does, and the text follows the bar.
+    // editor's does, and the text follows the bar; neither takes the focus.
     scroll_ = std::make_unique<ScrollLink>(*richMemo2_, *flatScrollBar2_,
-                                           ScrollLink::Options{.BarFollowsView = true, .UseEchoMark = true, .BeforeBarFollows = {}});
+                                           ScrollLink::Options{.BarFollowsView = true, .UseEchoMark = false, .BeforeBarFollows = {}});
 
     connect(flatButton6_, &FlatButton::clicked, this, &QWidget::hide);
     connect(flatButton7_, &FlatButton::clicked, this, &InformationPanel::AboutRequested);
