@@ -2,7 +2,6 @@
 // "First letter & blanks" with every word hidden, for the browser check.
 // Usage: masked_page OUT.htm
 #include "engine/masking.h"
-#include "engine/utf.h"
 #include "export/html_page.h"
 #include "export/page_file.h"
 

@@ -13,8 +13,9 @@ browser=$(command -v chromium || command -v chromium-browser || true)
 command -v convert >/dev/null || { echo "FAIL: ImageMagick's convert is not installed"; exit 1; }
 
 "$1" "$work/page.htm"
-# --no-sandbox: CI runs as root, where chromium's sandbox refuses to start.
-HOME=$work timeout 60 "$browser" --headless --no-sandbox --disable-gpu --hide-scrollbars \
+# --no-sandbox: CI runs as root, where chromium's sandbox refuses to start;
+# --disable-dev-shm-usage: a container's small /dev/shm must not crash it.
+HOME=$work timeout 60 "$browser" --headless --no-sandbox --disable-gpu --disable-dev-shm-usage --hide-scrollbars \
   --user-data-dir="$work/profile" --window-size=600,200 --screenshot="$work/shot.png" \
   "file://$work/page.htm" >"$work/browser.log" 2>&1 || { cat "$work/browser.log"; echo "FAIL: chromium failed"; exit 1; }
 [ -f "$work/shot.png" ] || { cat "$work/browser.log"; echo "FAIL: no screenshot"; exit 1; }
