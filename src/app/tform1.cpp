@@ -1,5 +1,4 @@
 #include "app/tform1.h"
-
 #include "app/mode_bar.h"
 #include "app/tform2.h"
 #include "app/title_strip.h"
@@ -21,6 +20,7 @@
 #include "widgets/pictures.h"
 #include "widgets/rich_memo.h"
 
+#include <QCloseEvent>
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
