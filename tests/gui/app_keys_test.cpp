@@ -14,6 +14,7 @@
 #include <QKeySequence>
 #include <QTest>
 
+#include <algorithm>
 #include <functional>
 #include <ostream>
 
@@ -265,8 +266,12 @@ TEST_F(KeysTest, PageKeysScrollTheViewOrTheInformationText)
     RichMemo* help = information->Viewer();
     Type(Qt::Key_PageDown);
     EXPECT_EQ(view->FirstVisibleLine(), 0) << "the view stays under the panel";
-    EXPECT_EQ(help->FirstVisibleLine(), help->VisibleLineCount() - 1);
+    ASSERT_GT(help->MaxFirstVisibleLine(), 0);
+    EXPECT_EQ(help->FirstVisibleLine(), std::min(help->VisibleLineCount() - 1, help->MaxFirstVisibleLine()));
     EXPECT_EQ(information->ScrollBar()->Position(), help->FirstVisibleLine());
+    Type(Qt::Key_Home);
+    EXPECT_EQ(help->FirstVisibleLine(), 0);
+    EXPECT_EQ(information->ScrollBar()->Position(), 0);
     Type(Qt::Key_End);
     EXPECT_EQ(help->FirstVisibleLine(), help->MaxFirstVisibleLine());
     Type(Qt::Key_Escape);
