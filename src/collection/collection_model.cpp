@@ -186,6 +186,11 @@ QString TextCollection::WriteIfUnwritten()
 
 QString TextCollection::WriteCopy(const QString& path)
 {
+    // A copy is never written over the collection's own file, which may be
+    // kept as it is on purpose.
+    if (QFileInfo(path) == QFileInfo(path_))
+        return QStringLiteral("\"%1\" is the collection's own file; choose another name for the copy.")
+            .arg(QDir::toNativeSeparators(path));
     try {
         SaveTableFile(table_, path);
     } catch (const TableError& error) {

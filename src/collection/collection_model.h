@@ -77,8 +77,8 @@ public:
 
     // Writes the whole collection as a table file at `path` (a copy for the
     // learner to put back as texts.dat when texts.dat itself cannot be
-    // written); texts.dat and Unwritten() stay as they are. The error
-    // message or empty.
+    // written); texts.dat and Unwritten() stay as they are, and `path` may
+    // not be texts.dat itself. The error message or empty.
     QString WriteCopy(const QString& path);
 
     // The copy kept of an unreadable texts.dat at Load, empty when none.
