@@ -41,7 +41,7 @@ public:
     // Height of the text laid out `width` pixels wide.
     int HeightFor(int width) const
     {
-        QTextLayout layout(text_, font());
+        QTextLayout layout(Displayed(), font());
         return int(std::ceil(Lay(layout, width)));
     }
 
@@ -50,12 +50,20 @@ protected:
     {
         QPainter painter(this);
         painter.setPen(Qt::white);
-        QTextLayout layout(text_, font());
+        QTextLayout layout(Displayed(), font());
         Lay(layout, width());
         layout.draw(&painter, QPointF(0, 0));
     }
 
 private:
+    // A text layout breaks lines only at line separators, not at "\n".
+    QString Displayed() const
+    {
+        QString shown = text_;
+        shown.replace(QLatin1Char('\n'), QChar::LineSeparator);
+        return shown;
+    }
+
     qreal Lay(QTextLayout& layout, int width) const
     {
         QTextOption option;

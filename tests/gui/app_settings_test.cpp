@@ -405,6 +405,21 @@ TEST_F(AppSettings, ASettingsFileThatCannotBeWrittenIsReportedAndTheCloseGoesOn)
     form1_.reset();
 }
 
+// A line break in a message starts a new line: six short lines make the box
+// taller than the same words on one line.
+TEST(MessageBox, LineBreaksStartNewLines)
+{
+    TForm3 box;
+    const auto heightFor = [&box](const QString& message) {
+        QTimer::singleShot(0, [&box] { box.close(); });
+        box.ShowMessageBox(nullptr, message, QStringLiteral("Ok"), QString());
+        return box.height();
+    };
+    const int oneLine = heightFor(QStringLiteral("1 2 3 4 5 6"));
+    EXPECT_GT(heightFor(QStringLiteral("1\n2\n3\n4\n5\n6")), oneLine);
+    EXPECT_EQ(box.Message(), QStringLiteral("1\n2\n3\n4\n5\n6"));
+}
+
 // Each showing waits for the window, so the clicks land inside it.
 TEST(AboutBox, ClosesOnCloseEscapeAndTheLink)
 {
