@@ -1,5 +1,6 @@
 #include "app/page_export.h"
 
+#include "app/save_folder.h"
 #include "app/tform1.h"
 #include "export/html_page.h"
 #include "export/page_file.h"
@@ -19,6 +20,7 @@ void PageExport::SetUpSaveDialog1(QFileDialog& dialog)
     dialog.setDefaultSuffix(QStringLiteral("htm"));
     dialog.setOption(QFileDialog::DontConfirmOverwrite, false);
     dialog.setSizeGripEnabled(true);
+    dialog.setDirectory(SaveDialogFolder());
 }
 
 QString PageExport::AskPageFileName(QWidget* parent)
@@ -27,7 +29,9 @@ QString PageExport::AskPageFileName(QWidget* parent)
     SetUpSaveDialog1(dialog);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
-    return dialog.selectedFiles().constFirst();
+    const QString path = dialog.selectedFiles().constFirst();
+    RememberSaveFolder(path);
+    return path;
 }
 
 void PageExport::Run(TForm1& form) const

@@ -24,7 +24,8 @@ public:
     void Run(TForm1& form) const;
 
     // SaveDialog1: filter "Html files (*.htm)", default extension "htm",
-    // asks before replacing an existing file, no preset folder or name.
+    // asks before replacing an existing file, no preset name; it opens in
+    // SaveDialogFolder().
     static void SetUpSaveDialog1(QFileDialog& dialog);
     static QString AskPageFileName(QWidget* parent);
 };

@@ -1,5 +1,4 @@
 #include "app/tform1.h"
-
 #include "app/mode_bar.h"
 #include "app/tform2.h"
 #include "app/title_strip.h"
@@ -21,6 +20,7 @@
 #include "widgets/pictures.h"
 #include "widgets/rich_memo.h"
 
+#include <QCloseEvent>
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
@@ -96,6 +96,10 @@ void TForm1::LoadCollection()
 
 void TForm1::closeEvent(QCloseEvent* event)
 {
+    if (!MayCloseWithEditor()) {
+        event->ignore();
+        return;
+    }
     WriteCollectionBeforeClose();  // a sorted order reaches texts.dat before settings.dat counts in it
     SaveSettings();
     QWidget::closeEvent(event);

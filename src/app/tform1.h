@@ -1,5 +1,7 @@
 #pragma once
+#include "app/collection_copy.h"
 #include "app/page_export.h"
+#include "collection/texts_table.h"
 #include "engine/view_state.h"
 #include "interaction/window_frame.h"
 #include "settings/settings_table.h"
@@ -11,6 +13,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 
 class QLabel;
 
@@ -98,6 +101,8 @@ public:
 
     // --- saving the view as an HTML page ---
     PageExport& PageSaving() { return pageExport_; }
+    // --- a copy of the collection when texts.dat cannot be written at close ---
+    CollectionCopy& CopySaving() { return collectionCopy_; }
     // --- reveal box, quick reveal, hint band ---
     void RichMemo1MouseMove(QPoint pos);
     void RichMemo1MouseDown(QPoint pos);
@@ -184,6 +189,7 @@ private:
     KeyContext KeysContext() const;
     void PerformKeyCommand(const KeyCommand& command);
     bool RichMemo1KeyDown(int key);  // true: the view swallows the key
+    void ScrollByPageKey(int key);    // Page Up, Page Down, Home, End
 
     ViewState state_;
     TMemoryTable textsTable_;
@@ -235,9 +241,12 @@ private:
     // Collection model and panels (tform1_collection.cpp, tform1_messages.cpp).
     void ConnectCollectionPanels();
     void WriteCollectionBeforeClose();
+    bool MayCloseWithEditor();  // false: the learner went back to unsaved edits
     void ReportStartupProblems();
     std::unique_ptr<TextCollection> collection_;
     std::unique_ptr<CollectionHost> collectionHost_;
+    std::optional<TextEntry> loadedEntry_;  // the entry the view shows, as loaded
+    CollectionCopy collectionCopy_;
 };
 
 } // namespace versewell

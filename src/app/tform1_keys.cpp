@@ -7,6 +7,8 @@
 #include "interaction/font_size.h"
 #include "interaction/key_commands.h"
 #include "interaction/key_preview.h"
+#include "interaction/page_keys.h"
+#include "settings/information_panel.h"
 #include "widgets/rich_memo.h"
 #include "widgets/track_bar.h"
 
@@ -33,6 +35,7 @@ KeyContext TForm1::KeysContext() const
 
 void TForm1::FormKeyDown(int key, bool autoRepeat)
 {
+    ScrollByPageKey(key);
     PerformKeyCommand(CommandFor({.Key = key, .Down = true, .AutoRepeat = autoRepeat}, KeysContext()));
 }
 
@@ -67,6 +70,21 @@ void TForm1::PerformKeyCommand(const KeyCommand& command)
 void TForm1::StepDisplayMode(int delta)
 {
     SelectModeByIndex(SteppedModeIndex(state_.CurrentMode, delta));
+}
+
+void TForm1::ScrollByPageKey(int key)
+{
+    // The collection's list and the editor keep these keys for themselves.
+    if (!form2_ || form2_->Editor()->isVisible() || form2_->Collection()->isVisible())
+        return;
+    // The information text while it is open, else the view; the gutter and
+    // the bars follow the scroll.
+    InformationPanel* information = form2_->Information();
+    RichMemo* text = information->isVisible() ? information->Viewer() : richMemo1_;
+    const int line = FirstLineAfterPageKey(key, text->FirstVisibleLine(), text->VisibleLineCount(),
+                                           text->MaxFirstVisibleLine());
+    if (line >= 0)
+        text->SetFirstVisibleLine(line);
 }
 
 bool TForm1::RichMemo1KeyDown(int key)

@@ -113,6 +113,20 @@ TextEntry TextCollection::Entry(int row)
 
 int TextCollection::CurrentRow() const { return table_.CurrentRecordNumber() - 1; }
 
+int TextCollection::RowOf(const TextEntry& entry)
+{
+    const int current = table_.CurrentRecordNumber();
+    int found = -1;
+    for (int row = 0; row < Count() && found < 0; ++row) {
+        const TextEntry candidate = ReadEntry(table_, row + 1);
+        if (candidate.Title == entry.Title && candidate.Text == entry.Text)
+            found = row;
+    }
+    if (current > 0)
+        table_.SetCurrentRecordNumber(current);
+    return found;
+}
+
 void TextCollection::Store(const TextEntry& entry)
 {
     table_.SetStringValue(table_.FieldNamed("title"), Utf8Of(entry.Title));
@@ -168,6 +182,21 @@ void TextCollection::Sort(bool ascending)
 QString TextCollection::WriteIfUnwritten()
 {
     return unwritten_ ? Write() : QString();
+}
+
+QString TextCollection::WriteCopy(const QString& path)
+{
+    // A copy is never written over the collection's own file, which may be
+    // kept as it is on purpose.
+    if (QFileInfo(path) == QFileInfo(path_))
+        return QStringLiteral("\"%1\" is the collection's own file; choose another name for the copy.")
+            .arg(QDir::toNativeSeparators(path));
+    try {
+        SaveTableFile(table_, path);
+    } catch (const TableError& error) {
+        return QString::fromUtf8(error.what());
+    }
+    return QString();
 }
 
 QString TextCollection::Write()

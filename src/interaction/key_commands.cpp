@@ -39,6 +39,10 @@ KeyCommand CommandForKeyDown(int key, const KeyContext& context)
     case KeyFontLarger:
     case KeyFontSmaller:
     case KeyFontReset: return {KeyAction::ChangeFontSize, key};
+    // The main block's + (=) and - act as the keypad's, for keyboards
+    // without a number pad.
+    case KeyMainPlus: return {KeyAction::ChangeFontSize, KeyFontLarger};
+    case KeyMainMinus: return {KeyAction::ChangeFontSize, KeyFontSmaller};
     default: return {};
     }
 }

@@ -231,6 +231,35 @@ TEST_F(CollectionModelTest, AFileOfOtherFieldsCountsAsUnreadable)
     EXPECT_TRUE(model_.Add({u"a", u""}).Written());  // the copy is safe, so the file may be replaced
 }
 
+// The copy saved when texts.dat cannot be written: the whole collection,
+// never over texts.dat itself, and texts.dat still counts as unwritten.
+// RowOf finds an entry by title and text and leaves the current record.
+TEST_F(CollectionModelTest, ACopyHoldsTheCollectionAndRowOfFindsEntries)
+{
+    WriteTitles({"a", "b"});
+    ASSERT_TRUE(Load().isEmpty());
+    model_.Sort(false);
+    ASSERT_TRUE(model_.Unwritten());
+    QTemporaryDir elsewhere;
+    const QString copy = elsewhere.filePath(QStringLiteral("copy.dat"));
+    EXPECT_EQ(model_.WriteCopy(copy), QString());
+    TMemoryTable read;
+    LoadTableFile(read, copy);
+    read.SetActive(true);
+    EXPECT_EQ(CollectionTitles(read), QStringList({"b", "a"}));
+    EXPECT_TRUE(model_.Unwritten());
+    EXPECT_EQ(StoredTitles(), QStringList({"a", "b"}));
+    EXPECT_FALSE(model_.WriteCopy(Path()).isEmpty());
+    EXPECT_FALSE(model_.WriteCopy(dir_.path() + QStringLiteral("/./texts.dat")).isEmpty());
+    EXPECT_EQ(StoredTitles(), QStringList({"a", "b"}));
+
+    model_.Entry(1);
+    EXPECT_EQ(model_.RowOf({u"a", u"body of a"}), 1);
+    EXPECT_EQ(model_.RowOf({u"b", u"body of b"}), 0);
+    EXPECT_EQ(model_.RowOf({u"a", u"another body"}), -1);
+    EXPECT_EQ(model_.CurrentRow(), 1);
+}
+
 TEST_F(CollectionModelTest, WithoutACopyTheUnreadableFileIsNeverOverwritten)
 {
     WriteTitles({"a"});

@@ -1,5 +1,7 @@
 #include "interaction/key_commands.h"
 
+#include <utility>
+
 #include <gtest/gtest.h>
 
 #include <ostream>
@@ -72,9 +74,21 @@ TEST(CommandFor, EveryRowOfTheKeyTableActsOnKeyDownAndOnItsRepeats)
 
 TEST(CommandFor, KeysOutsideTheTableDoNothing)
 {
-    // The main block's + and -, other letters, digits, F12, an unknown key.
-    for (const int key : {KeyMainPlus, KeyMainMinus, int('Z'), int('Q'), int('1'), KeyF11 + 1, 0})
+    // Other letters, digits, F12, an unknown key.
+    for (const int key : {int('Z'), int('Q'), int('1'), int('0'), KeyF11 + 1, 0})
         EXPECT_EQ(CommandFor({.Key = key}, {}), Nothing) << key;
+}
+
+// For keyboards without a number pad: the main block's + (=) and - act as
+// the keypad's, under the same conditions.
+TEST(CommandFor, MainBlockPlusAndMinusActAsTheKeypads)
+{
+    for (const auto& [main, keypad] : {std::pair{KeyMainPlus, KeyFontLarger}, std::pair{KeyMainMinus, KeyFontSmaller}}) {
+        EXPECT_EQ(CommandFor({.Key = main}, {}), CommandFor({.Key = keypad}, {})) << main;
+        EXPECT_EQ(CommandFor({.Key = main, .AutoRepeat = true}, {}), CommandFor({.Key = keypad}, {})) << main;
+        EXPECT_EQ(CommandFor({.Key = main}, {.CollectionShown = true}), Nothing) << main;
+        EXPECT_EQ(CommandFor({.Key = main, .Down = false}, {}), Nothing) << main;
+    }
 }
 
 TEST(CommandFor, HeldSpaceNeitherEndsNorRestartsTheReveal)
