@@ -7,6 +7,7 @@
 #include "interaction/font_size.h"
 #include "interaction/key_commands.h"
 #include "interaction/key_preview.h"
+#include "practice/drill_session.h"
 #include "widgets/rich_memo.h"
 #include "widgets/track_bar.h"
 
@@ -18,6 +19,7 @@ void TForm1::InstallKeyPreview()
         .KeyDown = [this](int key, bool autoRepeat) { FormKeyDown(key, autoRepeat); },
         .KeyUp = [this](int key, bool autoRepeat) { FormKeyUp(key, autoRepeat); },
         .Swallow = [this](QWidget* receiver, int key) { return receiver == richMemo1_ && RichMemo1KeyDown(key); },
+        .Typed = [this](int key, const QString& text) { return DrillTyped(key, text); },
     });
 }
 
@@ -28,6 +30,8 @@ KeyContext TForm1::KeysContext() const
         .CollectionShown = form2_ && form2_->Collection()->isVisible(),
         .QuickRevealActive = state_.QuickRevealActive,
         .CheckedMode = state_.CurrentMode,
+        .DrillRunning = drillSession_ && drillSession_->Running(),
+        .PracticeShown = PracticeShown(),
     };
 }
 
@@ -61,6 +65,10 @@ void TForm1::PerformKeyCommand(const KeyCommand& command)
     case KeyAction::StartQuickReveal: Image10MouseDown(); break;
     case KeyAction::EndQuickReveal: Image10MouseUp(); break;
     case KeyAction::ChangeFontSize: ApplyFontSize(NextFontSize(command.Argument, settings_.FontSize)); break;
+    case KeyAction::StartFirstLetterDrill: StartFirstLetterDrill(); break;
+    case KeyAction::OpenWriteOut: OpenWriteOut(); break;
+    case KeyAction::EndDrill: EndDrill(); break;
+    case KeyAction::ClosePracticePanel: ClosePracticePanel(); break;
     }
 }
 
