@@ -19,7 +19,18 @@
 #include <QMenu>
 #include <QTimer>
 
+#include <algorithm>
+
 namespace versewell {
+
+namespace {
+// The loaded entry's title: the strip shows it after one blank.
+std::u16string LoadedTitle(const TitleStrip& strip)
+{
+    const QString caption = strip.Caption();
+    return (caption.startsWith(QLatin1Char(' ')) ? caption.mid(1) : caption).toStdU16String();
+}
+} // namespace
 
 void TForm1::CreateDrillControls()
 {
@@ -46,7 +57,7 @@ void TForm1::ConnectPracticePanels()
     });
     WriteOutPanel* writeOut = form2_->WriteOut();
     connect(writeOut, &WriteOutPanel::AttemptChecked, this, [this](const WriteOutCheck& check) {
-        ProgressRecord record = RecordOf({widePanel1_->Caption().toStdU16String(), state_.CurrentText, state_.CurrentMode, state_.Amount,
+        ProgressRecord record = RecordOf({LoadedTitle(*widePanel1_), state_.CurrentText, state_.CurrentMode, state_.Amount,
                                           writeOutStarted_},
                                          kDrillWriteOut, QDateTime::currentDateTimeUtc());
         record.Words = check.Words();
@@ -78,17 +89,22 @@ void TForm1::PlacePracticePanels()
             panel->setParent(panel1_);
             panel->hide();
         }
-        panel->setGeometry(panel1_->rect());
     }
+    // The result leaves the marked words above it in sight; the write-out
+    // panel covers the view below the title strip, as the editor does.
+    const int below = panel1_->height() - TitleStrip::Height;
+    const int resultHeight = std::min(below, std::max(200, below / 2));
+    form2_->DrillResult()->setGeometry(0, panel1_->height() - resultHeight, panel1_->width(), resultHeight);
+    form2_->WriteOut()->setGeometry(0, TitleStrip::Height, panel1_->width(), below);
 }
 
 void TForm1::StartFirstLetterDrill()
 {
-    if (state_.QuickRevealActive || !form2_ || form2_->Editor()->isVisible() || form2_->Collection()->isVisible())
+    if (drillSession_->Running() || state_.QuickRevealActive || !form2_ || form2_->Editor()->isVisible() || form2_->Collection()->isVisible())
         return;
     ClosePracticePanel();
     HideRevealBox();
-    if (!drillSession_->Start({widePanel1_->Caption().toStdU16String(), state_.CurrentText, state_.CurrentMode, state_.Amount,
+    if (!drillSession_->Start({LoadedTitle(*widePanel1_), state_.CurrentText, state_.CurrentMode, state_.Amount,
                                QDateTime::currentDateTimeUtc()}))
         return;
     richMemo1_->setFocus();

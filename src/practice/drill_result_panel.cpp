@@ -83,8 +83,6 @@ void DrillResultPanel::ShowResult(const DrillResult& result)
     AppendWords(words, QStringLiteral("Wrong:"), result.Wrong);
     AppendWords(words, QStringLiteral("Prompted:"), result.Prompted);
     list_->setPlainText(words);
-    if (parentWidget())
-        setGeometry(parentWidget()->rect());
     show();
     raise();
     again_->setFocus();

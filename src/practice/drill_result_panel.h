@@ -28,7 +28,7 @@ class DrillResultPanel : public QWidget {
 public:
     explicit DrillResultPanel(QWidget* parent = nullptr);
 
-    // Fills the panel and shows it over its parent, "Again" focused.
+    // Fills the panel and shows it where it stands, "Again" focused.
     void ShowResult(const DrillResult& result);
 
     QString Summary() const;            // the score line as shown

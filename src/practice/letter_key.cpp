@@ -1,5 +1,7 @@
 #include "practice/letter_key.h"
 
+#include <QList>
+
 namespace versewell {
 
 namespace {
@@ -17,7 +19,7 @@ void ForEachFoldedLetter(QStringView word, Take take)
 {
     // Decomposed, an accented letter is its base letter and marks that follow.
     const QString decomposed = word.toString().normalized(QString::NormalizationForm_D);
-    for (const char32_t c : decomposed.toUcs4()) {
+    for (const uint c : decomposed.toUcs4()) {
         if (IsMark(c) || !QChar::isLetterOrNumber(c))
             continue;
         if (!take(QChar::toCaseFolded(c)))

@@ -4,6 +4,8 @@
 #include "engine/utf.h"
 #include "practice/letter_key.h"
 
+#include <QStringList>
+
 #include <set>
 
 namespace versewell {

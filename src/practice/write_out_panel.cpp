@@ -96,8 +96,6 @@ void WriteOutPanel::Open(std::vector<std::string> textLines, const QFont& viewFo
     attempt_->setFont(viewFont);
     result_->setFont(viewFont);
     attempt_->clear();
-    if (parentWidget())
-        setGeometry(parentWidget()->rect());
     ShowAttempt(true);
     show();
     raise();

@@ -23,7 +23,7 @@ class WriteOutPanel : public QWidget {
 public:
     explicit WriteOutPanel(QWidget* parent = nullptr);
 
-    // Opens empty over its parent for the view lines of the loaded text.
+    // Opens empty, where it stands, for the view lines of the loaded text.
     void Open(std::vector<std::string> textLines, const QFont& viewFont);
     void Check();
     bool Checked() const { return checked_; }
