@@ -124,11 +124,12 @@ ProgressAppend ProgressFile::Append(const ProgressRecord& record)
                              QStringLiteral(" The drills read before the damage are kept; the file as it was is kept in \"%1\".")
                                  .arg(QDir::toNativeSeparators(copy));
     }
-    table.StartAppend();
-    WriteRecord(table, record);
-    table.StoreRecord();
     EnsureDataFolder();
     try {
+        table.SetActive(true);  // a failed read may leave it closed
+        table.StartAppend();
+        WriteRecord(table, record);
+        table.StoreRecord();
         SaveTableFile(table, path_);
     } catch (const TableError& error) {
         result.WriteError = QString::fromUtf8(error.what());

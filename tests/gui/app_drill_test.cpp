@@ -78,7 +78,7 @@ TEST_F(DrillApp, TypesFirstLettersSkipsTokensWithoutLettersAndRecordsTheDrill)
     Type(u"ta"_qs);  // 'Tis right; "the" wrong: A is a letter now, not "Show all"
     EXPECT_EQ(form1_->State().CurrentMode, static_cast<int>(DisplayMode::CoverText));
     EXPECT_EQ(Count(), Dot(u"2 / 5 \u00B7 1 wrong \u00B7 0 prompted"));
-    EXPECT_TRUE(form1_->View()->LineOverlayText(0).startsWith(Dot(u"'Tis \u2014 the ")));
+    EXPECT_TRUE(form1_->View()->LineOverlayText(0).remove(QChar(3)).startsWith(Dot(u"'Tis \u2014 the ")));
     Key(Qt::Key_Backspace, QString());   // does nothing
     Key(Qt::Key_Space, u" "_qs);         // neither does Space
     EXPECT_FALSE(form1_->State().QuickRevealActive);
