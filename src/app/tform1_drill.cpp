@@ -5,6 +5,8 @@
 #include "app/tform2.h"
 #include "app/title_strip.h"
 #include "app/view_area_panel.h"
+#include "collection/collection_panel.h"
+#include "collection/editor_panel.h"
 #include "engine/mask_counts.h"
 #include "interaction/key_codes.h"
 #include "interaction/reveal_box.h"
@@ -13,6 +15,7 @@
 #include "practice/drill_session.h"
 #include "practice/progress_file.h"
 #include "practice/write_out_panel.h"
+#include "widgets/flat_button.h"
 #include "widgets/rich_memo.h"
 
 #include <QDir>
@@ -37,6 +40,8 @@ void TForm1::CreateDrillControls()
     drillSession_ = std::make_unique<DrillSession>(*richMemo1_, state_);
     recallMenu_ = new QMenu(this);
     recallMenu_->setObjectName(QStringLiteral("RecallMenu"));
+    recallMenu_->setTitle(QStringLiteral("Check your recall"));
+    recallMenu_->setAccessibleName(recallMenu_->title());
     recallMenu_->setStyleSheet(QStringLiteral(
         "QMenu { background: rgb(55,55,55); color: rgb(192,192,192); border: 1px solid rgb(128,128,128); "
         "font: 11px \"Courier New\"; } QMenu::item { padding: 3px 12px; } "

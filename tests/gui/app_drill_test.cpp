@@ -16,9 +16,14 @@
 #include <QDir>
 #include <QFile>
 #include <QKeyEvent>
+#include <QAction>
 #include <QLabel>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QTest>
+#include <QTextBrowser>
+
+#include <string>
 
 namespace versewell {
 
