@@ -54,10 +54,11 @@ protected:
     }
     QString Count() const { return form1_->Title()->Counter()->text(); }
     std::vector<ProgressRecord> Records() const { return ProgressFile(ProgressPath()).Read().Records; }
-    // A point inside token `token` of view line 0.
+    // A point inside token `token` of view line 1 (the view's first line is
+    // an empty one).
     QPoint PointOnToken(int token) const
     {
-        const std::string& widths = form1_->State().LineWordWidths[0];
+        const std::string& widths = form1_->State().LineWordWidths[1];
         int x = form1_->View()->LeftMargin();
         std::size_t at = 0;
         for (int t = 0; t < token; ++t) {
@@ -65,7 +66,7 @@ protected:
             x += std::stoi(widths.substr(at, comma - at));
             at = comma + 1;
         }
-        return {x + 3, form1_->View()->LineHeight() / 2};
+        return {x + 3, form1_->View()->LineHeight() * 3 / 2};
     }
 };
 
@@ -83,7 +84,7 @@ TEST_F(DrillApp, TypesFirstLettersSkipsTokensWithoutLettersAndRecordsTheDrill)
     Type(u"ta"_qs);  // 'Tis right; "the" wrong: A is a letter now, not "Show all"
     EXPECT_EQ(form1_->State().CurrentMode, static_cast<int>(DisplayMode::CoverText));
     EXPECT_EQ(Count(), Dot(u"2 / 5 \u00B7 1 wrong \u00B7 0 prompted"));
-    EXPECT_TRUE(form1_->View()->LineOverlayText(0).remove(QChar(3)).startsWith(Dot(u"'Tis \u2014 the ")));
+    EXPECT_TRUE(form1_->View()->LineOverlayText(1).remove(QChar(3)).startsWith(Dot(u"'Tis \u2014 the ")));
     Key(Qt::Key_Backspace, QString());   // does nothing
     Key(Qt::Key_Space, u" "_qs);         // neither does Space
     EXPECT_FALSE(form1_->State().QuickRevealActive);
@@ -93,7 +94,7 @@ TEST_F(DrillApp, TypesFirstLettersSkipsTokensWithoutLettersAndRecordsTheDrill)
     QTest::keyClick(form1_->View(), Qt::Key_Escape);  // "3rd" not reached: wrong
     EXPECT_FALSE(form1_->Drill().Running());
     EXPECT_TRUE(form2_->DrillResult()->isVisible());
-    EXPECT_TRUE(form2_->DrillResult()->WordList().contains(u"line 2: 3rd"_qs));
+    EXPECT_TRUE(form2_->DrillResult()->WordList().contains(u"line 3: 3rd"_qs));
 
     const std::vector<ProgressRecord> records = Records();
     ASSERT_EQ(records.size(), 1u);
@@ -106,13 +107,13 @@ TEST_F(DrillApp, TypesFirstLettersSkipsTokensWithoutLettersAndRecordsTheDrill)
     EXPECT_EQ(r.Recalled, 3);
     EXPECT_EQ(r.Wrong, 2);
     EXPECT_EQ(r.Prompted, 0);
-    EXPECT_EQ(r.Lines, "1,2");
+    EXPECT_EQ(r.Lines, "2,3");  // the gutter's numbers
     EXPECT_EQ(r.When.size(), 20u);  // 2026-12-15T21:39:36Z
 
     QTest::keyClick(form1_->View(), Qt::Key_Escape);  // closes the result
     EXPECT_FALSE(form2_->DrillResult()->isVisible());
     EXPECT_FALSE(form1_->View()->SolidCover());
-    EXPECT_TRUE(form1_->View()->LineOverlayText(0).isEmpty());
+    EXPECT_TRUE(form1_->View()->LineOverlayText(1).isEmpty());
 }
 
 TEST_F(DrillApp, ACyrillicTextIsTypedOnACyrillicLayout)
@@ -173,7 +174,9 @@ TEST_F(DrillApp, WriteItOutChecksTheAttemptAndRecordsIt)
     QTest::keyClick(form1_->View(), Qt::Key_R);
     WriteOutPanel* panel = form2_->WriteOut();
     ASSERT_TRUE(panel->isVisible());
-    QTest::keyClicks(panel->Attempt(), u"it was many\nA YEAR AGO"_qs);  // keys act as typing here
+    QTest::keyClicks(panel->Attempt(), u"it was many"_qs);  // keys act as typing here
+    QTest::keyClick(panel->Attempt(), Qt::Key_Return);
+    QTest::keyClicks(panel->Attempt(), u"A YEAR AGO"_qs);
     EXPECT_EQ(form1_->State().CurrentMode, static_cast<int>(DisplayMode::ShowAll));
     QTest::keyClick(panel->Attempt(), Qt::Key_Return, Qt::ControlModifier);
     EXPECT_TRUE(panel->Checked());
@@ -185,7 +188,7 @@ TEST_F(DrillApp, WriteItOutChecksTheAttemptAndRecordsIt)
     EXPECT_EQ(records[0].Words, 8);
     EXPECT_EQ(records[0].Recalled, 6);
     EXPECT_EQ(records[0].Wrong, 2);
-    EXPECT_EQ(records[0].Lines, "1");
+    EXPECT_EQ(records[0].Lines, "2");
     QTest::keyClick(form1_->View(), Qt::Key_Escape);
     EXPECT_FALSE(panel->isVisible());
 }
