@@ -1,7 +1,5 @@
 #include "practice/word_alignment.h"
 
-#include <QHash>
-
 #include <algorithm>
 #include <cstdint>
 #include <unordered_map>
@@ -25,21 +23,90 @@ struct Range {
 
 class Aligner {
 public:
-    Aligner(std::vector<std::uint32_t> a, std::vector<std::uint32_t> b) : a_(std::move(a)), b_(std::move(b)) {}
-
-    std::vector<Pair> Matches()
+    Aligner(const std::vector<std::uint32_t>& a, const std::vector<std::uint32_t>& b, std::vector<Pair>& matches)
+        : a_(a), b_(b), matches_(matches)
     {
-        std::vector<Range> todo{{0, static_cast<int>(a_.size()), 0, static_cast<int>(b_.size())}};
-        while (!todo.empty()) {
-            const Range r = todo.back();
-            todo.pop_back();
-            Stretch(r, todo);
+    }
+
+    void Match()
+    {
+        const int n = static_cast<int>(a_.size()), m = static_cast<int>(b_.size());
+        matches_.clear();
+        matches_.reserve(static_cast<std::size_t>(std::min(n, m)));
+        int i = 0, j = 0;
+        while (i < n && j < m) {
+            if (a_[static_cast<std::size_t>(i)] == b_[static_cast<std::size_t>(j)]) {
+                matches_.push_back({i++, j++});
+                continue;
+            }
+            Pair again = Resync(i, j);
+            if (again.first < 0)
+                again = FarResync(i, j);
+            if (again.first < 0) {
+                Align({i, n, j, m});
+                break;
+            }
+            Align({i, again.first, j, again.second});
+            i = again.first;
+            j = again.second;
         }
-        std::sort(matches_.begin(), matches_.end());
-        return std::move(matches_);
     }
 
 private:
+    static constexpr int kWindow = 32;
+    // Words that must agree after a difference: fewer would let a text of few
+    // distinct words agree by chance.
+    static constexpr int kAgree = 6;
+    static constexpr int kFar = 4096;
+
+    // kAgree words (fewer at the very end) that agree from (x, y) on.
+    bool AgreeAt(int x, int y) const
+    {
+        const int n = static_cast<int>(a_.size()), m = static_cast<int>(b_.size());
+        const int run = std::min({kAgree, n - x, m - y});
+        if (run <= 0)
+            return false;
+        for (int k = 0; k < run; ++k)
+            if (a_[static_cast<std::size_t>(x + k)] != b_[static_cast<std::size_t>(y + k)])
+                return false;
+        return true;
+    }
+
+    // The nearest place after a difference at (i, j) where the words agree
+    // again, nearest by the words skipped on both sides; (-1, -1) when none
+    // lies within the window.
+    Pair Resync(int i, int j) const
+    {
+        for (int s = 1; s <= 2 * kWindow; ++s)
+            for (int d = std::max(0, s - kWindow); d <= std::min(s, kWindow); ++d)
+                if (AgreeAt(i + d, j + s - d))
+                    return {i + d, j + s - d};
+        return {-1, -1};
+    }
+
+    // Beyond the window (a passage left out or added): the first run of
+    // kAgree words that occurs once in each of the next kFar words.
+    Pair FarResync(int i, int j)
+    {
+        const int n = static_cast<int>(a_.size()), m = static_cast<int>(b_.size());
+        const std::vector<Pair> anchors = Anchors({i, std::min(n, i + kFar), j, std::min(m, j + kFar)}, kAgree);
+        return anchors.empty() ? Pair{-1, -1} : anchors.front();
+    }
+
+    // Aligns a stretch after every match found so far; its matches are
+    // put in order at once, so the whole list stays in order.
+    void Align(Range r)
+    {
+        const std::size_t from = matches_.size();
+        todo_.assign(1, r);
+        while (!todo_.empty()) {
+            const Range next = todo_.back();
+            todo_.pop_back();
+            Stretch(next, todo_);
+        }
+        std::sort(matches_.begin() + static_cast<std::ptrdiff_t>(from), matches_.end());
+    }
+
     void Stretch(Range r, std::vector<Range>& todo)
     {
         while (r.a0 < r.a1 && r.b0 < r.b1 && a_[r.a0] == b_[r.b0])
@@ -166,32 +233,28 @@ private:
         }
     }
 
-    std::vector<std::uint32_t> a_, b_;
-    std::vector<Pair> matches_;
+    const std::vector<std::uint32_t>& a_;
+    const std::vector<std::uint32_t>& b_;
+    std::vector<Pair>& matches_;
+    std::vector<Range> todo_;
 };
 
 } // namespace
 
-std::vector<AlignStep> AlignWords(const std::vector<QString>& text, const std::vector<QString>& typed)
+std::vector<AlignStep> AlignWords(const std::vector<std::uint32_t>& text, const std::vector<std::uint32_t>& typed)
 {
-    QHash<QString, std::uint32_t> ids;
-    const auto idsOf = [&ids](const std::vector<QString>& words) {
-        std::vector<std::uint32_t> out;
-        out.reserve(words.size());
-        for (const QString& w : words) {
-            QHash<QString, std::uint32_t>::const_iterator it = ids.constFind(w);
-            if (it == ids.constEnd())
-                it = ids.insert(w, static_cast<std::uint32_t>(ids.size()));
-            out.push_back(it.value());
-        }
-        return out;
-    };
-    std::vector<std::uint32_t> a = idsOf(text);
-    std::vector<std::uint32_t> b = idsOf(typed);
-    const std::vector<Pair> matches = Aligner(std::move(a), std::move(b)).Matches();
-
     std::vector<AlignStep> steps;
-    steps.reserve(std::max(text.size(), typed.size()) + 1);
+    std::vector<Pair> matches;
+    AlignWords(text, typed, steps, matches);
+    return steps;
+}
+
+void AlignWords(const std::vector<std::uint32_t>& text, const std::vector<std::uint32_t>& typed,
+                std::vector<AlignStep>& steps, std::vector<Pair>& matches)
+{
+    Aligner(text, typed, matches).Match();
+    steps.clear();
+    steps.reserve(text.size() + typed.size() - matches.size());
     int i = 0, j = 0;
     const auto gap = [&](int i1, int j1) {
         for (; i < i1 && j < j1; ++i, ++j)
@@ -206,7 +269,6 @@ std::vector<AlignStep> AlignWords(const std::vector<QString>& text, const std::v
         steps.push_back({AlignKind::Right, i++, j++});
     }
     gap(static_cast<int>(text.size()), static_cast<int>(typed.size()));
-    return steps;
 }
 
 } // namespace versewell

@@ -1,6 +1,6 @@
 #pragma once
-#include <QString>
-
+#include <cstdint>
+#include <utility>
 #include <vector>
 
 namespace versewell {
@@ -20,19 +20,28 @@ struct AlignStep {
     friend bool operator==(const AlignStep&, const AlignStep&) = default;
 };
 
-// Aligns two lists of words (compared as given: fold them first with
-// FoldedLetters) so that as many as possible are Right, in order, and a word
+// Aligns two lists of words, given as numbers (WordIds: equal numbers are
+// equal words), so that as many as possible are Right, in order, and a word
 // left out or added does not shift the words after it. Between two Right
 // words, left-over text and typed words pair up as Wrong in order; the rest
 // are Missing or Extra.
 //   text {a b c}, typed {a x c d} -> Right(0,0) Wrong(1,1) Right(2,2) Extra(-,3)
 //
-// Speed: words that occur once in both stretches (runs of three words first,
-// then of eight, then single words) anchor the alignment and the stretches between anchors
-// are aligned the same way, so a long text with a few changes costs little
-// more than reading it. A stretch without such anchors is aligned exactly
-// when it is small; beyond that (as diff tools do when the edit distance
-// grows) its words are paired in order without looking for common ones.
-std::vector<AlignStep> AlignWords(const std::vector<QString>& text, const std::vector<QString>& typed);
+// Speed: both lists are read in step; where they differ, the nearest place
+// within 32 words where six words agree again ends the difference, and
+// the stretch in between is aligned exactly. Where no such place is near (a
+// long passage left out), the first run of six words that occurs once in
+// each of the next 4096 words does; failing that, words that occur once in
+// both stretches (runs of three words, then eight, then single words)
+// anchor the alignment. A
+// stretch without anchors is aligned exactly when it is small; beyond that
+// (as diff tools do when the edit distance grows) its words are paired in
+// order without looking for common ones.
+std::vector<AlignStep> AlignWords(const std::vector<std::uint32_t>& text, const std::vector<std::uint32_t>& typed);
+
+// The same into `steps`, with `matches` as working memory: both keep their
+// memory from one call to the next.
+void AlignWords(const std::vector<std::uint32_t>& text, const std::vector<std::uint32_t>& typed,
+                std::vector<AlignStep>& steps, std::vector<std::pair<int, int>>& matches);
 
 } // namespace versewell

@@ -23,7 +23,7 @@ QString WriteOutHtml(const WriteOutCheck& check)
     int line = -1;
     const auto lineOf = [&](const AlignStep& step) {
         if (step.TextWord >= 0)
-            return check.TextWords[static_cast<std::size_t>(step.TextWord)].Line;
+            return check.Text.Words[static_cast<std::size_t>(step.TextWord)].Line;
         return line < 0 ? 0 : line;  // an extra word stays on the line it follows
     };
     for (const AlignStep& step : check.Steps) {
@@ -35,8 +35,8 @@ QString WriteOutHtml(const WriteOutCheck& check)
         QString& out = lines.last();
         if (!out.isEmpty())
             out += QLatin1Char(' ');
-        const QString text = step.TextWord >= 0 ? check.TextWords[static_cast<std::size_t>(step.TextWord)].Shown : QString();
-        const QString typed = step.TypedWord >= 0 ? check.TypedWords[static_cast<std::size_t>(step.TypedWord)].Shown : QString();
+        const QString text = step.TextWord >= 0 ? check.Text.Shown(step.TextWord) : QString();
+        const QString typed = step.TypedWord >= 0 ? check.Typed.Shown(step.TypedWord) : QString();
         switch (step.Kind) {
         case AlignKind::Right: out += text.toHtmlEscaped(); break;
         case AlignKind::Missing: out += Red(text); break;
