@@ -154,6 +154,9 @@ bool TForm1::DrillTyped(int key, const QString& text)
 {
     if (!drillSession_ || !drillSession_->Running() || key == KeyEscape)
         return false;
+    // The editor and the collection panel keep their keys over a drill.
+    if (form2_ && (form2_->Editor()->isVisible() || form2_->Collection()->isVisible()))
+        return false;
     if (drillSession_->Type(text)) {
         ShowDrillCaption();
         if (drillSession_->Finished())

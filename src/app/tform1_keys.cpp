@@ -25,12 +25,15 @@ void TForm1::InstallKeyPreview()
 
 KeyContext TForm1::KeysContext() const
 {
+    const bool editor = form2_ && form2_->Editor()->isVisible();
+    const bool collection = form2_ && form2_->Collection()->isVisible();
     return {
-        .EditorShown = form2_ && form2_->Editor()->isVisible(),
-        .CollectionShown = form2_ && form2_->Collection()->isVisible(),
+        .EditorShown = editor,
+        .CollectionShown = collection,
         .QuickRevealActive = state_.QuickRevealActive,
         .CheckedMode = state_.CurrentMode,
-        .DrillRunning = drillSession_ && drillSession_->Running(),
+        // The editor and the collection panel keep their keys over a drill.
+        .DrillRunning = drillSession_ && drillSession_->Running() && !editor && !collection,
         .PracticeShown = PracticeShown(),
     };
 }
