@@ -16,6 +16,8 @@
 #include "storage/table_error.h"
 #include "storage/table_file.h"
 #include "interaction/reveal_box.h"
+#include "practice/drill_session.h"
+#include "practice/progress_file.h"
 #include "widgets/flat_scroll_bar.h"
 #include "widgets/pictures.h"
 #include "widgets/rich_memo.h"

@@ -7,6 +7,7 @@
 #include "settings/settings_table.h"
 #include "storage/memory_table.h"
 
+#include <QDateTime>
 #include <QFont>
 #include <QStringList>
 #include <QWidget>
@@ -16,6 +17,7 @@
 #include <optional>
 
 class QLabel;
+class QMenu;
 
 namespace versewell {
 
@@ -39,6 +41,9 @@ class TextCollection;
 class TrackBar;
 class ViewCaretGuard;
 class ViewAreaPanel;
+class DrillSession;
+class ProgressFile;
+struct ProgressRecord;
 
 // The main window: a borderless rounded frame around the view area, the
 // tool column, the mode bar and the memorisation view. It owns ViewState
@@ -115,6 +120,17 @@ public:
     FrameImage* Tool(ToolSlot slot) const { return tools_[static_cast<int>(slot)]; }
     FrameImage* Grip() const { return image13_; }
     ViewCaretGuard* CaretGuard() const { return caretGuard_; }
+
+    // --- recall drills (tform1_drill.cpp) ---
+    void Image15Click();               // the recall image: the menu of the two drills
+    void StartFirstLetterDrill();      // "Type the first letters" (T)
+    void OpenWriteOut();               // "Write it out" (R)
+    void EndDrill();                   // Esc, or the last word typed
+    void ClosePracticePanel();         // Esc over the write-out or result panel
+    DrillSession& Drill() const { return *drillSession_; }
+    QMenu* RecallMenu() const { return recallMenu_; }
+    // The last message about progress.dat the message box was asked to show.
+    QString ProgressMessage() const { return progressMessage_; }
 
     // --- frame ---
     void SetWindowCorners(int diameter);
@@ -237,6 +253,22 @@ private:
     // screen are kept here as they change; the close fills in the rest from
     // the windows and ViewState (CollectSettings).
     SettingsRecord settings_;
+
+    // Recall drills (tform1_drill.cpp).
+    void CreateDrillControls();
+    void ConnectPracticePanels();
+    bool DrillTyped(int key, const QString& text);
+    void DrillRecomposed();
+    void DrillRevealed(QPoint pos);
+    void ShowDrillCaption();
+    void AppendProgress(const ProgressRecord& record);
+    void PlacePracticePanels();
+    bool PracticeShown() const;
+    std::unique_ptr<DrillSession> drillSession_;
+    std::unique_ptr<ProgressFile> progress_;
+    QMenu* recallMenu_ = nullptr;
+    QString progressMessage_;
+    QDateTime writeOutStarted_;
 
     // Collection model and panels (tform1_collection.cpp, tform1_messages.cpp).
     void ConnectCollectionPanels();

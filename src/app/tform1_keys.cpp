@@ -9,6 +9,7 @@
 #include "interaction/key_preview.h"
 #include "interaction/page_keys.h"
 #include "settings/information_panel.h"
+#include "practice/drill_session.h"
 #include "widgets/rich_memo.h"
 #include "widgets/track_bar.h"
 
@@ -20,16 +21,22 @@ void TForm1::InstallKeyPreview()
         .KeyDown = [this](int key, bool autoRepeat) { FormKeyDown(key, autoRepeat); },
         .KeyUp = [this](int key, bool autoRepeat) { FormKeyUp(key, autoRepeat); },
         .Swallow = [this](QWidget* receiver, int key) { return receiver == richMemo1_ && RichMemo1KeyDown(key); },
+        .Typed = [this](int key, const QString& text) { return DrillTyped(key, text); },
     });
 }
 
 KeyContext TForm1::KeysContext() const
 {
+    const bool editor = form2_ && form2_->Editor()->isVisible();
+    const bool collection = form2_ && form2_->Collection()->isVisible();
     return {
-        .EditorShown = form2_ && form2_->Editor()->isVisible(),
-        .CollectionShown = form2_ && form2_->Collection()->isVisible(),
+        .EditorShown = editor,
+        .CollectionShown = collection,
         .QuickRevealActive = state_.QuickRevealActive,
         .CheckedMode = state_.CurrentMode,
+        // The editor and the collection panel keep their keys over a drill.
+        .DrillRunning = drillSession_ && drillSession_->Running() && !editor && !collection,
+        .PracticeShown = PracticeShown(),
     };
 }
 
@@ -64,6 +71,10 @@ void TForm1::PerformKeyCommand(const KeyCommand& command)
     case KeyAction::StartQuickReveal: Image10MouseDown(); break;
     case KeyAction::EndQuickReveal: Image10MouseUp(); break;
     case KeyAction::ChangeFontSize: ApplyFontSize(NextFontSize(command.Argument, settings_.FontSize)); break;
+    case KeyAction::StartFirstLetterDrill: StartFirstLetterDrill(); break;
+    case KeyAction::OpenWriteOut: OpenWriteOut(); break;
+    case KeyAction::EndDrill: EndDrill(); break;
+    case KeyAction::ClosePracticePanel: ClosePracticePanel(); break;
     }
 }
 

@@ -4,8 +4,8 @@
 #include "storage/memory_table.h"
 #include "storage/table_error.h"
 #include "storage/table_file.h"
+#include "storage/unreadable_copy.h"
 
-#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -18,12 +18,6 @@ namespace {
 QByteArray Utf8Of(const std::u16string& text)
 {
     return QByteArray::fromStdString(WideToUtf8(text));
-}
-
-QByteArray ReadWhole(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 } // namespace
 
@@ -46,7 +40,7 @@ QStringList TextCollection::Load()
                 table_.ReplaceDefinitions({});
                 DefineTextsFields(table_);
             }
-            unreadableCopy_ = KeepUnreadableCopy();
+            unreadableCopy_ = KeepUnreadableCopy(path_);
             const QString file = QDir::toNativeSeparators(path_);
             if (unreadableCopy_.isEmpty()) {
                 protected_ = true;
@@ -63,41 +57,6 @@ QStringList TextCollection::Load()
     }
     table_.SetActive(true);
     return problems;
-}
-
-QString TextCollection::KeepUnreadableCopy()
-{
-    const QFileInfo info(path_);
-    const QDir folder = info.absoluteDir();
-    const QString prefix = info.completeBaseName() + QStringLiteral("-unreadable-");
-    const QString suffix = info.suffix().isEmpty() ? QString() : QStringLiteral(".") + info.suffix();
-    const QByteArray bytes = ReadWhole(path_);
-    if (bytes.isEmpty() && info.size() > 0)
-        return QString();  // it cannot even be read for a copy
-    // The same damaged file at the next start needs no second copy.
-    const QStringList earlier = folder.entryList({prefix + QStringLiteral("*") + suffix}, QDir::Files, QDir::Name);
-    for (const QString& name : earlier) {
-        const QString copy = folder.filePath(name);
-        if (QFileInfo(copy).size() == bytes.size() && ReadWhole(copy) == bytes)
-            return copy;
-    }
-    const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
-    for (int n = 0; n < 100; ++n) {
-        const QString name = prefix + stamp + (n > 0 ? QStringLiteral("-%1").arg(n) : QString()) + suffix;
-        const QString copy = folder.filePath(name);
-        if (QFileInfo::exists(copy))
-            continue;
-        QFile out(copy);
-        if (!out.open(QIODevice::WriteOnly | QIODevice::NewOnly))
-            return QString();
-        if (out.write(bytes) != bytes.size() || !out.flush()) {
-            out.close();
-            out.remove();
-            return QString();
-        }
-        return copy;
-    }
-    return QString();
 }
 
 int TextCollection::Count() const { return table_.RecordTotal(); }

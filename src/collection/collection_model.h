@@ -87,7 +87,6 @@ public:
 private:
     QString Write();
     void Store(const TextEntry& entry);
-    QString KeepUnreadableCopy();
 
     TMemoryTable& table_;
     QString path_;

@@ -1,5 +1,7 @@
 // The collection model over a temporary folder: what each change returns,
 // what reaches texts.dat, and the start-up care for damaged and leftover files.
+#include "file_size_limit.h"
+
 #include "collection/collection_model.h"
 #include "collection/texts_table.h"
 #include "storage/memory_table.h"
@@ -15,8 +17,6 @@
 
 #include <gtest/gtest.h>
 
-#include <csignal>
-#include <sys/resource.h>
 
 namespace versewell {
 namespace {
@@ -124,29 +124,6 @@ TEST_F(CollectionModelTest, AFailedWriteIsReportedAndTheNextWriteStoresEverythin
     EXPECT_EQ(model_.WriteIfUnwritten(), QString());
     EXPECT_EQ(StoredTitles(), QStringList({"kept", "a"}));
 }
-
-// A disk that fills up: while it lives, no file of this process grows past
-// `bytes` (writes beyond fail with EFBIG instead of raising SIGXFSZ).
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        getrlimit(RLIMIT_FSIZE, &before_);
-        previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limited = before_;
-        limited.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limited);
-    }
-    ~FileSizeLimit()
-    {
-        setrlimit(RLIMIT_FSIZE, &before_);
-        std::signal(SIGXFSZ, previousHandler_);
-    }
-
-private:
-    rlimit before_{};
-    void (*previousHandler_)(int) = nullptr;
-};
 
 QByteArray FileBytes(const QString& path)
 {

@@ -37,6 +37,8 @@ const std::vector<Row>& KeyTable()
         {'H', {KeyAction::ToggleRevealOnClick}},
         {'S', {KeyAction::PressModeLabel, Mode(DisplayMode::ScrambleWords)}},
         {'F', {KeyAction::PressModeLabel, Mode(DisplayMode::FirstLetter)}},
+        {'T', {KeyAction::StartFirstLetterDrill}},
+        {'R', {KeyAction::OpenWriteOut}},
         {KeyRight, {KeyAction::StepAmount, +1}},
         {KeyLeft, {KeyAction::StepAmount, -1}},
         {KeyUp, {KeyAction::StepDisplayMode, -1}},
@@ -110,6 +112,23 @@ TEST(CommandFor, EditorAndCollectionPanelLetOnlyEscAndF11Through)
         EXPECT_EQ(CommandFor({.Key = KeyEscape}, shown), HideInformation);
         EXPECT_EQ(CommandFor({.Key = KeyF11}, shown), FullScreen);
     }
+}
+
+TEST(CommandFor, ADrillTakesEveryKeyButEscAndAPracticePanelLetsEscAndF11Through)
+{
+    const KeyContext drilling{.DrillRunning = true};
+    for (const Row& row : KeyTable())
+        EXPECT_EQ(CommandFor({.Key = row.Key}, drilling), Nothing) << row.Key;
+    EXPECT_EQ(CommandFor({.Key = KeyF11}, drilling), Nothing);
+    EXPECT_EQ(CommandFor({.Key = KeyEscape}, drilling), KeyCommand{KeyAction::EndDrill});
+    // A quick reveal started with the pointer still ends on a Space release.
+    EXPECT_EQ(CommandFor({.Key = KeySpace, .Down = false}, {.QuickRevealActive = true, .DrillRunning = true}), EndReveal);
+
+    const KeyContext panel{.PracticeShown = true};
+    for (const Row& row : KeyTable())
+        EXPECT_EQ(CommandFor({.Key = row.Key}, panel), Nothing) << row.Key;
+    EXPECT_EQ(CommandFor({.Key = KeyEscape}, panel), KeyCommand{KeyAction::ClosePracticePanel});
+    EXPECT_EQ(CommandFor({.Key = KeyF11}, panel), FullScreen);
 }
 
 TEST(CommandFor, SpaceReleaseIsBlockedOnlyByTheEditor)

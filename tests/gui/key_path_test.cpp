@@ -161,6 +161,10 @@ protected:
             .KeyDown = [this](int key, bool repeat) { heard.push_back({key, true, repeat}); },
             .KeyUp = [this](int key, bool repeat) { heard.push_back({key, false, repeat}); },
             .Swallow = [this](QWidget* receiver, int key) { return receiver == view && key == KeyLeft; },
+            .Typed = [this](int, const QString& text) {
+                typed.push_back(text);
+                return takeTyped;
+            },
         });
         window.show();
         QApplication::setActiveWindow(&window);
@@ -171,6 +175,8 @@ protected:
     KeyRecorder* focused;
     KeyRecorder* view;
     std::vector<Heard> heard;
+    std::vector<QString> typed;  // the text of every key-down, as a drill reads it
+    bool takeTyped = false;
 };
 } // namespace
 
@@ -216,6 +222,16 @@ TEST_F(KeyPreviewTest, AutoRepeatIsReportedAndASwallowedKeyGoesNoFurther)
                          {KeyLeft, true, false}, {KeyLeft, false, false},
                          {KeyRight, true, false}, {KeyRight, false, false}}));
     EXPECT_EQ(view->Pressed, std::vector<int>{Qt::Key_Right}) << "Left was swallowed";
+}
+
+TEST_F(KeyPreviewTest, ATakenTypedKeyGoesNeitherToTheKeyTableNorToTheControl)
+{
+    takeTyped = true;
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_C, Qt::NoModifier, QStringLiteral("\u0441"));  // с on a Russian layout
+    QApplication::sendEvent(focused, &press);
+    EXPECT_EQ(typed, std::vector<QString>{QStringLiteral("\u0441")});
+    EXPECT_TRUE(heard.empty());
+    EXPECT_TRUE(focused->Pressed.empty());
 }
 
 TEST_F(KeyPreviewTest, KeysOfAnotherWindowAreNotPreviewed)
