@@ -53,10 +53,15 @@ std::optional<QString> CopyWhole(const QString& from, const QString& to)
     const QByteArray bytes = source.readAll();
     if (source.error() != QFileDevice::NoError)
         return QStringLiteral("Cannot open file \"%1\". %2").arg(QDir::toNativeSeparators(from), source.errorString());
-    if (!QDir().mkpath(QFileInfo(to).absolutePath()))
-        return QStringLiteral("Cannot create folder \"%1\".").arg(QDir::toNativeSeparators(QFileInfo(to).absolutePath()));
-    if (const std::optional<QString> reason = WriteWholeFile(to, bytes))
+    const QString folder = QFileInfo(to).absolutePath();
+    const bool folderWasThere = QFileInfo::exists(folder);
+    if (!QDir().mkpath(folder))
+        return QStringLiteral("Cannot create folder \"%1\".").arg(QDir::toNativeSeparators(folder));
+    if (const std::optional<QString> reason = WriteWholeFile(to, bytes)) {
+        if (!folderWasThere)
+            QDir().rmdir(folder);  // no empty folder is left behind by a failed first copy
         return QStringLiteral("Cannot create file \"%1\". %2").arg(QDir::toNativeSeparators(to), *reason);
+    }
     return std::nullopt;
 }
 
