@@ -27,9 +27,9 @@ rm -r "$DATA/backups"
 start_app
 press m
 sleep 0.6
-click_list_item 1              # "Annabel Lee" alone
-sleep 0.1
-press Delete
+click_title_filter
+type_text "Annabel"            # selects "Annabel Lee" alone
+click_delete_selected
 answer_message_box space "Delete selected items?"
 wait_for_titles '["Daffodils","Mary had a little lamb"]'
 [ "$("$E2E_TABLE" dump "$today_copy" | jq -c '[.records[][0]]')" = '["Daffodils","Annabel Lee","Mary had a little lamb"]' ] ||

@@ -68,7 +68,7 @@ TEST_F(CollectionBackupTest, EveryKindOfWriteBacksUpTheDayOnceAndARestoreBringsA
     // copy already, under the time; the sort in force orders the texts.
     now_.setTime(QTime(18, 5, 7));
     const CollectionChange change = model_.Restore(copies[1].Path);
-    EXPECT_TRUE(change.Report().isEmpty()) << change.Report();
+    EXPECT_TRUE(change.Report().isEmpty()) << change.Report().toStdString();
     EXPECT_EQ(model_.Titles(), QStringList({"a", "b"}));
     EXPECT_EQ(StoredTitles(Path()), QStringList({"b", "a"}));  // the copy, byte for byte
     EXPECT_TRUE(model_.Unwritten());
@@ -100,15 +100,18 @@ TEST_F(CollectionBackupTest, ARestoreThatCannotKeepTheCurrentFileOrReadTheCopyCh
     bad.close();
     CollectionChange change = model_.Restore(damaged);
     EXPECT_FALSE(change.Written());
-    EXPECT_TRUE(change.WriteError.contains(QStringLiteral("cannot be read (Stream read error)"))) << change.WriteError;
+    EXPECT_TRUE(change.WriteError.contains(QStringLiteral("cannot be read (Stream read error)"))) << change.WriteError.toStdString();
 
-    // With the backups folder read-only the current file cannot be kept: no restore.
-    QFile::setPermissions(dir_.filePath(QStringLiteral("backups")), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
-    if (QFile(dir_.filePath(QStringLiteral("backups/probe"))).open(QIODevice::WriteOnly))
-        GTEST_SKIP() << "the folder stays writable (running as root)";
-    change = model_.Restore(copy);
-    EXPECT_TRUE(change.WriteError.startsWith(QStringLiteral("The collection was not replaced"))) << change.WriteError;
-    QFile::setPermissions(dir_.filePath(QStringLiteral("backups")), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    // When the current file cannot be kept first (a plain file stands where
+    // the backups folder goes), nothing is restored.
+    const QString elsewhere = dir_.filePath(QStringLiteral("copy.dat"));
+    ASSERT_TRUE(QFile::copy(copy, elsewhere));
+    ASSERT_TRUE(QDir(dir_.filePath(QStringLiteral("backups"))).removeRecursively());
+    QFile blocker(dir_.filePath(QStringLiteral("backups")));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    change = model_.Restore(elsewhere);
+    EXPECT_TRUE(change.WriteError.startsWith(QStringLiteral("The collection was not replaced"))) << change.WriteError.toStdString();
 
     QFile after(Path());
     ASSERT_TRUE(after.open(QIODevice::ReadOnly));
@@ -126,7 +129,7 @@ TEST_F(CollectionBackupTest, AFailedBackupIsReportedWithTheWriteDoneAllTheSame)
     const CollectionChange change = model_.Add({u"b", u"2"});
     EXPECT_TRUE(change.Written());
     EXPECT_TRUE(change.Report().startsWith(QStringLiteral("The daily backup was not made: Cannot create folder")))
-        << change.Report();
+        << change.Report().toStdString();
     EXPECT_EQ(StoredTitles(Path()), QStringList({"b", "a"}));
 }
 
