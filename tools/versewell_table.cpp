@@ -135,13 +135,18 @@ int Import(const QString& textsPath, const QStringList& files)
     const TextFilesRead read = ReadTextFiles(files);
     if (!read.Texts.empty()) {
         AddImportedTexts(table, read.Texts);
+        QString backupProblem;
+        bool written = true;
         try {
-            if (const std::optional<QString> problem = SaveTextsFile(table, textsPath, QDate::currentDate()))
-                PrintLine(stderr, QStringLiteral("The daily backup was not made: %1").arg(*problem));
+            SaveTextsFile(table, textsPath, QDate::currentDate(), &backupProblem);
         } catch (const TableError& e) {
             std::fprintf(stderr, "%s\n", e.what());
-            return 1;
+            written = false;
         }
+        if (!backupProblem.isEmpty())
+            PrintLine(stderr, QStringLiteral("The daily backup was not made: %1").arg(backupProblem));
+        if (!written)
+            return 1;
     }
     for (const ImportedText& text : read.Texts) {
         PrintLine(stdout, QStringLiteral("added \"%1\" from %2 (%3)")

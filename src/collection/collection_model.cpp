@@ -190,7 +190,7 @@ CollectionChange TextCollection::Write()
         return change;
     }
     try {
-        change.BackupError = SaveTextsFile(table_, path_, clock_().date()).value_or(QString());
+        SaveTextsFile(table_, path_, clock_().date(), &change.BackupError);
     } catch (const TableError& error) {
         unwritten_ = true;
         change.WriteError = QString::fromUtf8(error.what());

@@ -133,11 +133,12 @@ std::optional<QString> BackUpNow(const QString& textsPath, const QDateTime& now,
     return std::nullopt;
 }
 
-std::optional<QString> SaveTextsFile(TMemoryTable& table, const QString& textsPath, QDate today)
+void SaveTextsFile(TMemoryTable& table, const QString& textsPath, QDate today, QString* backupProblem)
 {
-    std::optional<QString> backupProblem = BackUpBeforeWrite(textsPath, today);
+    const std::optional<QString> problem = BackUpBeforeWrite(textsPath, today);
+    if (backupProblem)
+        *backupProblem = problem.value_or(QString());
     SaveTableFile(table, textsPath);
-    return backupProblem;
 }
 
 std::vector<TextsBackup> ListBackups(const QString& textsPath)

@@ -33,9 +33,10 @@ std::optional<QString> BackUpBeforeWrite(const QString& textsPath, QDate today);
 std::optional<QString> BackUpNow(const QString& textsPath, const QDateTime& now, QString* copyPath = nullptr);
 
 // Saves the table to `textsPath` after the day's copy (BackUpBeforeWrite).
-// A failed copy does not stop the write: its reason is returned. A failed
-// write throws TableError as SaveTableFile does.
-std::optional<QString> SaveTextsFile(TMemoryTable& table, const QString& textsPath, QDate today);
+// A failed copy does not stop the write: its reason goes to *backupProblem
+// (left empty when the copy was made or needed none) before the write is
+// tried. A failed write throws TableError as SaveTableFile does.
+void SaveTextsFile(TMemoryTable& table, const QString& textsPath, QDate today, QString* backupProblem);
 
 struct TextsBackup {
     QString Path;

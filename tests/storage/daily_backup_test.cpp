@@ -30,7 +30,9 @@ protected:
     std::optional<QString> WriteOn(QDate day, const char16_t* title)
     {
         InsertTextRecord(table_, title, u"body");
-        return SaveTextsFile(table_, Path(), day);
+        QString problem;
+        SaveTextsFile(table_, Path(), day, &problem);
+        return problem.isEmpty() ? std::nullopt : std::optional<QString>(problem);
     }
     static QStringList TitlesIn(const QString& path)
     {
