@@ -15,11 +15,6 @@
 namespace versewell {
 
 namespace {
-QByteArray Utf8Of(const std::u16string& text)
-{
-    return QByteArray::fromStdString(WideToUtf8(text));
-}
-
 QByteArray ReadWhole(const QString& path)
 {
     QFile file(path);
