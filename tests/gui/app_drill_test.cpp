@@ -193,6 +193,32 @@ TEST_F(DrillApp, WriteItOutChecksTheAttemptAndRecordsIt)
     EXPECT_FALSE(panel->isVisible());
 }
 
+TEST_F(DrillApp, EscKeepsAnUncheckedAttemptForTheNextWriteOut)
+{
+    Start();
+    LoadText(u"It was many and many\r\na year ago");
+    QTest::keyClick(form1_->View(), Qt::Key_R);
+    WriteOutPanel* panel = form2_->WriteOut();
+    QTest::keyClicks(panel->Attempt(), u"it was many and"_qs);
+    QTest::keyClick(panel->Attempt(), Qt::Key_Escape);  // closes it, before any check
+    ASSERT_FALSE(panel->isVisible());
+    EXPECT_TRUE(Records().empty());
+
+    QTest::keyClick(form1_->View(), Qt::Key_R);
+    ASSERT_TRUE(panel->isVisible());
+    EXPECT_EQ(panel->Attempt()->toPlainText(), u"it was many and"_qs);  // the draft is back
+    QTest::keyClick(panel->Attempt(), Qt::Key_Return, Qt::ControlModifier);
+    QTest::keyClick(panel->CloseButton(), Qt::Key_Space);
+    QTest::keyClick(form1_->View(), Qt::Key_R);
+    EXPECT_TRUE(panel->Attempt()->toPlainText().isEmpty());  // a checked attempt starts anew
+
+    QTest::keyClicks(panel->Attempt(), u"a year"_qs);
+    QTest::keyClick(panel->Attempt(), Qt::Key_Escape);
+    LoadText(u"Another text");
+    QTest::keyClick(form1_->View(), Qt::Key_R);
+    EXPECT_TRUE(panel->Attempt()->toPlainText().isEmpty());  // a draft belongs to its text
+}
+
 TEST_F(DrillApp, ADamagedProgressFileIsKeptAsideAndAReadOnlyFolderLosesNothing)
 {
     StartCovered(u"It was");
