@@ -42,10 +42,10 @@ protected:
 };
 } // namespace
 
-TEST(HelpText, HasItsThirtyTwoLines)
+TEST(HelpText, HasItsLinesAndListsEveryKey)
 {
     const QStringList lines = HelpTextLines();
-    ASSERT_EQ(lines.size(), 32);
+    ASSERT_EQ(lines.size(), 35);
     EXPECT_EQ(lines[0], QString());
     EXPECT_EQ(lines[1], QStringLiteral("Memorize faster by Practicing Recalling instead of Repeating"));
     const qsizetype words = lines[3].split(QLatin1Char(' '), Qt::SkipEmptyParts).size();
@@ -56,8 +56,11 @@ TEST(HelpText, HasItsThirtyTwoLines)
     EXPECT_EQ(lines[16], QStringLiteral("First letter & blanks  [ F ]    Scramble words  [ S ]"));
     EXPECT_EQ(lines[21], QStringLiteral("Cycle trough modes     [ Up,Down ]"));
     EXPECT_EQ(lines[31], QStringLiteral("Reveal on click/hover  [ H ]"));
+    // The drills' keys close the list.
+    EXPECT_EQ(lines[33], QStringLiteral("Type the first letters [ T ]"));
+    EXPECT_EQ(lines[34], QStringLiteral("Write it out           [ R ]"));
     // The shortcut columns line up in the fixed-width font.
-    for (int i = 14; i < 18; ++i)
+    for (int i : {14, 15, 16, 17, 19, 21, 22, 24, 25, 26, 27, 28, 29, 30, 31, 33, 34})
         EXPECT_EQ(lines[i].indexOf(QLatin1Char('[')), 23) << i;
 }
 
@@ -76,8 +79,8 @@ TEST_F(InformationPanelTest, OpensOverTheViewAreaWithItsBarAndButtons)
     EXPECT_EQ(panel_.ScrollBar()->geometry(), QRect(700 - 26, 41, 26, 500 - 41));
 
     const RichMemo* viewer = panel_.Viewer();
-    EXPECT_EQ(viewer->Text().split(QStringLiteral("\r\n")).size(), 32);
-    EXPECT_GT(viewer->LineCount(), 32);  // the paragraph wraps
+    EXPECT_EQ(viewer->Text().split(QStringLiteral("\r\n")).size(), 35);
+    EXPECT_GT(viewer->LineCount(), 35);  // the paragraph wraps
     EXPECT_TRUE(panel_.ScrollBar()->isVisible());
     EXPECT_EQ(panel_.ScrollBar()->Maximum(), viewer->LineCount() - viewer->VisibleLineCount() + 1);
 
