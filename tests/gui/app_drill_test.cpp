@@ -130,6 +130,26 @@ TEST_F(DrillApp, ACyrillicTextIsTypedOnACyrillicLayout)
     EXPECT_EQ(Records()[0].Recalled, 3);
 }
 
+TEST_F(DrillApp, AHeldKeyAnswersOneWordOnly)
+{
+    StartCovered(u"It was many");
+    // T held down: its repeats come while the drill already runs.
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_T, Qt::NoModifier, u"t"_qs);
+    QApplication::sendEvent(form1_->View(), &press);
+    ASSERT_TRUE(form1_->Drill().Running());
+    for (int i = 0; i < 3; ++i) {
+        QKeyEvent repeat(QEvent::KeyPress, Qt::Key_T, Qt::NoModifier, u"t"_qs, true);
+        QApplication::sendEvent(form1_->View(), &repeat);
+    }
+    EXPECT_EQ(Count(), Dot(u"0 / 3 \u00B7 0 wrong \u00B7 0 prompted"));
+    Key(Qt::Key_I, u"i"_qs);
+    QKeyEvent held(QEvent::KeyPress, Qt::Key_W, Qt::NoModifier, u"w"_qs);
+    QApplication::sendEvent(form1_->View(), &held);
+    QKeyEvent again(QEvent::KeyPress, Qt::Key_W, Qt::NoModifier, u"w"_qs, true);
+    QApplication::sendEvent(form1_->View(), &again);
+    EXPECT_EQ(Count(), Dot(u"2 / 3 \u00B7 0 wrong \u00B7 0 prompted"));
+}
+
 TEST_F(DrillApp, AWordRevealedBeforeItIsReachedIsPrompted)
 {
     StartCovered(u"It was many and many");
