@@ -3,6 +3,7 @@
 
 #include "app/frame_image.h"
 #include "app/mode_bar.h"
+#include "widgets/check_label.h"
 #include "app/title_strip.h"
 #include "practice/drill_record.h"
 #include "practice/drill_result_panel.h"
@@ -168,6 +169,21 @@ TEST_F(DrillApp, AWordRevealedBeforeItIsReachedIsPrompted)
     ASSERT_EQ(records.size(), 1u);
     EXPECT_EQ(records[0].Recalled, 2);
     EXPECT_EQ(records[0].Prompted, 3);
+}
+
+TEST_F(DrillApp, WordsShownByAModeChangedWithTheMouseArePrompted)
+{
+    StartCovered(u"It was many");
+    QTest::keyClick(form1_->View(), Qt::Key_T);
+    // "Show all" for a look, then back to "Cover text", before any word is typed.
+    QTest::mousePress(form1_->Modes()->ModeLabel(DisplayMode::ShowAll), Qt::LeftButton);
+    QTest::mousePress(form1_->Modes()->ModeLabel(DisplayMode::CoverText), Qt::LeftButton);
+    ASSERT_EQ(form1_->State().CurrentMode, static_cast<int>(DisplayMode::CoverText));
+    ASSERT_TRUE(form1_->Drill().Running());
+    Type(u"iwm"_qs);
+    ASSERT_EQ(Records().size(), 1u);
+    EXPECT_EQ(Records()[0].Recalled, 0);
+    EXPECT_EQ(Records()[0].Prompted, 3);
 }
 
 TEST_F(DrillApp, VisibleFirstLettersPromptAndTheTitleStripMenuStartsTheDrills)
