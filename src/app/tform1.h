@@ -257,7 +257,7 @@ private:
     // Recall drills (tform1_drill.cpp).
     void CreateDrillControls();
     void ConnectPracticePanels();
-    bool DrillTyped(int key, const QString& text);
+    bool DrillTyped(int key, const QString& text, bool autoRepeat);
     void DrillRecomposed();
     void DrillRevealed(QPoint pos);
     void ShowDrillCaption();

@@ -150,14 +150,16 @@ void TForm1::ClosePracticePanel()
         form2_->DrillResult()->CloseButton()->click();
 }
 
-bool TForm1::DrillTyped(int key, const QString& text)
+bool TForm1::DrillTyped(int key, const QString& text, bool autoRepeat)
 {
     if (!drillSession_ || !drillSession_->Running() || key == KeyEscape)
         return false;
     // The editor and the collection panel keep their keys over a drill.
     if (form2_ && (form2_->Editor()->isVisible() || form2_->Collection()->isVisible()))
         return false;
-    if (drillSession_->Type(text)) {
+    // A held key answers one word: its repeats (the T that started the
+    // drill among them) are taken and do nothing.
+    if (!autoRepeat && drillSession_->Type(text)) {
         ShowDrillCaption();
         if (drillSession_->Finished())
             EndDrill();

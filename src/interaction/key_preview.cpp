@@ -38,7 +38,7 @@ bool KeyPreview::eventFilter(QObject* watched, QEvent* event)
             handlers_.KeyUp(key, keyEvent.isAutoRepeat());
         return false;
     }
-    if (handlers_.Typed && handlers_.Typed(key, keyEvent.text())) {
+    if (handlers_.Typed && handlers_.Typed(key, keyEvent.text(), keyEvent.isAutoRepeat())) {
         event->accept();
         return true;
     }

@@ -22,9 +22,9 @@ public:
         std::function<void(int key, bool autoRepeat)> KeyUp;
         std::function<bool(QWidget* receiver, int key)> Swallow;
         // Shown a key-down first, with the text the key types on the current
-        // layout; true takes the key: it goes to neither KeyDown nor the
-        // focused control.
-        std::function<bool(int key, const QString& text)> Typed;
+        // layout and whether it is a repeat of a held key; true takes the
+        // key: it goes to neither KeyDown nor the focused control.
+        std::function<bool(int key, const QString& text, bool autoRepeat)> Typed;
     };
 
     // Installs itself on the application object; removed when destroyed.

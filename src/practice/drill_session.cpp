@@ -84,6 +84,9 @@ bool DrillSession::Recomposed()
     view_.ClearLineOverlays();
     if (!drill_->Follow(state_))
         return false;
+    // What the new composition shows of the words ahead has been seen.
+    if (running_)
+        drill_->RevealedShown(state_);
     int last = -1;
     for (int w = 0; w < drill_->Next(); ++w) {
         if (drill_->Word(w).Line != last)

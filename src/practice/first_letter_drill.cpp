@@ -59,6 +59,31 @@ void FirstLetterDrill::RevealedAll()
     std::fill(revealed_.begin() + static_cast<std::ptrdiff_t>(next_), revealed_.end(), std::uint8_t{1});
 }
 
+void FirstLetterDrill::RevealedShown(const ViewState& state)
+{
+    const std::vector<std::string>& shown = ShownLineList(state);
+    std::size_t i = next_;
+    while (i < words_.size()) {
+        // One walk over each line's entries, words in token order.
+        const int line = words_[i].Line;
+        const std::string_view entries =
+            line < static_cast<int>(shown.size()) ? std::string_view(shown[static_cast<std::size_t>(line)]) : std::string_view();
+        std::size_t at = 0;
+        int token = 0;
+        for (; i < words_.size() && words_[i].Line == line; ++i) {
+            for (; token < words_[i].Token && at < entries.size(); ++token) {
+                const std::size_t end = entries.find('\0', at);
+                at = end == std::string_view::npos ? entries.size() : end + 1;
+            }
+            if (at >= entries.size())
+                continue;
+            const std::size_t end = entries.find('\0', at);
+            if (ShowsLetter(entries.substr(at, end == std::string_view::npos ? std::string_view::npos : end - at)))
+                revealed_[i] = 1;
+        }
+    }
+}
+
 void FirstLetterDrill::End()
 {
     while (!Finished())

@@ -49,6 +49,9 @@ public:
     void Revealed(int word);
     // Every word not reached yet was shown (quick reveal).
     void RevealedAll();
+    // The words not reached yet that `state`'s composition lets be seen (a
+    // mode or amount changed with the mouse) count as revealed.
+    void RevealedShown(const ViewState& state);
     // Ends the drill early: the words not reached count as wrong.
     void End();
 

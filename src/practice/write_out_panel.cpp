@@ -92,10 +92,13 @@ WriteOutPanel::WriteOutPanel(QWidget* parent)
 
 void WriteOutPanel::Open(std::vector<std::string> textLines, const QFont& viewFont)
 {
+    // An attempt closed before its check is the learner's work: it comes
+    // back for the same text. A checked one, or another text, starts anew.
+    if (checked_ || textLines != textLines_)
+        attempt_->clear();
     textLines_ = std::move(textLines);
     attempt_->setFont(viewFont);
     result_->setFont(viewFont);
-    attempt_->clear();
     ShowAttempt(true);
     show();
     raise();

@@ -23,7 +23,8 @@ class WriteOutPanel : public QWidget {
 public:
     explicit WriteOutPanel(QWidget* parent = nullptr);
 
-    // Opens empty, where it stands, for the view lines of the loaded text.
+    // Opens where it stands, for the view lines of the loaded text: empty,
+    // or with the attempt left unchecked at the last closing for the same lines.
     void Open(std::vector<std::string> textLines, const QFont& viewFont);
     void Check();
     bool Checked() const { return checked_; }

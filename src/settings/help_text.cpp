@@ -47,6 +47,9 @@ constexpr const char* HelpLines[] = {
     "Show line numbers      [ N ]",
     "Reveal line/word       [ W ]",
     "Reveal on click/hover  [ H ]",
+    "",
+    "Type the first letters [ T ]",
+    "Write it out           [ R ]",
 };
 } // namespace
 

@@ -3,6 +3,7 @@
 
 #include "app/frame_image.h"
 #include "app/mode_bar.h"
+#include "widgets/check_label.h"
 #include "app/title_strip.h"
 #include "practice/drill_record.h"
 #include "practice/drill_result_panel.h"
@@ -130,6 +131,26 @@ TEST_F(DrillApp, ACyrillicTextIsTypedOnACyrillicLayout)
     EXPECT_EQ(Records()[0].Recalled, 3);
 }
 
+TEST_F(DrillApp, AHeldKeyAnswersOneWordOnly)
+{
+    StartCovered(u"It was many");
+    // T held down: its repeats come while the drill already runs.
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_T, Qt::NoModifier, u"t"_qs);
+    QApplication::sendEvent(form1_->View(), &press);
+    ASSERT_TRUE(form1_->Drill().Running());
+    for (int i = 0; i < 3; ++i) {
+        QKeyEvent repeat(QEvent::KeyPress, Qt::Key_T, Qt::NoModifier, u"t"_qs, true);
+        QApplication::sendEvent(form1_->View(), &repeat);
+    }
+    EXPECT_EQ(Count(), Dot(u"0 / 3 \u00B7 0 wrong \u00B7 0 prompted"));
+    Key(Qt::Key_I, u"i"_qs);
+    QKeyEvent held(QEvent::KeyPress, Qt::Key_W, Qt::NoModifier, u"w"_qs);
+    QApplication::sendEvent(form1_->View(), &held);
+    QKeyEvent again(QEvent::KeyPress, Qt::Key_W, Qt::NoModifier, u"w"_qs, true);
+    QApplication::sendEvent(form1_->View(), &again);
+    EXPECT_EQ(Count(), Dot(u"2 / 3 \u00B7 0 wrong \u00B7 0 prompted"));
+}
+
 TEST_F(DrillApp, AWordRevealedBeforeItIsReachedIsPrompted)
 {
     StartCovered(u"It was many and many");
@@ -148,6 +169,21 @@ TEST_F(DrillApp, AWordRevealedBeforeItIsReachedIsPrompted)
     ASSERT_EQ(records.size(), 1u);
     EXPECT_EQ(records[0].Recalled, 2);
     EXPECT_EQ(records[0].Prompted, 3);
+}
+
+TEST_F(DrillApp, WordsShownByAModeChangedWithTheMouseArePrompted)
+{
+    StartCovered(u"It was many");
+    QTest::keyClick(form1_->View(), Qt::Key_T);
+    // "Show all" for a look, then back to "Cover text", before any word is typed.
+    QTest::mousePress(form1_->Modes()->ModeLabel(DisplayMode::ShowAll), Qt::LeftButton);
+    QTest::mousePress(form1_->Modes()->ModeLabel(DisplayMode::CoverText), Qt::LeftButton);
+    ASSERT_EQ(form1_->State().CurrentMode, static_cast<int>(DisplayMode::CoverText));
+    ASSERT_TRUE(form1_->Drill().Running());
+    Type(u"iwm"_qs);
+    ASSERT_EQ(Records().size(), 1u);
+    EXPECT_EQ(Records()[0].Recalled, 0);
+    EXPECT_EQ(Records()[0].Prompted, 3);
 }
 
 TEST_F(DrillApp, VisibleFirstLettersPromptAndTheTitleStripMenuStartsTheDrills)
@@ -191,6 +227,32 @@ TEST_F(DrillApp, WriteItOutChecksTheAttemptAndRecordsIt)
     EXPECT_EQ(records[0].Lines, "2");
     QTest::keyClick(form1_->View(), Qt::Key_Escape);
     EXPECT_FALSE(panel->isVisible());
+}
+
+TEST_F(DrillApp, EscKeepsAnUncheckedAttemptForTheNextWriteOut)
+{
+    Start();
+    LoadText(u"It was many and many\r\na year ago");
+    QTest::keyClick(form1_->View(), Qt::Key_R);
+    WriteOutPanel* panel = form2_->WriteOut();
+    QTest::keyClicks(panel->Attempt(), u"it was many and"_qs);
+    QTest::keyClick(panel->Attempt(), Qt::Key_Escape);  // closes it, before any check
+    ASSERT_FALSE(panel->isVisible());
+    EXPECT_TRUE(Records().empty());
+
+    QTest::keyClick(form1_->View(), Qt::Key_R);
+    ASSERT_TRUE(panel->isVisible());
+    EXPECT_EQ(panel->Attempt()->toPlainText(), u"it was many and"_qs);  // the draft is back
+    QTest::keyClick(panel->Attempt(), Qt::Key_Return, Qt::ControlModifier);
+    QTest::keyClick(panel->CloseButton(), Qt::Key_Space);
+    QTest::keyClick(form1_->View(), Qt::Key_R);
+    EXPECT_TRUE(panel->Attempt()->toPlainText().isEmpty());  // a checked attempt starts anew
+
+    QTest::keyClicks(panel->Attempt(), u"a year"_qs);
+    QTest::keyClick(panel->Attempt(), Qt::Key_Escape);
+    LoadText(u"Another text");
+    QTest::keyClick(form1_->View(), Qt::Key_R);
+    EXPECT_TRUE(panel->Attempt()->toPlainText().isEmpty());  // a draft belongs to its text
 }
 
 TEST_F(DrillApp, ADamagedProgressFileIsKeptAsideAndAReadOnlyFolderLosesNothing)

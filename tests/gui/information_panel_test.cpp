@@ -44,10 +44,10 @@ protected:
 };
 } // namespace
 
-TEST(HelpText, HasItsThirtyThreeLines)
+TEST(HelpText, HasItsLinesAndListsEveryKey)
 {
     const QStringList lines = HelpTextLines();
-    ASSERT_EQ(lines.size(), 33);
+    ASSERT_EQ(lines.size(), 36);
     EXPECT_EQ(lines[0], QString());
     EXPECT_EQ(lines[1], QStringLiteral("Memorize faster by Practicing Recalling instead of Repeating"));
     const qsizetype words = lines[3].split(QLatin1Char(' '), Qt::SkipEmptyParts).size();
@@ -60,8 +60,11 @@ TEST(HelpText, HasItsThirtyThreeLines)
     EXPECT_EQ(lines[25], QStringLiteral("Increase/Decrease font [ + - ]"));
     EXPECT_EQ(lines[26], QStringLiteral("Normal font size       [ Ctrl+0 ]"));
     EXPECT_EQ(lines[32], QStringLiteral("Reveal on click/hover  [ H ]"));
+    // The drills' keys close the list.
+    EXPECT_EQ(lines[34], QStringLiteral("Type the first letters [ T ]"));
+    EXPECT_EQ(lines[35], QStringLiteral("Write it out           [ R ]"));
     // The shortcut columns line up in the fixed-width font.
-    for (int i = 14; i < 18; ++i)
+    for (int i : {14, 15, 16, 17, 19, 21, 22, 24, 25, 26, 27, 28, 29, 30, 31, 32, 34, 35})
         EXPECT_EQ(lines[i].indexOf(QLatin1Char('[')), 23) << i;
 }
 
@@ -80,8 +83,8 @@ TEST_F(InformationPanelTest, OpensOverTheViewAreaWithItsBarAndButtons)
     EXPECT_EQ(panel_.ScrollBar()->geometry(), QRect(700 - 26, 41, 26, 500 - 41));
 
     const RichMemo* viewer = panel_.Viewer();
-    EXPECT_EQ(viewer->Text().split(QStringLiteral("\r\n")).size(), 33);
-    EXPECT_GT(viewer->LineCount(), 33);  // the paragraph wraps
+    EXPECT_EQ(viewer->Text().split(QStringLiteral("\r\n")).size(), 36);
+    EXPECT_GT(viewer->LineCount(), 36);  // the paragraph wraps
     EXPECT_TRUE(panel_.ScrollBar()->isVisible());
     EXPECT_EQ(panel_.ScrollBar()->Maximum(), viewer->LineCount() - viewer->VisibleLineCount() + 1);
 

@@ -161,7 +161,7 @@ protected:
             .KeyDown = [this](int key, bool repeat) { heard.push_back({key, true, repeat}); },
             .KeyUp = [this](int key, bool repeat) { heard.push_back({key, false, repeat}); },
             .Swallow = [this](QWidget* receiver, int key) { return receiver == view && key == KeyLeft; },
-            .Typed = [this](int, const QString& text) {
+            .Typed = [this](int, const QString& text, bool) {
                 typed.push_back(text);
                 return takeTyped;
             },
