@@ -47,8 +47,6 @@ bool SheetRowPainter::Draw(QStringView row, qreal x, qreal y, bool covered)
             flush(i);
             covered = !covered;
             start = i + 1;
-            if (start < row.size())
-                kind = kindOf(row[start]);
             continue;
         }
         const Run here = kindOf(c);

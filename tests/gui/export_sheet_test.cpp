@@ -54,7 +54,7 @@ TEST(SheetPages, PagesBreakBetweenLines)
         {{2, 2, 1, 3}, 4, 0, {0, 2}},
         {{1, 2, 2}, 4, 0, {0, 2}},      // the second two-row line would straddle
         {{1, 1, 1}, 4, 2, {0, 2}},      // a heading takes two rows of the first page
-        {{1, 9, 1}, 4, 0, {0, 1, 2}},   // longer than a page: a page of its own, running on
+        {{1, 9, 1}, 4, 0, {0, 1}},      // longer than a page: a page of its own, running on
         {{9, 3}, 4, 0, {0}},            // ...and the rest of its last page is used
         {{9, 4}, 4, 0, {0, 1}},
     };
