@@ -1,7 +1,6 @@
 #include "export/sheet_builder.h"
 
 #include "export/sheet_pages.h"
-#include "export/sheet_row.h"
 #include "widgets/memo_layout.h"
 #include "widgets/memo_painter.h"
 #include "widgets/text_metrics.h"
@@ -39,10 +38,13 @@ public:
     SheetLayout(QPdfWriter& writer, QPainter& painter, const PracticeSheet& sheet)
         : writer_(writer), painter_(painter), sheet_(sheet),
           metrics_(PageFont(sheet.Font, writer.resolution())),
-          rows_(painter, metrics_, Qt::black, MemoPainter::CoverBackColor(), MemoPainter::DigitColor())
+          rows_(metrics_, Qt::black), numbers_(metrics_, NumberColor(), false)
     {
-        lineHeight_ = std::max(1, metrics_.LineHeight());
-        rowsPerPage_ = std::max(1, writer.height() / lineHeight_ - kHeaderRows);
+        rows_.SetCoverLetters(false);
+        // A quarter line between rows keeps the cover boxes of neighbouring
+        // rows apart on paper.
+        rowHeight_ = std::max(1, metrics_.LineHeight() * 5 / 4);
+        rowsPerPage_ = std::max(1, writer.height() / rowHeight_ - kHeaderRows);
         headerFont_ = metrics_.Font();
         headerFont_.setBold(true);
     }
@@ -54,15 +56,16 @@ private:
     void DrawHeader();
     void DrawHeading(const QString& heading);
     void NextRow();
-    qreal RowTop() const { return static_cast<qreal>(row_) * lineHeight_; }
+    qreal RowTop() const { return static_cast<qreal>(row_) * rowHeight_; }
 
     QPdfWriter& writer_;
     QPainter& painter_;
     const PracticeSheet& sheet_;
     TextMetrics metrics_;
-    SheetRowPainter rows_;
+    MemoPainter rows_;
+    MemoPainter numbers_;
     QFont headerFont_;
-    int lineHeight_ = 1;
+    int rowHeight_ = 1;  // a line of the font and the gap under it
     int rowsPerPage_ = 1;
     int row_ = 0;
     bool anyPage_ = false;
@@ -88,7 +91,7 @@ void SheetLayout::DrawHeader()
     const QString title = fm.elidedText(sheet_.Title, Qt::ElideRight, std::max<qreal>(0, width - dateWidth - gap));
     painter_.drawText(QPointF(0, metrics_.Ascent()), title);
     painter_.drawText(QPointF(width - dateWidth, metrics_.Ascent()), sheet_.Date);
-    const qreal ruleY = lineHeight_ * 1.3;
+    const qreal ruleY = rowHeight_ * 1.3;
     painter_.setPen(QPen(Qt::black, std::max(1.0, writer_.resolution() / 144.0)));
     painter_.drawLine(QPointF(0, ruleY), QPointF(width, ruleY));
     painter_.setFont(metrics_.Font());
@@ -142,14 +145,14 @@ void SheetLayout::Section(const QList<SheetLine>& lines, const QString& heading)
             ++nextStart;
         }
         const QString number = QString::number(lines[i].Number);
-        painter_.setPen(NumberColor());
-        painter_.drawText(QPointF(numberWidth - metrics_.Width(number), RowTop() + metrics_.Ascent()), number);
+        numbers_.DrawLine(painter_, numberWidth - metrics_.Width(number), row_ * rowHeight_, number, false);
         bool covered = false;
         const auto& rows = pieces[static_cast<size_t>(i)];
         for (size_t r = 0; r < rows.size(); ++r) {
             if (r > 0)
                 NextRow();
-            covered = rows_.Draw(rows[r], textLeft, RowTop(), covered);
+            rows_.DrawLine(painter_, textLeft, row_ * rowHeight_, rows[r], covered);
+            covered = covered != (rows[r].count(QChar(3)) % 2 == 1);
         }
         ++row_;  // the next line's page start, if any, comes from the list above
     }

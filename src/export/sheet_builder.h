@@ -9,9 +9,12 @@ namespace versewell {
 //
 // Every page: the title at the left and the date at the right of a header
 // with a rule under it; then rows of the sheet's font, each line's number
-// right-aligned in a margin column left of its first row. Lines wrap at the
-// page's width by the text view's rules; a page breaks between lines, never
-// inside one (only a line longer than a whole page runs on). The shown lines
+// right-aligned in a margin column left of its first row. Rows are drawn as
+// the text view draws them (widgets/memo_painter.h: digits in blue), except
+// that a covered stretch is its grey box alone, with no letters under it.
+// Lines wrap at the page's width by the text view's rules; a page breaks
+// between lines, never inside one (only a line longer than a whole page runs
+// on). The shown lines
 // come first; the answer key starts on a new page under the heading
 // "Answer key".
 //

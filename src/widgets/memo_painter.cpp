@@ -45,6 +45,8 @@ void MemoPainter::DrawRun(QPainter& painter, int x, int y, QStringView run, Run 
     const int width = metrics_.Width(run);
     if (covered && width > 0)
         painter.fillRect(x, y, width, metrics_.LineHeight(), CoverBackColor());
+    if (covered && !coverLetters_)
+        return;
 
     const QColor color = kind == Run::Digits ? DigitColor() : (covered ? CoverTextColor() : textColor_);
     const QFont& font = kind == Run::Digits ? metrics_.DigitFont() : metrics_.Font();

@@ -28,6 +28,10 @@ public:
     // With styleDigits false, digits are drawn like any other character.
     MemoPainter(const TextMetrics& metrics, QColor textColor, bool styleDigits = true);
 
+    // With letters off, a covered stretch is the box alone, digits included:
+    // nothing of it can be read, nor copied out of a printed page.
+    void SetCoverLetters(bool drawn) { coverLetters_ = drawn; }
+
     // Draws line with its left edge at x and its top at y; covered is the
     // cover style at the start of the line.
     void DrawLine(QPainter& painter, int x, int y, QStringView line, bool covered) const;
@@ -40,6 +44,7 @@ private:
     const TextMetrics& metrics_;
     QColor textColor_;
     bool styleDigits_;
+    bool coverLetters_ = true;
 };
 
 } // namespace versewell
