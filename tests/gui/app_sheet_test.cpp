@@ -7,6 +7,7 @@
 #include "app/sheet_export.h"
 #include "app/title_strip.h"
 #include "pdf_text.h"
+#include "widgets/check_label.h"
 #include "widgets/rich_memo.h"
 #include "widgets/track_bar.h"
 
