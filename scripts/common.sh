@@ -18,6 +18,7 @@ PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   desktop-file-utils appstream
   xvfb xdotool xclip x11-utils x11-xkb-utils imagemagick jq poppler-utils
+  chromium
   clang libclang-rt-14-dev
 )
 
@@ -63,6 +64,55 @@ configure_and_build() {
   else
     cmake --build "$BUILD_DIR" --parallel "$(nproc)" --target versewell
   fi
+}
+
+# run_skipped_as_user CTEST_LOG: reruns, as the unprivileged user "nobody",
+# every test that the CTest run in CTEST_LOG (its output) reports as skipped.
+# Some tests skip as root, who reads and writes any file; run as root (as
+# on CI) this runs them where they mean something. Each runs from a copy of
+# its program in a folder of its own, with the test's environment and a home
+# of its own. A test that fails makes the status non-zero; one that skips
+# again skips for another reason than the user's rights (the file system)
+# and is named as such.
+run_skipped_as_user() {
+  local names
+  names=$(sed -n 's/^[[:space:]]*[0-9]\{1,\} - \(.*\) (Skipped)$/\1/p' "$1")
+  [ -n "$names" ] || return 0
+  local tests status=0 name work
+  tests=$(cd "$BUILD_DIR" && ctest --show-only=json-v1) || return
+  while IFS= read -r name; do
+    work=$(mktemp -d) || return
+    chmod 755 "$work"
+    mkdir -p "$work/home"
+    local -a command=() environment=()
+    mapfile -t command < <(jq -r --arg n "$name" '.tests[] | select(.name == $n) | .command[]' <<<"$tests")
+    mapfile -t environment < <(jq -r --arg n "$name" \
+      '.tests[] | select(.name == $n) | .properties[]? | select(.name == "ENVIRONMENT") | .value[]' <<<"$tests")
+    if [ "${#command[@]}" -eq 0 ]; then
+      echo "Cannot find the command of $name" >&2
+      status=1
+    else
+      install -m 755 "${command[0]}" "$work/program"
+      chown -R 65534:65534 "$work/home"
+      echo "Running as nobody: $name"
+      if (cd "$work" && env -i PATH=/usr/bin:/bin HOME="$work/home" TMPDIR="$work/home" "${environment[@]}" \
+            setpriv --reuid=65534 --regid=65534 --clear-groups -- "$work/program" "${command[@]:1}") \
+            >"$work/output" 2>&1 </dev/null; then
+        if grep -q '\[  SKIPPED \]' "$work/output"; then
+          grep -A1 ': Skipped$' "$work/output" || true
+          echo "    Skipped as nobody too: not a matter of the user's rights"
+        else
+          echo "    Passed"
+        fi
+      else
+        cat "$work/output"
+        echo "$name failed as nobody" >&2
+        status=1
+      fi
+    fi
+    rm -rf "$work"
+  done <<<"$names"
+  return "$status"
 }
 
 # Builds the libFuzzer targets with clang in their own build folder and runs

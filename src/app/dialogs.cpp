@@ -41,7 +41,7 @@ public:
     // Height of the text laid out `width` pixels wide.
     int HeightFor(int width) const
     {
-        QTextLayout layout(text_, font());
+        QTextLayout layout(Displayed(), font());
         return int(std::ceil(Lay(layout, width)));
     }
 
@@ -50,12 +50,20 @@ protected:
     {
         QPainter painter(this);
         painter.setPen(Qt::white);
-        QTextLayout layout(text_, font());
+        QTextLayout layout(Displayed(), font());
         Lay(layout, width());
         layout.draw(&painter, QPointF(0, 0));
     }
 
 private:
+    // A text layout breaks lines only at line separators, not at "\n".
+    QString Displayed() const
+    {
+        QString shown = text_;
+        shown.replace(QLatin1Char('\n'), QChar::LineSeparator);
+        return shown;
+    }
+
     qreal Lay(QTextLayout& layout, int width) const
     {
         QTextOption option;
@@ -126,11 +134,15 @@ bool TForm3::ShowMessageBox(QWidget* owner, const QString& message, const QStrin
     flatButton2_->hide();
     flatButton1_->setText(firstCaption);
     flatButton2_->setText(secondCaption);
+    // A caption longer than a button holds ("Save a copy") widens its button.
+    for (FlatButton* button : {flatButton1_, flatButton2_})
+        button->resize(std::max(60, button->fontMetrics().horizontalAdvance(button->text()) + 16), 25);
     flatButton1_->setVisible(!firstCaption.isEmpty());
     flatButton2_->setVisible(!secondCaption.isEmpty());
     const int textRoom = BoxSize.height() - ButtonsFromFoot - 2 * TextMargin;
     const int textHeight = wideLabel1_->HeightFor(BoxSize.width() - 2 * TextMargin);
     setFixedSize(BoxSize.width(), BoxSize.height() + std::max(0, textHeight - textRoom));
+    LayOut();  // the buttons' widths may have changed with the same size
     if (owner) {
         const QRect main = owner->frameGeometry();
         move(main.left() + main.width() / 2 - width() / 2, main.top() + main.height() / 2 - height() / 2);
@@ -158,13 +170,21 @@ void TForm3::keyPressEvent(QKeyEvent* event)
 void TForm3::resizeEvent(QResizeEvent* event)
 {
     QDialog::resizeEvent(event);
+    LayOut();
+}
+
+void TForm3::LayOut()
+{
     const int w = width();
     const int h = height();
     borderPanel7_->setGeometry(0, 0, w, h);
     gradient2_->setGeometry(1, 1, w - 2, h - 2);
     wideLabel1_->setGeometry(TextMargin, TextMargin, w - 2 * TextMargin, h - ButtonsFromFoot - TextMargin);
-    flatButton1_->move(62, h - ButtonsFromFoot);
-    flatButton2_->move(131, h - ButtonsFromFoot);
+    // The second button stands at 131, the first 9 px left of it at 62;
+    // wider buttons keep those right edges as far as the box allows.
+    const int second = std::min(131, w - 7 - flatButton2_->width());
+    flatButton2_->move(second, h - ButtonsFromFoot);
+    flatButton1_->move(std::max(7, std::min(62, second - 9 - flatButton1_->width())), h - ButtonsFromFoot);
 }
 
 } // namespace versewell

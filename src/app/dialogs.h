@@ -37,6 +37,7 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    void LayOut();
     void FlatButton1Click();
     void FlatButton2Click();
 

@@ -71,11 +71,16 @@ FrameImage::FrameImage(const QPixmap& picture, const QString& hint, bool clickab
 
 void FrameImage::mousePressEvent(QMouseEvent* event)
 {
-    emit Pressed(event->button());
+    // Only the left button runs a tool's command: a right click on the close
+    // image must not quit.
+    if (event->button() == Qt::LeftButton)
+        emit Pressed(event->button());
 }
 
 void FrameImage::mouseReleaseEvent(QMouseEvent* event)
 {
+    if (event->button() != Qt::LeftButton)
+        return;
     emit Released(event->button());
     if (rect().contains(event->position().toPoint()))
         emit Clicked();

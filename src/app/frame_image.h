@@ -3,8 +3,9 @@
 
 namespace versewell {
 
-// A picture control of the frame that acts on a press of any mouse button
-// (the tool images) or lets presses through to the window (logo, grip).
+// A picture control of the frame that acts on the left mouse button (the
+// tool images; other buttons do nothing) or lets presses through to the
+// window (logo, grip).
 // Its hint (the status tip) feeds the hint band, also when it lets presses
 // through. A tool image keeps the pointer from the press to the release, so
 // Released comes even when the pointer has left the image meanwhile.

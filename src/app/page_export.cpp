@@ -1,10 +1,11 @@
 #include "app/page_export.h"
 
+#include "app/save_folder.h"
+#include "app/sheet_export.h"
 #include "app/tform1.h"
 #include "export/html_page.h"
 #include "export/page_file.h"
 #include "export/sheet_file.h"
-#include "app/sheet_export.h"
 #include "widgets/memo_painter.h"
 #include "widgets/rich_memo.h"
 
@@ -33,6 +34,7 @@ void PageExport::SetUpSaveDialog1(QFileDialog& dialog)
     });
     dialog.setOption(QFileDialog::DontConfirmOverwrite, false);
     dialog.setSizeGripEnabled(true);
+    dialog.setDirectory(SaveDialogFolder());
 }
 
 QString PageExport::AskPageFileName(QWidget* parent)
@@ -41,7 +43,9 @@ QString PageExport::AskPageFileName(QWidget* parent)
     SetUpSaveDialog1(dialog);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
-    return dialog.selectedFiles().constFirst();
+    const QString path = dialog.selectedFiles().constFirst();
+    RememberSaveFolder(path);
+    return path;
 }
 
 void PageExport::Run(TForm1& form) const

@@ -26,8 +26,8 @@ public:
 
     // SaveDialog1: filters "Html files (*.htm)" and "PDF practice sheet
     // (*.pdf)", default extension "htm" ("pdf" while the sheet's filter is
-    // chosen), asks before replacing an existing file, no preset folder or
-    // name.
+    // chosen), asks before replacing an existing file, no preset name; it
+    // opens in SaveDialogFolder().
     static void SetUpSaveDialog1(QFileDialog& dialog);
     static QString PageFilter();
     static QString SheetFilter();

@@ -1,5 +1,4 @@
 #include "app/tform1.h"
-
 #include "app/mode_bar.h"
 #include "app/tform2.h"
 #include "app/title_strip.h"
@@ -17,10 +16,13 @@
 #include "storage/table_error.h"
 #include "storage/table_file.h"
 #include "interaction/reveal_box.h"
+#include "practice/drill_session.h"
+#include "practice/progress_file.h"
 #include "widgets/flat_scroll_bar.h"
 #include "widgets/pictures.h"
 #include "widgets/rich_memo.h"
 
+#include <QCloseEvent>
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
@@ -96,6 +98,10 @@ void TForm1::LoadCollection()
 
 void TForm1::closeEvent(QCloseEvent* event)
 {
+    if (!MayCloseWithEditor()) {
+        event->ignore();
+        return;
+    }
     WriteCollectionBeforeClose();  // a sorted order reaches texts.dat before settings.dat counts in it
     SaveSettings();
     QWidget::closeEvent(event);

@@ -1,18 +1,23 @@
 #pragma once
+#include "app/collection_copy.h"
 #include "app/page_export.h"
+#include "collection/texts_table.h"
 #include "engine/view_state.h"
 #include "interaction/window_frame.h"
 #include "settings/settings_table.h"
 #include "storage/memory_table.h"
 
+#include <QDateTime>
 #include <QFont>
 #include <QStringList>
 #include <QWidget>
 
 #include <array>
 #include <memory>
+#include <optional>
 
 class QLabel;
+class QMenu;
 
 namespace versewell {
 
@@ -36,6 +41,9 @@ class TextCollection;
 class TrackBar;
 class ViewCaretGuard;
 class ViewAreaPanel;
+class DrillSession;
+class ProgressFile;
+struct ProgressRecord;
 
 // The main window: a borderless rounded frame around the view area, the
 // tool column, the mode bar and the memorisation view. It owns ViewState
@@ -98,6 +106,8 @@ public:
 
     // --- saving the view as an HTML page ---
     PageExport& PageSaving() { return pageExport_; }
+    // --- a copy of the collection when texts.dat cannot be written at close ---
+    CollectionCopy& CopySaving() { return collectionCopy_; }
     // --- reveal box, quick reveal, hint band ---
     void RichMemo1MouseMove(QPoint pos);
     void RichMemo1MouseDown(QPoint pos);
@@ -110,6 +120,17 @@ public:
     FrameImage* Tool(ToolSlot slot) const { return tools_[static_cast<int>(slot)]; }
     FrameImage* Grip() const { return image13_; }
     ViewCaretGuard* CaretGuard() const { return caretGuard_; }
+
+    // --- recall drills (tform1_drill.cpp) ---
+    void Image15Click();               // the recall image: the menu of the two drills
+    void StartFirstLetterDrill();      // "Type the first letters" (T)
+    void OpenWriteOut();               // "Write it out" (R)
+    void EndDrill();                   // Esc, or the last word typed
+    void ClosePracticePanel();         // Esc over the write-out or result panel
+    DrillSession& Drill() const { return *drillSession_; }
+    QMenu* RecallMenu() const { return recallMenu_; }
+    // The last message about progress.dat the message box was asked to show.
+    QString ProgressMessage() const { return progressMessage_; }
 
     // --- frame ---
     void SetWindowCorners(int diameter);
@@ -184,6 +205,7 @@ private:
     KeyContext KeysContext() const;
     void PerformKeyCommand(const KeyCommand& command);
     bool RichMemo1KeyDown(int key);  // true: the view swallows the key
+    void ScrollByPageKey(int key);    // Page Up, Page Down, Home, End
 
     ViewState state_;
     TMemoryTable textsTable_;
@@ -232,12 +254,31 @@ private:
     // the windows and ViewState (CollectSettings).
     SettingsRecord settings_;
 
+    // Recall drills (tform1_drill.cpp).
+    void CreateDrillControls();
+    void ConnectPracticePanels();
+    bool DrillTyped(int key, const QString& text);
+    void DrillRecomposed();
+    void DrillRevealed(QPoint pos);
+    void ShowDrillCaption();
+    void AppendProgress(const ProgressRecord& record);
+    void PlacePracticePanels();
+    bool PracticeShown() const;
+    std::unique_ptr<DrillSession> drillSession_;
+    std::unique_ptr<ProgressFile> progress_;
+    QMenu* recallMenu_ = nullptr;
+    QString progressMessage_;
+    QDateTime writeOutStarted_;
+
     // Collection model and panels (tform1_collection.cpp, tform1_messages.cpp).
     void ConnectCollectionPanels();
     void WriteCollectionBeforeClose();
+    bool MayCloseWithEditor();  // false: the learner went back to unsaved edits
     void ReportStartupProblems();
     std::unique_ptr<TextCollection> collection_;
     std::unique_ptr<CollectionHost> collectionHost_;
+    std::optional<TextEntry> loadedEntry_;  // the entry the view shows, as loaded
+    CollectionCopy collectionCopy_;
 };
 
 } // namespace versewell

@@ -50,13 +50,32 @@ void TForm1::Image6Click() { if (form2_) form2_->Collection()->Open(); }
 
 void TForm1::Image7Click() { if (form2_) form2_->Editor()->AddNew(); }
 
-void TForm1::Image8Click() { if (form2_) form2_->Editor()->EditCurrent(); }
+void TForm1::Image8Click()
+{
+    if (!form2_)
+        return;
+    // A shown text that was deleted is edited as a new one, so that "Accept"
+    // puts it back instead of changing the entry now at its place.
+    if (loadedEntry_ && !form2_->Collection()->isVisible() && collection_->RowOf(*loadedEntry_) < 0) {
+        form2_->Editor()->AddNewHolding(*loadedEntry_);
+        return;
+    }
+    form2_->Editor()->EditCurrent();
+}
+
+bool TForm1::MayCloseWithEditor()
+{
+    if (!form2_ || !form2_->Editor()->HasUnsavedChanges())
+        return true;
+    return ShowMessageBox(QStringLiteral("The text in the editor is not saved. Close anyway?"),
+                          QStringLiteral("Close"), QStringLiteral("Back"));
+}
 
 void TForm1::WriteCollectionBeforeClose()
 {
     const QString error = collection_->WriteIfUnwritten();
     if (!error.isEmpty())
-        ShowMessageBox(error, QStringLiteral("Ok"));
+        collectionCopy_.OfferAtClose(*this, *collection_, error);
 }
 
 } // namespace versewell

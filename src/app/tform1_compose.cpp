@@ -53,6 +53,7 @@ void TForm1::ApplyDisplayMode(bool newSelection)
     widePanel1_->Counter()->setText(QString::fromStdString(MaskCountsCaption(state_)));
     ++compositions_;
     QuickRevealRecomposed();
+    DrillRecomposed();
 }
 
 void TForm1::PressModeLabel(DisplayMode mode)

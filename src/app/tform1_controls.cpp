@@ -120,6 +120,7 @@ void TForm1::CreateControls()
     connect(panel3_->SpreadLabel(), &CheckLabel::Pressed, this, [this] { Label10MouseDown(); });
     connect(panel3_->AmountBar(), &TrackBar::PositionChanged, this,
             [this](int position) { TrackBar1Change(position); });
+    CreateDrillControls();
 }
 
 void TForm1::LayoutViewArea()
@@ -135,6 +136,7 @@ void TForm1::LayoutViewArea()
     richMemo1_->setGeometry(gutter, top, w - gutter, bottom - top);
     flatScrollBar1_->setGeometry(w - ScrollBarWidth, top, ScrollBarWidth, bottom - top);
     UpdateLineNumbers();  // as many numbers as lines now fit
+    PlacePracticePanels();
 }
 
 } // namespace versewell

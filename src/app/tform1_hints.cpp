@@ -37,6 +37,7 @@ void TForm1::SetHolder(TForm2* holder)
 {
     form2_ = holder;
     ConnectCollectionPanels();
+    ConnectPracticePanels();
     // The band stays hidden while these panels are shown, and goes away when
     // one of them opens under a pointer that rests on the same control.
     for (QWidget* panel : std::initializer_list<QWidget*>{holder->Editor(), holder->Collection(), holder->Information()})

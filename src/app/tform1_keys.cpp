@@ -7,6 +7,9 @@
 #include "interaction/font_size.h"
 #include "interaction/key_commands.h"
 #include "interaction/key_preview.h"
+#include "interaction/page_keys.h"
+#include "settings/information_panel.h"
+#include "practice/drill_session.h"
 #include "widgets/rich_memo.h"
 #include "widgets/track_bar.h"
 
@@ -18,21 +21,28 @@ void TForm1::InstallKeyPreview()
         .KeyDown = [this](int key, bool autoRepeat) { FormKeyDown(key, autoRepeat); },
         .KeyUp = [this](int key, bool autoRepeat) { FormKeyUp(key, autoRepeat); },
         .Swallow = [this](QWidget* receiver, int key) { return receiver == richMemo1_ && RichMemo1KeyDown(key); },
+        .Typed = [this](int key, const QString& text) { return DrillTyped(key, text); },
     });
 }
 
 KeyContext TForm1::KeysContext() const
 {
+    const bool editor = form2_ && form2_->Editor()->isVisible();
+    const bool collection = form2_ && form2_->Collection()->isVisible();
     return {
-        .EditorShown = form2_ && form2_->Editor()->isVisible(),
-        .CollectionShown = form2_ && form2_->Collection()->isVisible(),
+        .EditorShown = editor,
+        .CollectionShown = collection,
         .QuickRevealActive = state_.QuickRevealActive,
         .CheckedMode = state_.CurrentMode,
+        // The editor and the collection panel keep their keys over a drill.
+        .DrillRunning = drillSession_ && drillSession_->Running() && !editor && !collection,
+        .PracticeShown = PracticeShown(),
     };
 }
 
 void TForm1::FormKeyDown(int key, bool autoRepeat)
 {
+    ScrollByPageKey(key);
     PerformKeyCommand(CommandFor({.Key = key, .Down = true, .AutoRepeat = autoRepeat}, KeysContext()));
 }
 
@@ -61,12 +71,31 @@ void TForm1::PerformKeyCommand(const KeyCommand& command)
     case KeyAction::StartQuickReveal: Image10MouseDown(); break;
     case KeyAction::EndQuickReveal: Image10MouseUp(); break;
     case KeyAction::ChangeFontSize: ApplyFontSize(NextFontSize(command.Argument, settings_.FontSize)); break;
+    case KeyAction::StartFirstLetterDrill: StartFirstLetterDrill(); break;
+    case KeyAction::OpenWriteOut: OpenWriteOut(); break;
+    case KeyAction::EndDrill: EndDrill(); break;
+    case KeyAction::ClosePracticePanel: ClosePracticePanel(); break;
     }
 }
 
 void TForm1::StepDisplayMode(int delta)
 {
     SelectModeByIndex(SteppedModeIndex(state_.CurrentMode, delta));
+}
+
+void TForm1::ScrollByPageKey(int key)
+{
+    // The collection's list and the editor keep these keys for themselves.
+    if (!form2_ || form2_->Editor()->isVisible() || form2_->Collection()->isVisible())
+        return;
+    // The information text while it is open, else the view; the gutter and
+    // the bars follow the scroll.
+    InformationPanel* information = form2_->Information();
+    RichMemo* text = information->isVisible() ? information->Viewer() : richMemo1_;
+    const int line = FirstLineAfterPageKey(key, text->FirstVisibleLine(), text->VisibleLineCount(),
+                                           text->MaxFirstVisibleLine());
+    if (line >= 0)
+        text->SetFirstVisibleLine(line);
 }
 
 bool TForm1::RichMemo1KeyDown(int key)

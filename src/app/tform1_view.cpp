@@ -43,6 +43,7 @@ void TForm1::LoadSelectedText()
         return;
     panel->hide();
     const TextEntry entry = collection_->Entry(std::max(0, panel->List()->currentRow()));
+    loadedEntry_ = entry;
     // Style marks in a text would restyle the view; they enter it as blanks.
     state_.CurrentText = WithoutStyleMarks(entry.Text);
     widePanel1_->SetCaption(QStringLiteral(" ") + QString::fromStdU16String(entry.Title));

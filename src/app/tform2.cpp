@@ -4,6 +4,8 @@
 #include "collection/collection_panel.h"
 #include "collection/editor_panel.h"
 #include "interaction/hint_box.h"
+#include "practice/drill_result_panel.h"
+#include "practice/write_out_panel.h"
 #include "settings/information_panel.h"
 #include "settings/options_panel.h"
 
@@ -15,7 +17,9 @@ TForm2::TForm2(QWidget* parent)
       panel2_(new OptionsPanel(this)),
       panel4_(new HintBox(this)),
       panel6_(new CollectionPanel(this)),
-      panel8_(new InformationPanel(this))
+      panel8_(new InformationPanel(this)),
+      drillResult_(new DrillResultPanel(this)),
+      writeOut_(new WriteOutPanel(this))
 {
     setWindowTitle(QStringLiteral("Add new"));
 }

@@ -7,6 +7,8 @@ class QTimer;
 namespace versewell {
 
 class CollectionPanel;
+class DrillResultPanel;
+class WriteOutPanel;
 class EditorPanel;
 class HintBox;
 class InformationPanel;
@@ -25,6 +27,8 @@ public:
     HintBox* Hints() const { return panel4_; }                  // Panel4
     CollectionPanel* Collection() const { return panel6_; }     // Panel6
     InformationPanel* Information() const { return panel8_; }   // Panel8
+    DrillResultPanel* DrillResult() const { return drillResult_; }
+    WriteOutPanel* WriteOut() const { return writeOut_; }
     // WideListBox1 lives on the collection panel.
     QListWidget* CollectionList() const;
 
@@ -34,6 +38,8 @@ private:
     HintBox* panel4_;
     CollectionPanel* panel6_;
     InformationPanel* panel8_;
+    DrillResultPanel* drillResult_;
+    WriteOutPanel* writeOut_;
 };
 
 } // namespace versewell

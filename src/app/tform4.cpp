@@ -1,12 +1,14 @@
 #include "app/tform4.h"
 
+#include "app/link_label.h"
+#include "app/readme_location.h"
+
 #include "widgets/flat_button.h"
 #include "widgets/gradient.h"
 #include "widgets/pictures.h"
 
 #include <QDesktopServices>
 #include <QLabel>
-#include <QMouseEvent>
 #include <QUrl>
 
 namespace versewell {
@@ -30,12 +32,16 @@ void Colour(QLabel* label, const QColor& colour)
 }
 } // namespace
 
+QString ProgramVersion() { return QStringLiteral(VERSEWELL_VERSION); }
+
 TForm4::TForm4(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint),
       gradient1_(new Gradient(this)),
       image1_(new QLabel(this)),
       label1_(new QLabel(QStringLiteral("Versewell"), this)),
-      label2_(new QLabel(this)),
+      label2_(new versewell::LinkLabel(QStringLiteral("Read the Versewell README"), this)),
+      label3_(new QLabel(QStringLiteral("Version ") + ProgramVersion(), this)),
+      label4_(new QLabel(QStringLiteral("Free software: GNU GPL, version 3 or later"), this)),
       flatButton1_(new FlatButton(QStringLiteral("Close"), this))
 {
     setWindowTitle(QStringLiteral("About"));
@@ -56,15 +62,24 @@ TForm4::TForm4(QWidget* parent)
     Colour(label1_, NameColour);
     label1_->setGeometry(66, 12, 230, 20);
 
+    for (QLabel* line : {label3_, label4_}) {
+        line->setFont(ArialOf(11));
+        Colour(line, NameColour);
+        line->adjustSize();
+    }
+    label3_->move(66, 35);
+    label4_->move(66, 51);
+
     QFont linkFont = ArialOf(11);
     linkFont.setUnderline(true);
     label2_->setFont(linkFont);
     Colour(label2_, NameColour);
-    label2_->setText(QStringLiteral("Visit the Versewell web page"));
-    label2_->setCursor(Qt::PointingHandCursor);
+    label2_->setAccessibleDescription(QStringLiteral("Opens the README"));
     label2_->adjustSize();
-    label2_->move(66, 36);
-    label2_->installEventFilter(this);
+    label2_->resize(label2_->width() + 4, label2_->height() + 2);  // room for the focus frame
+    label2_->setAlignment(Qt::AlignCenter);
+    label2_->move(64, 69);
+    connect(label2_, &versewell::LinkLabel::Activated, this, &TForm4::Label2Click);
 
     flatButton1_->setGeometry(312 - 75 - 9, 130 - 25 - 9, 75, 25);
     flatButton1_->SetColor(QColor(70, 70, 70));
@@ -84,15 +99,10 @@ void TForm4::ShowAbout(QWidget* owner)
     exec();
 }
 
-bool TForm4::eventFilter(QObject* watched, QEvent* event)
+void TForm4::Label2Click()
 {
-    if (watched == label2_ && event->type() == QEvent::MouseButtonRelease &&
-        static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
-        reject();
-        QDesktopServices::openUrl(QUrl(QString::fromLatin1(ProjectWebPage)));
-        return true;
-    }
-    return QDialog::eventFilter(watched, event);
+    reject();
+    QDesktopServices::openUrl(ReadmeUrl());
 }
 
 } // namespace versewell

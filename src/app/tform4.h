@@ -7,14 +7,18 @@ namespace versewell {
 
 class FlatButton;
 class Gradient;
+class LinkLabel;
 
-// The web page the About box links to.
+// The project's web page (the package's and the metadata's home page).
 inline constexpr const char* ProjectWebPage = "https://example.org/versewell";
+// The program's version, the CMake project version.
+QString ProgramVersion();
 
 // The About box ("About"): 312 x 130 inside a black edge, no title bar, a
-// grey gradient, the logo, the name, a link to the project's web page and
-// "Close". Modal; "Close" and Escape close it. Clicking the link closes the
-// box and opens the page in the desktop's browser.
+// grey gradient, the logo, the name, the version and the licence, a link to
+// the program's README (ReadmeUrl) and "Close". Modal; "Close" and Escape
+// close it. The link (a click, or Tab to it and Enter) closes the box and
+// opens the README in the desktop's viewer.
 class TForm4 : public QDialog {
     Q_OBJECT
 public:
@@ -23,17 +27,19 @@ public:
     // Shows the box modally, centred on `owner`.
     void ShowAbout(QWidget* owner);
 
-    QLabel* LinkLabel() const { return label2_; }
+    versewell::LinkLabel* Link() const { return label2_; }
+    QLabel* VersionLabel() const { return label3_; }
     FlatButton* CloseButton() const { return flatButton1_; }
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
+    void Label2Click();
+
     Gradient* gradient1_;
     QLabel* image1_;   // the logo
     QLabel* label1_;   // "Versewell"
-    QLabel* label2_;   // the link
+    versewell::LinkLabel* label2_;  // the link to the README
+    QLabel* label3_;   // the version
+    QLabel* label4_;   // the licence
     FlatButton* flatButton1_;  // "Close"
 };
 

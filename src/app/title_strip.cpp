@@ -6,6 +6,8 @@
 #include <QLabel>
 #include <QPainter>
 
+#include <algorithm>
+
 namespace versewell {
 
 namespace {
@@ -22,7 +24,9 @@ const QColor Silver(192, 192, 192);
 TitleStrip::TitleStrip(QWidget* parent)
     : QWidget(parent),
       counter_(new QLabel(this)),
-      saveImage_(new FrameImage(SavePicture(), QStringLiteral("Save current view as a html file"), true, this))
+      saveImage_(new FrameImage(SavePicture(), QStringLiteral("Save current view as a html file"), true, this)),
+      recallImage_(new FrameImage(RecallPicture(),
+                                  QStringLiteral("Check your recall: type the first letter of each word [ T ]"), true, this))
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFont(StripFont());
@@ -42,7 +46,20 @@ void TitleStrip::SetCaption(const QString& caption)
 void TitleStrip::resizeEvent(QResizeEvent*)
 {
     saveImage_->setGeometry(0, 0, 16, Height);
-    counter_->setGeometry(width() - 160, 0, 160 - 2, Height);
+    recallImage_->setGeometry(20, 0, 16, Height);
+    PlaceCounter();
+}
+
+void TitleStrip::SetCount(const QString& count)
+{
+    counter_->setText(count);
+    PlaceCounter();
+}
+
+void TitleStrip::PlaceCounter()
+{
+    const int wide = std::max(160, counter_->fontMetrics().horizontalAdvance(counter_->text()) + 8);
+    counter_->setGeometry(width() - wide, 0, wide - 2, Height);
 }
 
 void TitleStrip::paintEvent(QPaintEvent*)

@@ -19,6 +19,9 @@ public:
     QString Caption() const { return caption_; }
     QLabel* Counter() const { return counter_; }   // Label8
     FrameImage* SaveImage() const { return saveImage_; } // Image14
+    FrameImage* RecallImage() const { return recallImage_; } // Image15: the drills
+    // The counter's text; the counter widens for a longer one (a drill's count).
+    void SetCount(const QString& count);
 
     static constexpr int Height = 16;
 
@@ -30,6 +33,8 @@ private:
     QString caption_;
     QLabel* counter_;
     FrameImage* saveImage_;
+    FrameImage* recallImage_;
+    void PlaceCounter();
 };
 
 } // namespace versewell

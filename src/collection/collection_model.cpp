@@ -4,8 +4,8 @@
 #include "storage/memory_table.h"
 #include "storage/table_error.h"
 #include "storage/table_file.h"
+#include "storage/unreadable_copy.h"
 
-#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -18,12 +18,6 @@ namespace {
 QByteArray Utf8Of(const std::u16string& text)
 {
     return QByteArray::fromStdString(WideToUtf8(text));
-}
-
-QByteArray ReadWhole(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 } // namespace
 
@@ -46,7 +40,7 @@ QStringList TextCollection::Load()
                 table_.ReplaceDefinitions({});
                 DefineTextsFields(table_);
             }
-            unreadableCopy_ = KeepUnreadableCopy();
+            unreadableCopy_ = KeepUnreadableCopy(path_);
             const QString file = QDir::toNativeSeparators(path_);
             if (unreadableCopy_.isEmpty()) {
                 protected_ = true;
@@ -65,41 +59,6 @@ QStringList TextCollection::Load()
     return problems;
 }
 
-QString TextCollection::KeepUnreadableCopy()
-{
-    const QFileInfo info(path_);
-    const QDir folder = info.absoluteDir();
-    const QString prefix = info.completeBaseName() + QStringLiteral("-unreadable-");
-    const QString suffix = info.suffix().isEmpty() ? QString() : QStringLiteral(".") + info.suffix();
-    const QByteArray bytes = ReadWhole(path_);
-    if (bytes.isEmpty() && info.size() > 0)
-        return QString();  // it cannot even be read for a copy
-    // The same damaged file at the next start needs no second copy.
-    const QStringList earlier = folder.entryList({prefix + QStringLiteral("*") + suffix}, QDir::Files, QDir::Name);
-    for (const QString& name : earlier) {
-        const QString copy = folder.filePath(name);
-        if (QFileInfo(copy).size() == bytes.size() && ReadWhole(copy) == bytes)
-            return copy;
-    }
-    const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
-    for (int n = 0; n < 100; ++n) {
-        const QString name = prefix + stamp + (n > 0 ? QStringLiteral("-%1").arg(n) : QString()) + suffix;
-        const QString copy = folder.filePath(name);
-        if (QFileInfo::exists(copy))
-            continue;
-        QFile out(copy);
-        if (!out.open(QIODevice::WriteOnly | QIODevice::NewOnly))
-            return QString();
-        if (out.write(bytes) != bytes.size() || !out.flush()) {
-            out.close();
-            out.remove();
-            return QString();
-        }
-        return copy;
-    }
-    return QString();
-}
-
 int TextCollection::Count() const { return table_.RecordTotal(); }
 
 QStringList TextCollection::Titles() { return CollectionTitles(table_); }
@@ -112,6 +71,20 @@ TextEntry TextCollection::Entry(int row)
 }
 
 int TextCollection::CurrentRow() const { return table_.CurrentRecordNumber() - 1; }
+
+int TextCollection::RowOf(const TextEntry& entry)
+{
+    const int current = table_.CurrentRecordNumber();
+    int found = -1;
+    for (int row = 0; row < Count() && found < 0; ++row) {
+        const TextEntry candidate = ReadEntry(table_, row + 1);
+        if (candidate.Title == entry.Title && candidate.Text == entry.Text)
+            found = row;
+    }
+    if (current > 0)
+        table_.SetCurrentRecordNumber(current);
+    return found;
+}
 
 void TextCollection::Store(const TextEntry& entry)
 {
@@ -168,6 +141,21 @@ void TextCollection::Sort(bool ascending)
 QString TextCollection::WriteIfUnwritten()
 {
     return unwritten_ ? Write() : QString();
+}
+
+QString TextCollection::WriteCopy(const QString& path)
+{
+    // A copy is never written over the collection's own file, which may be
+    // kept as it is on purpose.
+    if (QFileInfo(path) == QFileInfo(path_))
+        return QStringLiteral("\"%1\" is the collection's own file; choose another name for the copy.")
+            .arg(QDir::toNativeSeparators(path));
+    try {
+        SaveTableFile(table_, path);
+    } catch (const TableError& error) {
+        return QString::fromUtf8(error.what());
+    }
+    return QString();
 }
 
 QString TextCollection::Write()

@@ -52,6 +52,9 @@ public:
     TextEntry Entry(int row);
     // The current record's row, -1 when the collection is empty.
     int CurrentRow() const;
+    // The row of the first entry with this title and text, -1 when none;
+    // the current record stays as it was.
+    int RowOf(const TextEntry& entry);
 
     // A new entry in front of record 1, or at its sorted place while a sort
     // is in force.
@@ -72,13 +75,18 @@ public:
     // Writes texts.dat when Unwritten(); the error message or empty.
     QString WriteIfUnwritten();
 
+    // Writes the whole collection as a table file at `path` (a copy for the
+    // learner to put back as texts.dat when texts.dat itself cannot be
+    // written); texts.dat and Unwritten() stay as they are, and `path` may
+    // not be texts.dat itself. The error message or empty.
+    QString WriteCopy(const QString& path);
+
     // The copy kept of an unreadable texts.dat at Load, empty when none.
     QString UnreadableCopy() const { return unreadableCopy_; }
 
 private:
     QString Write();
     void Store(const TextEntry& entry);
-    QString KeepUnreadableCopy();
 
     TMemoryTable& table_;
     QString path_;

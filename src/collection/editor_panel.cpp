@@ -133,8 +133,26 @@ void EditorPanel::EditCurrent()
     Place();
 }
 
+void EditorPanel::AddNewHolding(const TextEntry& entry)
+{
+    if (!host_)
+        return;
+    host_->HideOtherPanels();
+    editorMode_ = EditorMode::NewText;
+    SetTitle(QString::fromStdU16String(entry.Title));
+    richMemo1_->SetBodyText(entry.Text);
+    Place();
+}
+
+bool EditorPanel::HasUnsavedChanges() const
+{
+    return isVisible() && (wideEdit1_->text() != openedTitle_ || richMemo1_->BodyText() != openedBody_);
+}
+
 void EditorPanel::Place()
 {
+    openedTitle_ = wideEdit1_->text();
+    openedBody_ = richMemo1_->BodyText();
     placement_->PlaceOver(host_->ViewArea());
     richMemo1_->SyncBar();
     richMemo1_->setFocus();

@@ -1,6 +1,8 @@
 #pragma once
 #include <QWidget>
 
+#include <string>
+
 class QLabel;
 class QLineEdit;
 
@@ -13,6 +15,7 @@ class FlatButton;
 class FlatScrollBar;
 class OverlayPlacement;
 class TextCollection;
+struct TextEntry;
 
 enum class EditorMode { NewText, ChangeText };
 
@@ -39,6 +42,12 @@ public:
     void AddNew();
     // "Edit the current text": the list's current entry, noted for "Accept".
     void EditCurrent();
+    // The editor in "Add new" holding `entry`: how a text that is shown but
+    // no longer in the collection is edited, so that "Accept" puts it back.
+    void AddNewHolding(const TextEntry& entry);
+    // True while the editor is open with a title or body that differs from
+    // what it opened with.
+    bool HasUnsavedChanges() const;
     void Accept();   // FlatButton1Click
     void Cancel();   // FlatButton2Click
 
@@ -72,6 +81,8 @@ private:
     EditorBody* richMemo1_;
     EditorMode editorMode_ = EditorMode::NewText;
     int openedRow_ = 0;  // the entry "Accept" changes in ChangeText
+    QString openedTitle_;        // the title and body as the editor opened,
+    std::u16string openedBody_;  // to tell an edit from none
 };
 
 } // namespace versewell

@@ -159,13 +159,18 @@ void BuildLineLists(ViewState& state, const TokenWidth& width, RandomGenerator& 
     }
 }
 
+const std::vector<std::string>& ShownLineList(const ViewState& state)
+{
+    if (state.BeginningsOn) return state.BeginningLines;
+    if (state.ScrambleOn) return state.ScrambleLines;
+    if (state.LetterMaskOn) return state.LetterLines;
+    return state.PlainLines;
+}
+
 std::u16string ShownText(ViewState& state)
 {
     if (state.BeginningsOn) ApplyBeginnings(state);
-    const std::vector<std::string>* chosen = &state.PlainLines;
-    if (state.LetterMaskOn) chosen = &state.LetterLines;
-    if (state.ScrambleOn) chosen = &state.ScrambleLines;
-    if (state.BeginningsOn) chosen = &state.BeginningLines;
+    const std::vector<std::string>* chosen = &ShownLineList(state);
 
     std::u16string text;
     if (DecodeEntries(*chosen, text)) return text;

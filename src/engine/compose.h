@@ -39,6 +39,11 @@ using AmountMaxSink = std::function<void(int newMax)>;
 //        LetterLines {"A·\0L;\0"}
 void BuildLineLists(ViewState& state, const TokenWidth& width, RandomGenerator& random);
 
+// The per-line list the view shows for the current mode: BeginningLines in
+// Beginnings, else ScrambleLines when ScrambleOn, LetterLines when
+// LetterMaskOn, else PlainLines.
+const std::vector<std::string>& ShownLineList(const ViewState& state);
+
 // The text the view shows for the current mode: in Beginnings ApplyBeginnings
 // runs first and BeginningLines are shown; otherwise ScrambleLines when
 // ScrambleOn, LetterLines when LetterMaskOn, else PlainLines. Each entry is

@@ -21,6 +21,24 @@ QString BaseFontLine(const HtmlPageStyle& style)
     return QStringLiteral("<BASEFONT   FACE=\"%1\" STYLE=\"%2\">").arg(style.FontName, styleText);
 }
 
+// Browsers no longer follow BASEFONT: this style gives them the view's font
+// and size, with the generic fixed-width family behind it so the dashes of a
+// masked line still line up where the named font is missing.
+//   Courier New, 10 pt -> <STYLE>BODY { font-family: "Courier New", monospace; font-size: 10pt; }</STYLE>
+QString FontStyleLine(const HtmlPageStyle& style)
+{
+    QString name = style.FontName;
+    name.replace(QLatin1Char('\\'), QStringLiteral("\\\\"))
+        .replace(QLatin1Char('"'), QStringLiteral("\\\""))
+        .replace(QLatin1Char('<'), QStringLiteral("\\3C "));
+    QString rules = QStringLiteral("font-family: \"%1\", monospace;").arg(name);
+    if (style.FontSize != 0) {
+        rules += QStringLiteral(" font-size: ") + QString::number(std::abs(style.FontSize))
+                 + (style.FontSize > 0 ? QStringLiteral("pt;") : QStringLiteral("px;"));
+    }
+    return QStringLiteral("<STYLE>BODY { %1 }</STYLE>").arg(rules);
+}
+
 QString AlignmentName(Qt::Alignment alignment)
 {
     if (alignment & Qt::AlignRight)
@@ -40,6 +58,7 @@ QStringList BuildHtmlPage(QStringView viewText, const HtmlPageStyle& style)
           << QStringLiteral("<HEAD>")
           << QStringLiteral("<meta charset=\"utf-8\"/>")
           << QStringLiteral("<TITLE>") + EscapeHtmlText(style.Title, style.TabWidth) + QStringLiteral("</TITLe>")
+          << FontStyleLine(style)
           << QStringLiteral("</HEAD>")
           << QStringLiteral("<BODY BGCOLOR=%1 TEXT=%2>")
                  .arg(HtmlColour(style.BackgroundColor), HtmlColour(style.TextColor))

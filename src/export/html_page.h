@@ -13,6 +13,7 @@ namespace versewell {
 //   <HEAD>
 //   <meta charset="utf-8"/>
 //   <TITLE>HTML view</TITLe>
+//   <STYLE>BODY { font-family: "Courier New", monospace; font-size: 10pt; }</STYLE>
 //   </HEAD>
 //   <BODY BGCOLOR=#FFFFFF TEXT=#000000>
 //   <BASEFONT   FACE="Courier New" STYLE="color: #000000; font-size: 10pt">

@@ -40,7 +40,7 @@ public:
           metrics_(PageFont(sheet.Font, writer.resolution())),
           rows_(metrics_, Qt::black), numbers_(metrics_, NumberColor(), false)
     {
-        rows_.SetCoverLetters(false);
+        rows_.SetSolidCover(true);
         // A quarter line between rows keeps the cover boxes of neighbouring
         // rows apart on paper.
         rowHeight_ = std::max(1, metrics_.LineHeight() * 5 / 4);

@@ -26,6 +26,8 @@ KeyCommand CommandForKeyDown(int key, const KeyContext& context)
     case KeyOfLetter('N'): return {KeyAction::ToggleLineNumbers};
     case KeyOfLetter('W'): return {KeyAction::ToggleRevealWholeLine};
     case KeyOfLetter('H'): return {KeyAction::ToggleRevealOnClick};
+    case KeyOfLetter('T'): return {KeyAction::StartFirstLetterDrill};
+    case KeyOfLetter('R'): return {KeyAction::OpenWriteOut};
     case KeyOfLetter('S'):
         return Alternate(context.CheckedMode, DisplayMode::ScrambleWords, DisplayMode::ScrambleInside);
     case KeyOfLetter('F'):
@@ -39,6 +41,10 @@ KeyCommand CommandForKeyDown(int key, const KeyContext& context)
     case KeyFontLarger:
     case KeyFontSmaller:
     case KeyFontReset: return {KeyAction::ChangeFontSize, key};
+    // The main block's + (=) and - act as the keypad's, for keyboards
+    // without a number pad.
+    case KeyMainPlus: return {KeyAction::ChangeFontSize, KeyFontLarger};
+    case KeyMainMinus: return {KeyAction::ChangeFontSize, KeyFontSmaller};
     default: return {};
     }
 }
@@ -46,6 +52,12 @@ KeyCommand CommandForKeyDown(int key, const KeyContext& context)
 
 KeyCommand CommandFor(const KeyStroke& stroke, const KeyContext& context)
 {
+    if (context.DrillRunning) {
+        if (stroke.Down && stroke.Key == KeyEscape)
+            return {KeyAction::EndDrill};
+        if (stroke.Down || stroke.Key != KeySpace || !context.QuickRevealActive)
+            return {};  // the drill reads the keys as letters
+    }
     if (stroke.Key == KeySpace && stroke.AutoRepeat)
         return {};  // a held Space neither ends nor restarts its reveal
     if (!stroke.Down) {
@@ -56,10 +68,10 @@ KeyCommand CommandFor(const KeyStroke& stroke, const KeyContext& context)
         return {KeyAction::EndQuickReveal};
     }
     if (stroke.Key == KeyEscape)
-        return {KeyAction::HideInformationPanel};
+        return {context.PracticeShown ? KeyAction::ClosePracticePanel : KeyAction::HideInformationPanel};
     if (stroke.Key == KeyF11)
         return {KeyAction::ToggleFullScreen};
-    if (context.EditorShown || context.CollectionShown)
+    if (context.EditorShown || context.CollectionShown || context.PracticeShown)
         return {};
     return CommandForKeyDown(stroke.Key, context);
 }

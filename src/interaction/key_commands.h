@@ -18,6 +18,8 @@ struct KeyContext {
     bool CollectionShown = false;
     bool QuickRevealActive = false;
     int CheckedMode = static_cast<int>(DisplayMode::ShowAll);  // CurrentMode, 1..8
+    bool DrillRunning = false;      // a first-letter drill reads the keys
+    bool PracticeShown = false;     // the write-out or drill result panel is open
 };
 
 enum class KeyAction {
@@ -36,6 +38,10 @@ enum class KeyAction {
     StartQuickReveal,       // Space down: as a press on Image10
     EndQuickReveal,         // Space up: as a release on Image10
     ChangeFontSize,         // keypad + - *: Argument is the key, for NextFontSize
+    StartFirstLetterDrill,  // T: "Type the first letters"
+    OpenWriteOut,           // R: "Write it out"
+    EndDrill,               // Esc while a drill runs
+    ClosePracticePanel,     // Esc while the write-out or result panel is open
 };
 
 struct KeyCommand {
@@ -50,6 +56,9 @@ struct KeyCommand {
 // unless a quick reveal is running (a reveal started before the editor
 // opened still ends on the release). Space's auto-repeats do nothing, in
 // either direction; every other row acts again on each repeat.
+// While a drill runs no key is a command but Esc, which ends it (the keys
+// type letters then); while a practice panel is open only Esc (closing it)
+// and F11 act.
 // S and F alternate between the two modes of their pair:
 //   CommandFor({'S'}, {.CheckedMode = ScrambleWords}) -> PressModeLabel(ScrambleInside)
 //   CommandFor({'S'}, {.CheckedMode = ShowAll})       -> PressModeLabel(ScrambleWords)

@@ -38,6 +38,10 @@ bool KeyPreview::eventFilter(QObject* watched, QEvent* event)
             handlers_.KeyUp(key, keyEvent.isAutoRepeat());
         return false;
     }
+    if (handlers_.Typed && handlers_.Typed(key, keyEvent.text())) {
+        event->accept();
+        return true;
+    }
     if (handlers_.KeyDown)
         handlers_.KeyDown(key, keyEvent.isAutoRepeat());
     if (handlers_.Swallow && handlers_.Swallow(receiver, key)) {

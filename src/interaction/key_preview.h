@@ -11,7 +11,8 @@ namespace versewell {
 // of its children is first shown to KeyDown/KeyUp as a virtual-key code
 // (VirtualKeyOf), before the focused control sees it. The event then goes on
 // to the focused control as usual, unless Swallow(receiver, key) answers true
-// for a key-down; then it goes nowhere further.
+// for a key-down; then it goes nowhere further. A drill may take typed keys
+// first (Typed).
 // Keys of other windows (a modal message box) are not shown.
 class KeyPreview : public QObject {
     Q_OBJECT
@@ -20,6 +21,10 @@ public:
         std::function<void(int key, bool autoRepeat)> KeyDown;
         std::function<void(int key, bool autoRepeat)> KeyUp;
         std::function<bool(QWidget* receiver, int key)> Swallow;
+        // Shown a key-down first, with the text the key types on the current
+        // layout; true takes the key: it goes to neither KeyDown nor the
+        // focused control.
+        std::function<bool(int key, const QString& text)> Typed;
     };
 
     // Installs itself on the application object; removed when destroyed.

@@ -44,6 +44,9 @@ bool RevealBox::eventFilter(QObject* watched, QEvent* event)
     // pointer); the window objects behind the widgets are not controls.
     if (event->type() == QEvent::MouseMove && watched->isWidgetType() && watched != &view_ && isVisible())
         hide();
+    // The pointer left the window: no control will hear of it again.
+    if (event->type() == QEvent::Leave && watched == view_.window() && isVisible())
+        hide();
     return BorderPanel::eventFilter(watched, event);
 }
 

@@ -24,8 +24,9 @@ class TextLabel;
 // - click (RevealOnClick on): a press of any button reveals, moves while it
 //   is held leave the box where it is;
 // - a release of any button hides the box.
-// Any pointer move addressed to another control than the view, scrolling and
-// re-wrapping hide it too (HideOnForeignMoves, Hide).
+// Any pointer move addressed to another control than the view, the pointer
+// leaving the window, scrolling and re-wrapping hide it too
+// (HideOnForeignMoves, Hide).
 class RevealBox : public BorderPanel {
     Q_OBJECT
 public:
@@ -36,7 +37,8 @@ public:
     // panel); null or hidden: the box comes to the front.
     void SetOverlayAbove(std::function<QWidget*()> overlay) { overlayAbove_ = std::move(overlay); }
     // Watches every pointer move of the application and hides the box when
-    // one is addressed to a control other than the view.
+    // one is addressed to a control other than the view, or when the pointer
+    // leaves the view's window.
     void HideOnForeignMoves();
 
     // RevealAtPoint for a point of the view: sets the caption and places the

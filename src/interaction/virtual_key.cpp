@@ -1,5 +1,7 @@
 #include "interaction/virtual_key.h"
 
+#include "interaction/key_codes.h"
+
 #include <QGuiApplication>
 #include <QKeyEvent>
 
@@ -82,6 +84,10 @@ int QtVirtualKey(int key, bool keypad)
     case Qt::Key_Up: return 38;
     case Qt::Key_Right: return 39;
     case Qt::Key_Down: return 40;
+    case Qt::Key_PageUp: return 33;
+    case Qt::Key_PageDown: return 34;
+    case Qt::Key_End: return 35;
+    case Qt::Key_Home: return 36;
     case Qt::Key_Asterisk: return keypad ? 106 : 0;
     case Qt::Key_Plus: return keypad ? 107 : 187;
     case Qt::Key_Equal: return 187;
@@ -89,16 +95,9 @@ int QtVirtualKey(int key, bool keypad)
     default: return 0;
     }
 }
-} // namespace
 
-NativeKeyCodes NativeKeyCodesOf(QStringView platformName)
-{
-    if (platformName == u"xcb" || platformName.startsWith(u"wayland"))
-        return NativeKeyCodes::Xkb;
-    return NativeKeyCodes::None;
-}
-
-int VirtualKeyOf(const KeyFacts& facts)
+// The key without the program's stand-ins.
+int PlainVirtualKeyOf(const KeyFacts& facts)
 {
     const int byName = QtVirtualKey(facts.QtKey, facts.Keypad);
     // A Latin layout names its letters itself (the key marked A on a French
@@ -118,6 +117,22 @@ int VirtualKeyOf(const KeyFacts& facts)
     return byName;
 }
 
+} // namespace
+
+NativeKeyCodes NativeKeyCodesOf(QStringView platformName)
+{
+    if (platformName == u"xcb" || platformName.startsWith(u"wayland"))
+        return NativeKeyCodes::Xkb;
+    return NativeKeyCodes::None;
+}
+
+int VirtualKeyOf(const KeyFacts& facts)
+{
+    const int key = PlainVirtualKeyOf(facts);
+    // Ctrl+0 of the main block stands in for keypad * where there is no pad.
+    return key == '0' && facts.Ctrl ? KeyFontReset : key;
+}
+
 int VirtualKeyOf(const QKeyEvent& event)
 {
     static const NativeKeyCodes native = NativeKeyCodesOf(QGuiApplication::platformName());
@@ -126,6 +141,7 @@ int VirtualKeyOf(const QKeyEvent& event)
         .NativeScanCode = event.nativeScanCode(),
         .QtKey = event.key(),
         .Keypad = event.modifiers().testFlag(Qt::KeypadModifier),
+        .Ctrl = event.modifiers().testFlag(Qt::ControlModifier),
     });
 }
 

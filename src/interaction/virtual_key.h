@@ -20,6 +20,7 @@ struct KeyFacts {
     quint32 NativeScanCode = 0;
     int QtKey = 0;        // Qt::Key
     bool Keypad = false;  // Qt::KeypadModifier
+    bool Ctrl = false;    // Qt::ControlModifier
 };
 
 // The virtual-key code of a key, as the system gives it, whatever the
@@ -31,10 +32,13 @@ struct KeyFacts {
 // punctuation that a Latin layout puts on a letter's place stays
 // punctuation (the French comma where QWERTY has M is 0). Without a
 // native code, keys go by Qt::Key (letters, digits, arrows, Enter, Esc,
-// Space, F1..F24, keypad and main-block + and -). 0 when the key has no code
+// Space, F1..F24, keypad and main-block + and -, Page Up, Page Down, Home,
+// End). 0 when the key has no code
 // the program knows.
 //   {Xkb, 38, Qt::Key (0x0424, Ф)} -> 65 ('A');  {Xkb, 24, Qt::Key_A} -> 65
 //   {None, 0, Qt::Key_Plus, keypad} -> 107;  {None, 0, Qt::Key_Plus} -> 187
+// Ctrl with the main block's 0 is keypad * (106), for keyboards without a
+// number pad.
 int VirtualKeyOf(const KeyFacts& facts);
 
 // The same for an event, with the native codes of the running platform.

@@ -40,6 +40,7 @@ constexpr const char* HelpLines[] = {
     "",
     "Quick reveal           [ Space ]",
     "Increase/Decrease font [ + - ]",
+    "Normal font size       [ Ctrl+0 ]",
     "Tool bar               [ Enter ]",
     "Full screen            [ F11 ]",
     "Text collection        [ M ]",

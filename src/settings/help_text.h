@@ -3,7 +3,7 @@
 
 namespace versewell {
 
-// The information panel's help text: 32 lines. Line 4 is one long paragraph
+// The information panel's help text: 33 lines. Line 4 is one long paragraph
 // that the viewer wraps; the shortcut lines rely on a fixed-width font for
 // their columns.
 QStringList HelpTextLines();

@@ -68,12 +68,16 @@ InformationPanel::InformationPanel(QWidget* parent)
     richMemo2_->SetTextColor(Silver);
     richMemo2_->SetText(HelpTextLines().join(QStringLiteral("\r\n")));
 
-    flatScrollBar2_->SetBarColor(LineGrey);
-    flatScrollBar2_->SetArrowColor(LineGrey);
+    // The thumb lighter than its track, as on the view's bar: a dark thumb
+    // on a grey track reads as a grey thumb standing at the other end.
+    flatScrollBar2_->SetBarColor(PanelColour);
+    flatScrollBar2_->SetArrowColor(PanelColour);
     flatScrollBar2_->SetBorderColor(LineGrey);
-    flatScrollBar2_->SetFaceColor(PanelColour);
+    flatScrollBar2_->SetFaceColor(LineGrey);
+    // The bar follows the text (wheel, page keys, a new wrap) as the
+    // editor's does, and the text follows the bar; neither takes the focus.
     scroll_ = std::make_unique<ScrollLink>(*richMemo2_, *flatScrollBar2_,
-                                           ScrollLink::Options{.BarFollowsView = false, .UseEchoMark = false, .BeforeBarFollows = {}});
+                                           ScrollLink::Options{.BarFollowsView = true, .UseEchoMark = false, .BeforeBarFollows = {}});
 
     connect(flatButton6_, &FlatButton::clicked, this, &QWidget::hide);
     connect(flatButton7_, &FlatButton::clicked, this, &InformationPanel::AboutRequested);
@@ -91,6 +95,7 @@ void InformationPanel::OpenOver(QWidget* window, const QRect& viewArea)
     LayOutChildren();
     FitScrollBar();
     show();
+    raise();  // in front of every overlay, also of one placed after it
 }
 
 void InformationPanel::FollowViewArea(QWidget* window, const QRect& viewArea)

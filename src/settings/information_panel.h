@@ -15,9 +15,9 @@ class ScrollLink;
 // its own scroll bar. It lies over the whole view area of the main window
 // and keeps its scroll position between openings.
 //
-// The bar scrolls the viewer (its position becomes the first visible line);
-// scrolling the viewer another way leaves the bar where it is until the next
-// fit.
+// The bar and the viewer follow each other: moving the bar makes its
+// position the first visible line, and scrolling the viewer (wheel, page
+// keys) moves the bar.
 class InformationPanel : public QWidget {
     Q_OBJECT
 public:
@@ -28,8 +28,8 @@ public:
     ~InformationPanel() override;
 
     // Makes the panel a child of `window` at `viewArea` (in the window's
-    // coordinates), fits the bar to the viewer and shows the panel. A panel
-    // placed earlier keeps its place among the window's overlays.
+    // coordinates), fits the bar to the viewer and shows the panel in front
+    // of the window's other overlays.
     void OpenOver(QWidget* window, const QRect& viewArea);
     // The main window's layout pass: the panel follows the view area once it
     // lies on the window, and the bar is fitted to the viewer again.

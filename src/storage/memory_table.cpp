@@ -104,6 +104,17 @@ void TMemoryTable::StartInsert()
     modified_ = false;
 }
 
+void TMemoryTable::StartAppend()
+{
+    CheckActive();
+    SettlePendingChange();
+    records_.emplace_back(defs_.size());
+    insertHadNext_ = false;
+    current_ = static_cast<std::ptrdiff_t>(records_.size()) - 1;
+    state_ = TableState::Inserting;
+    modified_ = false;
+}
+
 void TMemoryTable::StartEdit()
 {
     CheckActive();

@@ -83,6 +83,7 @@ public:
     void SetCurrentRecordNumber(int n);
 
     void StartInsert();   // new null record before the current one; Inserting
+    void StartAppend();   // new null record after the last one; Inserting
     void StartEdit();     // Editing; on an empty table acts as StartInsert
     void StoreRecord();   // keeps the values; with sort keys moves the record
     void RemoveCurrent(); // drops an insert or deletes the current record

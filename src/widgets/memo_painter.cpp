@@ -7,6 +7,8 @@
 #include <QPainter>
 #include <QPointF>
 
+#include <algorithm>
+
 namespace versewell {
 
 MemoPainter::MemoPainter(const TextMetrics& metrics, QColor textColor, bool styleDigits)
@@ -16,20 +18,34 @@ MemoPainter::MemoPainter(const TextMetrics& metrics, QColor textColor, bool styl
 
 void MemoPainter::DrawLine(QPainter& painter, int x, int y, QStringView line, bool covered) const
 {
+    DrawLine(painter, x, y, line, covered, {});
+}
+
+void MemoPainter::DrawLine(QPainter& painter, int x, int y, QStringView line, bool covered,
+                           const std::vector<ColourSpan>& spans) const
+{
     const qsizetype n = line.size();
     qsizetype i = 0;
+    std::size_t span = 0;
     while (i < n) {
         if (TextMetrics::IsCoverMark(line[i])) {
             covered = !covered;
             ++i;
             continue;
         }
+        while (span < spans.size() && spans[span].Start + spans[span].Length <= i)
+            ++span;
+        // A run ends where a colour span begins or ends.
+        const bool inSpan = span < spans.size() && spans[span].Start <= i;
+        const qsizetype limit = span >= spans.size() ? n
+                                : inSpan ? std::min<qsizetype>(n, spans[span].Start + spans[span].Length)
+                                         : std::min<qsizetype>(n, spans[span].Start);
         const Run kind = KindOf(line[i]);
         qsizetype j = i + 1;
-        while (j < n && !TextMetrics::IsCoverMark(line[j]) && KindOf(line[j]) == kind)
+        while (j < limit && !TextMetrics::IsCoverMark(line[j]) && KindOf(line[j]) == kind)
             ++j;
         const QStringView run = line.mid(i, j - i);
-        DrawRun(painter, x, y, run, kind, covered);
+        DrawRun(painter, x, y, run, kind, covered, inSpan ? &spans[span].Colour : nullptr);
         x += metrics_.Width(run);
         i = j;
     }
@@ -40,15 +56,18 @@ MemoPainter::Run MemoPainter::KindOf(QChar c) const
     return styleDigits_ && TextMetrics::IsDigit(c) ? Run::Digits : Run::Plain;
 }
 
-void MemoPainter::DrawRun(QPainter& painter, int x, int y, QStringView run, Run kind, bool covered) const
+void MemoPainter::DrawRun(QPainter& painter, int x, int y, QStringView run, Run kind, bool covered,
+                          const QColor* colour) const
 {
     const int width = metrics_.Width(run);
     if (covered && width > 0)
         painter.fillRect(x, y, width, metrics_.LineHeight(), CoverBackColor());
-    if (covered && !coverLetters_)
+    if (covered && solidCover_)
         return;
 
-    const QColor color = kind == Run::Digits ? DigitColor() : (covered ? CoverTextColor() : textColor_);
+    const QColor color = colour ? *colour
+                         : kind == Run::Digits ? DigitColor()
+                                               : (covered ? CoverTextColor() : textColor_);
     const QFont& font = kind == Run::Digits ? metrics_.DigitFont() : metrics_.Font();
     const QRawFont& raw = kind == Run::Digits ? metrics_.DigitRawFont() : metrics_.RawFont();
     const int baseline = y + metrics_.Ascent();

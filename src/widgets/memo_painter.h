@@ -2,6 +2,8 @@
 #include <QColor>
 #include <QStringView>
 
+#include <vector>
+
 class QPainter;
 
 namespace versewell {
@@ -19,6 +21,15 @@ class TextMetrics;
 //     bold), on the normal background or, inside a covered stretch, on the
 //     cover box;
 //   - everything else: the text colour on the background already painted.
+// With a solid cover (during a recall drill) a covered stretch is the box
+// alone: none of its letters are drawn. Colour spans draw stretches of a
+// line, digits included, in their own colour.
+struct ColourSpan {
+    int Start = 0;   // UTF-16 unit of the line, cover marks counted
+    int Length = 0;
+    QColor Colour;
+};
+
 class MemoPainter {
 public:
     static QColor CoverTextColor() { return QColor(139, 139, 139); }
@@ -28,23 +39,25 @@ public:
     // With styleDigits false, digits are drawn like any other character.
     MemoPainter(const TextMetrics& metrics, QColor textColor, bool styleDigits = true);
 
-    // With letters off, a covered stretch is the box alone, digits included:
-    // nothing of it can be read, nor copied out of a printed page.
-    void SetCoverLetters(bool drawn) { coverLetters_ = drawn; }
-
     // Draws line with its left edge at x and its top at y; covered is the
     // cover style at the start of the line.
     void DrawLine(QPainter& painter, int x, int y, QStringView line, bool covered) const;
+    // The same with stretches in their own colour; spans ascending, apart.
+    void DrawLine(QPainter& painter, int x, int y, QStringView line, bool covered,
+                  const std::vector<ColourSpan>& spans) const;
+
+    void SetSolidCover(bool on) { solidCover_ = on; }
 
 private:
     enum class Run { Plain, Digits };
     Run KindOf(QChar c) const;
-    void DrawRun(QPainter& painter, int x, int y, QStringView run, Run kind, bool covered) const;
+    void DrawRun(QPainter& painter, int x, int y, QStringView run, Run kind, bool covered,
+                 const QColor* colour) const;
 
     const TextMetrics& metrics_;
     QColor textColor_;
     bool styleDigits_;
-    bool coverLetters_ = true;
+    bool solidCover_ = false;
 };
 
 } // namespace versewell

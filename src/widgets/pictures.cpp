@@ -232,6 +232,22 @@ QPixmap SavePicture()
     });
 }
 
+QPixmap RecallPicture()
+{
+    return Cached(QStringLiteral("versewell/recall"), [] {
+        QImage image = Transparent(16, 16);
+        QPainter p(&image);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(QPen(QColor(192, 192, 192), 1.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        // Two lines of text and a tick: the learner's recall, checked.
+        p.drawLine(QPointF(1.5, 10.5), QPointF(7.5, 10.5));
+        p.drawLine(QPointF(1.5, 13.5), QPointF(9.5, 13.5));
+        p.drawPolyline(QPolygonF({QPointF(6, 5), QPointF(9, 8), QPointF(14.5, 2)}));
+        p.end();
+        return QPixmap::fromImage(image);
+    });
+}
+
 QPixmap AboutLogo()
 {
     return Cached(QStringLiteral("versewell/aboutlogo"), [] {

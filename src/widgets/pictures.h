@@ -30,6 +30,8 @@ QPixmap ToolPicture(ToolImage image);
 QPixmap GripPicture();
 // 16 x 16: save the view as an HTML page.
 QPixmap SavePicture();
+// 16 x 16: check your recall (a tick over two lines of text).
+QPixmap RecallPicture();
 // 47 x 44: the About box's logo.
 QPixmap AboutLogo();
 // 100 x 100 background tiles of the view, rows and columns from 0:

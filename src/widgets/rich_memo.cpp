@@ -276,15 +276,65 @@ void RichMemo::paintEvent(QPaintEvent* event)
     if (lineHeight <= 0)
         return;
 
-    const MemoPainter memoPainter(*metrics_, textColor_, digitKeywords_);
+    MemoPainter memoPainter(*metrics_, textColor_, digitKeywords_);
+    memoPainter.SetSolidCover(solidCover_);
     const int count = LineCount();
     const int top = first + std::max(0, area.top()) / lineHeight;
     const int bottom = std::min(count - 1, first + area.bottom() / lineHeight);
     for (int i = top; i <= bottom; ++i) {
         const MemoLayout::DisplayLine& line = Layout().Line(i);
+        const auto overlay = overlaysShown_ ? overlays_.find(i) : overlays_.end();
+        if (overlay != overlays_.end()) {
+            const std::u16string& text = overlay->second.Text;
+            memoPainter.DrawLine(painter, LineX(i), (i - first) * lineHeight,
+                                 QStringView(text.data(), static_cast<qsizetype>(text.size())), false,
+                                 overlay->second.Spans);
+            continue;
+        }
         memoPainter.DrawLine(painter, LineX(i), (i - first) * lineHeight, Layout().LineView(i),
                              line.coveredAtStart);
     }
+}
+
+void RichMemo::SetLineOverlay(int line, std::u16string text, std::vector<ColourSpan> spans)
+{
+    overlays_[line] = LineOverlay{std::move(text), std::move(spans)};
+    const int lineHeight = LineHeight();
+    const int y = (line - FirstVisibleLine()) * lineHeight;
+    if (overlaysShown_ && y + lineHeight > 0 && y < height())
+        update(QRect(0, y, width(), lineHeight));
+}
+
+void RichMemo::ClearLineOverlays()
+{
+    if (overlays_.empty())
+        return;
+    overlays_.clear();
+    Repaint();
+}
+
+void RichMemo::SetLineOverlaysShown(bool shown)
+{
+    if (overlaysShown_ == shown)
+        return;
+    overlaysShown_ = shown;
+    Repaint();
+}
+
+QString RichMemo::LineOverlayText(int line) const
+{
+    const auto overlay = overlays_.find(line);
+    if (overlay == overlays_.end())
+        return QString();
+    return QString::fromUtf16(overlay->second.Text.data(), static_cast<qsizetype>(overlay->second.Text.size()));
+}
+
+void RichMemo::SetSolidCover(bool on)
+{
+    if (solidCover_ == on)
+        return;
+    solidCover_ = on;
+    Repaint();
 }
 
 void RichMemo::resizeEvent(QResizeEvent* event)

@@ -1,5 +1,6 @@
 #pragma once
 #include "widgets/memo_layout.h"
+#include "widgets/memo_painter.h"
 #include "widgets/text_metrics.h"
 
 #include <QColor>
@@ -10,6 +11,8 @@
 #include <QWidget>
 #include <memory>
 #include <string>
+#include <unordered_map>
+#include <vector>
 
 namespace versewell {
 
@@ -107,6 +110,19 @@ public:
     void SetDigitKeywords(bool on);
     bool DigitKeywords() const { return digitKeywords_; }
 
+    // Drill marks: display line `line` drawn from `text` instead of its own,
+    // with stretches in their own colours (see MemoPainter), until
+    // ClearLineOverlays. Only that line is repainted; nothing is laid out.
+    // The text should fit the line's width; it is never wrapped.
+    void SetLineOverlay(int line, std::u16string text, std::vector<ColourSpan> spans);
+    void ClearLineOverlays();
+    // Hidden overlays stay kept (a quick reveal shows the plain text).
+    void SetLineOverlaysShown(bool shown);
+    QString LineOverlayText(int line) const;  // empty when the line has none
+    // A cover box hides its letters entirely (during a drill).
+    void SetSolidCover(bool on);
+    bool SolidCover() const { return solidCover_; }
+
     // The font the view starts with: "Courier New", 13 pixels.
     static QFont DefaultFont();
 
@@ -152,6 +168,13 @@ private:
     QColor backgroundColor_ = Qt::white;
     QPixmap backgroundPicture_;
     bool digitKeywords_ = true;
+    bool solidCover_ = false;
+    struct LineOverlay {
+        std::u16string Text;
+        std::vector<ColourSpan> Spans;
+    };
+    std::unordered_map<int, LineOverlay> overlays_;
+    bool overlaysShown_ = true;
 };
 
 } // namespace versewell

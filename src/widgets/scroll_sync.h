@@ -21,8 +21,10 @@ void SyncScrollBar(RichMemo& view, FlatScrollBar& bar);
 class ScrollLink {
 public:
     struct Options {
-        bool BarFollowsView = true;  // the information text's bar does not
-        bool UseEchoMark = true;     // and it scrolls without echo mark or focus
+        bool BarFollowsView = true;
+        // false: the bar scrolls the view without echo mark or focus change
+        // (the information text, whose bar following it changes nothing)
+        bool UseEchoMark = true;
         std::function<void()> BeforeBarFollows;  // e.g. hide the reveal box, renumber
     };
     ScrollLink(RichMemo& view, FlatScrollBar& bar, Options options);

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The view's font size changed by the keypad keys + - * and by the tool
 # images "Increase font" and "Decrease font", between 5 and 20 points; the
-# + and - of the main key block do nothing. Each case in its own run of the
+# + (=) and - of the main key block, with or without Ctrl, act as the
+# keypad's, and Ctrl+0 as keypad *. Each case in its own run of the
 # program (the size at start is 10), checked through "fontsize".
 # Usage: font_size_e2e.sh VERSEWELL VERSEWELL_TABLE DISPLAY [FAILURE_SHOT]
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
@@ -15,7 +16,9 @@ cases=(
   "12|KP_Add KP_Add KP_Add KP_Add KP_Multiply"
   "20|KP_Add KP_Add KP_Add KP_Add KP_Add KP_Add KP_Add KP_Add KP_Add KP_Add KP_Add KP_Add"
   "5|KP_Subtract KP_Subtract KP_Subtract KP_Subtract KP_Subtract KP_Subtract KP_Subtract"
-  "10|plus minus equal shift+equal"
+  "12|plus minus equal shift+equal"
+  "9|ctrl+equal ctrl+minus ctrl+minus"
+  "12|KP_Add ctrl+0"
 )
 for case in "${cases[@]}"; do
   read -r -a keys <<<"${case#*|}"

@@ -5,7 +5,8 @@
 # they were. Once the folder can be written again, the close stores
 # everything the learner did (including a sort). Then, read-only once more,
 # the sort and the settings written at close report their errors and the
-# program still ends normally.
+# program still ends normally; the collection is saved as a copy from the
+# close's message, and the copy put back as texts.dat loads.
 #
 # Root writes into any folder, so as root the program runs as the user
 # "nobody", for whom a folder without write permission is read-only.
@@ -107,9 +108,24 @@ press Down Return                      # "Sort titles from A-Z"
 press Escape
 click_mode_label 4
 click_tool Close
-answer_message_box Return "texts.dat's write error at close"
+# texts.dat cannot take the sort: "Save a copy" (the first button) saves the
+# collection elsewhere, to be put back as texts.dat.
+answer_message_box Return "texts.dat's write error at close, with its offer of a copy"
+wait_for_save_dialog "the copy of the collection"
+press ctrl+a
+xdotool type --delay 20 "$HOME/copy.dat"
+press Return
 answer_message_box Return "settings.dat's write error at close"
 wait_for_exit
 expect_files_kept "by a close in a read-only folder"
 writable
+[ -f "$HOME/copy.dat" ] || fail "no copy of the collection was saved"
+copy=$("$E2E_TABLE" dump "$HOME/copy.dat" | jq -c '.records | map(.[0])')
+[ "$copy" = '["Kept title","Mary had a little lamb"]' ] ||
+  fail "the copy holds $copy, expected the collection sorted A-Z"
+# Put back as texts.dat, the copy is the collection the next start shows.
+cp "$HOME/copy.dat" "$TEXTS"
+start_app
+close_app
+[ "$(texts_records | jq -c 'map(.[0])')" = "$copy" ] || fail "the copy put back as texts.dat did not load"
 echo "e2e: every write into the read-only folder was reported, nothing was lost, the program kept running"

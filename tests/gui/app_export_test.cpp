@@ -6,12 +6,14 @@
 #include "app/frame_image.h"
 #include "app/mode_bar.h"
 #include "app/page_export.h"
+#include "app/save_folder.h"
 #include "app/title_strip.h"
 #include "widgets/check_label.h"
 #include "widgets/rich_memo.h"
 #include "widgets/track_bar.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QTest>
@@ -83,7 +85,8 @@ TEST_F(ExportFixture, CoverTextPageShowsEachCoveredWordAsOneGreyTag)
     ASSERT_GE(lines.size(), 16);
     EXPECT_EQ(lines[0], "<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 3.2 Final//EN\">\r");
     EXPECT_EQ(lines[3], "<meta charset=\"utf-8\"/>\r");
-    EXPECT_EQ(lines[7], "<BASEFONT   FACE=\"Courier New\" STYLE=\"color: #000000; font-size: 10pt\">\r");
+    EXPECT_EQ(lines[5], "<STYLE>BODY { font-family: \"Courier New\", monospace; font-size: 10pt; }</STYLE>\r");
+    EXPECT_EQ(lines[8], "<BASEFONT   FACE=\"Courier New\" STYLE=\"color: #000000; font-size: 10pt\">\r");
     EXPECT_TRUE(page.endsWith("</HTML>\r\n"));
     EXPECT_FALSE(page.contains('\3'));
     // Covered words that hold only digits are blue on grey instead.
@@ -142,6 +145,26 @@ TEST_F(ExportFixture, SaveImageOpensAnHtmlSaveDialogThatAsksBeforeReplacing)
     EXPECT_EQ(dialog.nameFilters(), (QStringList{"Html files (*.htm)", "PDF practice sheet (*.pdf)"}));
     EXPECT_EQ(dialog.defaultSuffix(), "htm");
     EXPECT_FALSE(dialog.testOption(QFileDialog::DontConfirmOverwrite));
+}
+
+// The dialog opens where the platform's would: Documents, then the folder
+// last saved to in this run; never the working folder.
+TEST_F(ExportFixture, SaveDialogOpensInDocumentsThenWhereTheLastPageWent)
+{
+    const QString documents = QDir::homePath() + "/Documents";
+    ASSERT_TRUE(QDir().mkpath(documents));
+    const QString working = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(out_.path()));
+    QFileDialog first;
+    PageExport::SetUpSaveDialog1(first);
+    QDir::setCurrent(working);
+    EXPECT_EQ(first.directory().absolutePath(), QDir(documents).absolutePath());
+
+    RememberSaveFolder(out_.filePath("pages/view.htm"));
+    ASSERT_TRUE(QDir().mkpath(out_.filePath("pages")));
+    QFileDialog second;
+    PageExport::SetUpSaveDialog1(second);
+    EXPECT_EQ(second.directory().absolutePath(), QDir(out_.filePath("pages")).absolutePath());
 }
 
 } // namespace versewell

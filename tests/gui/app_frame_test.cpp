@@ -1,5 +1,10 @@
 #include "app_fixture.h"
 
+#include "app/frame_image.h"
+#include "collection/collection_panel.h"
+#include "collection/editor_panel.h"
+#include "settings/information_panel.h"
+#include "settings/options_panel.h"
 #include "app/mode_bar.h"
 #include "app/title_strip.h"
 #include "widgets/flat_scroll_bar.h"
@@ -14,6 +19,7 @@
 #include <QWindow>
 
 #include <functional>
+#include <initializer_list>
 
 namespace versewell {
 
@@ -108,6 +114,38 @@ TEST_F(AppFixture, OnlyADoubleClickOnTheBackgroundTogglesFullScreen)
         if (form1_->IsFullScreen())
             form1_->FormDblClick();
     }
+}
+
+// Only the left button runs a tool image's command: a right or middle click
+// on any of them, the close image too, leaves everything as it was.
+TEST_F(AppFixture, ToolImagesActOnTheLeftButtonOnly)
+{
+    WriteCollection({{u"Annabel Lee", u"It was many and many a year ago"}});
+    Start();
+    const int size = form1_->FontSize();
+    const auto panelsShown = [this] {
+        int shown = 0;
+        for (const QWidget* panel : std::initializer_list<const QWidget*>{
+                 form2_->Collection(), form2_->Editor(), form2_->Information(), form2_->Options()})
+            shown += panel->isVisible();
+        return shown;
+    };
+    for (int slot = 0; slot < ToolSlotCount; ++slot) {
+        const FrameImage* image = form1_->Tool(static_cast<ToolSlot>(slot));
+        SCOPED_TRACE(image->Hint().toStdString());
+        const QPoint at = In(image, image->rect().center(), *form1_);
+        for (const Qt::MouseButton button : {Qt::RightButton, Qt::MiddleButton}) {
+            QTest::mousePress(form1_->windowHandle(), button, {}, at);
+            EXPECT_FALSE(form1_->State().QuickRevealActive);
+            QTest::mouseRelease(form1_->windowHandle(), button, {}, at);
+        }
+        EXPECT_TRUE(form1_->isVisible());
+        EXPECT_EQ(form1_->FontSize(), size);
+        EXPECT_EQ(panelsShown(), 0);
+    }
+    const FrameImage* larger = form1_->Tool(ToolSlot::IncreaseFont);
+    QTest::mouseClick(form1_->windowHandle(), Qt::LeftButton, {}, In(larger, larger->rect().center(), *form1_));
+    EXPECT_EQ(form1_->FontSize(), size + 1) << "the left button still acts";
 }
 
 // A click on the close image ends the program's event loop: no window, box

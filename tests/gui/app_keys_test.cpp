@@ -3,14 +3,18 @@
 #include "app/mode_bar.h"
 #include "collection/collection_panel.h"
 #include "collection/editor_panel.h"
+#include "settings/information_panel.h"
 #include "settings/options_panel.h"
+#include "widgets/flat_scroll_bar.h"
 #include "widgets/check_label.h"
 #include "widgets/rich_memo.h"
 #include "widgets/track_bar.h"
 
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QTest>
 
+#include <algorithm>
 #include <functional>
 #include <ostream>
 
@@ -135,8 +139,13 @@ TEST_F(KeysTest, EveryRowOfTheKeyTableActsAsItsControl)
         {"keypad +", Qt::Key_Plus, Qt::KeypadModifier, [](Effect& e) { e.FontSize = 11; }},
         {"keypad -", Qt::Key_Minus, Qt::KeypadModifier, [](Effect& e) { e.FontSize = 10; }},
         {"keypad *", Qt::Key_Asterisk, Qt::KeypadModifier, [](Effect& e) { e.FontSize = 12; }},
-        {"+ of the main block", Qt::Key_Plus, none, nothing},
-        {"- of the main block", Qt::Key_Minus, none, nothing},
+        // The main block stands in for the keypad, with or without Ctrl.
+        {"+ of the main block", Qt::Key_Plus, none, [](Effect& e) { e.FontSize = 13; }},
+        {"Ctrl+=", Qt::Key_Equal, Qt::ControlModifier, [](Effect& e) { e.FontSize = 14; }},
+        {"Ctrl+0", Qt::Key_0, Qt::ControlModifier, [](Effect& e) { e.FontSize = 12; }},
+        {"- of the main block", Qt::Key_Minus, none, [](Effect& e) { e.FontSize = 11; }},
+        {"Ctrl+-", Qt::Key_Minus, Qt::ControlModifier, [](Effect& e) { e.FontSize = 10; }},
+        {"0 alone", Qt::Key_0, none, nothing},
         {"a key of no row", Qt::Key_Z, none, nothing},
         {"F11", Qt::Key_F11, none, [](Effect& e) { e.FullScreen = true; }},
         {"F11 again", Qt::Key_F11, none, [](Effect& e) { e.FullScreen = false; }},
@@ -220,6 +229,57 @@ TEST_F(KeysTest, ArrowsNeverScrollTheViewAndStopThere)
     Type(Qt::Key_A);
     EXPECT_EQ(atWindow.Presses, 1) << "other keys go on to the window";
     form1_->removeEventFilter(&atWindow);
+}
+
+// Page Up and Page Down keep one line of the last page in sight; Home and
+// End go to the ends, with or without Ctrl. The bar and the gutter follow;
+// while the information panel is open its text scrolls instead.
+TEST_F(KeysTest, PageKeysScrollTheViewOrTheInformationText)
+{
+    RichMemo* view = form1_->View();
+    const int page = view->VisibleLineCount() - 1;
+    const int end = view->MaxFirstVisibleLine();
+    ASSERT_GT(end, 3 * page);
+    struct Step {
+        Qt::Key Key;
+        Qt::KeyboardModifiers Modifiers;
+        int FirstLine;
+    };
+    const Step steps[] = {
+        {Qt::Key_PageDown, Qt::NoModifier, page}, {Qt::Key_PageDown, Qt::NoModifier, 2 * page},
+        {Qt::Key_PageUp, Qt::NoModifier, page},   {Qt::Key_End, Qt::ControlModifier, end},
+        {Qt::Key_PageDown, Qt::NoModifier, end},  {Qt::Key_Home, Qt::NoModifier, 0},
+        {Qt::Key_PageUp, Qt::NoModifier, 0},      {Qt::Key_End, Qt::NoModifier, end},
+        {Qt::Key_Home, Qt::ControlModifier, 0},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(QKeySequence(step.Key | step.Modifiers).toString().toStdString());
+        Type(step.Key, step.Modifiers);
+        EXPECT_EQ(view->FirstVisibleLine(), step.FirstLine);
+        EXPECT_EQ(form1_->ScrollBar()->Position(), step.FirstLine);
+        EXPECT_EQ(form1_->Gutter()->LineText(0), QString::number(step.FirstLine + 1));
+    }
+
+    form1_->Image9Click();
+    InformationPanel* information = form2_->Information();
+    ASSERT_TRUE(information->isVisible());
+    RichMemo* help = information->Viewer();
+    Type(Qt::Key_PageDown);
+    EXPECT_EQ(view->FirstVisibleLine(), 0) << "the view stays under the panel";
+    ASSERT_GT(help->MaxFirstVisibleLine(), 0);
+    EXPECT_EQ(help->FirstVisibleLine(), std::min(help->VisibleLineCount() - 1, help->MaxFirstVisibleLine()));
+    EXPECT_EQ(information->ScrollBar()->Position(), help->FirstVisibleLine());
+    Type(Qt::Key_Home);
+    EXPECT_EQ(help->FirstVisibleLine(), 0);
+    EXPECT_EQ(information->ScrollBar()->Position(), 0);
+    Type(Qt::Key_End);
+    EXPECT_EQ(help->FirstVisibleLine(), help->MaxFirstVisibleLine());
+    Type(Qt::Key_Escape);
+
+    ShowPanel(form2_->Collection());
+    Type(Qt::Key_PageDown);
+    EXPECT_EQ(view->FirstVisibleLine(), 0) << "the list keeps the page keys";
+    PutBack(form2_->Collection());
 }
 
 TEST_F(KeysTest, AutoRepeatRepeatsTheRows)

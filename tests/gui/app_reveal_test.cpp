@@ -202,6 +202,15 @@ TEST_F(RevealTest, ScrollingRewrappingAndOtherControlsHideTheBox)
     ASSERT_TRUE(shown());
     form1_->RewrapCurrentText();
     EXPECT_FALSE(Box()->isVisible());
+
+    // The pointer leaving the window, not one of its controls.
+    ASSERT_TRUE(shown());
+    QEvent leaveGutter(QEvent::Leave);
+    QApplication::sendEvent(form1_->Gutter(), &leaveGutter);
+    EXPECT_TRUE(Box()->isVisible());
+    QEvent leaveWindow(QEvent::Leave);
+    QApplication::sendEvent(form1_.get(), &leaveWindow);
+    EXPECT_FALSE(Box()->isVisible());
 }
 
 TEST_F(RevealTest, AModeChangeLeavesTheBoxAlone)

@@ -6,6 +6,8 @@
 
 #include "app/dialogs.h"
 #include "app/mode_bar.h"
+#include "app/link_label.h"
+#include "app/readme_location.h"
 #include "app/tform4.h"
 #include "settings/information_panel.h"
 #include "settings/options_panel.h"
@@ -19,6 +21,8 @@
 #include "widgets/rich_memo.h"
 #include "widgets/track_bar.h"
 
+#include <QAccessible>
+#include <QAccessibleActionInterface>
 #include <QApplication>
 #include <QDesktopServices>
 #include <QDir>
@@ -28,6 +32,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QScreen>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -400,27 +405,104 @@ TEST_F(AppSettings, ASettingsFileThatCannotBeWrittenIsReportedAndTheCloseGoesOn)
     form1_.reset();
 }
 
+// A line break in a message starts a new line: six short lines make the box
+// taller than the same words on one line.
+TEST(MessageBox, LineBreaksStartNewLines)
+{
+    TForm3 box;
+    const auto heightFor = [&box](const QString& message) {
+        QTimer::singleShot(0, [&box] { box.close(); });
+        box.ShowMessageBox(nullptr, message, QStringLiteral("Ok"), QString());
+        return box.height();
+    };
+    const int oneLine = heightFor(QStringLiteral("1 2 3 4 5 6"));
+    EXPECT_GT(heightFor(QStringLiteral("1\n2\n3\n4\n5\n6")), oneLine);
+    EXPECT_EQ(box.Message(), QStringLiteral("1\n2\n3\n4\n5\n6"));
+}
+
+// Each showing waits for the window, so the clicks land inside it.
 TEST(AboutBox, ClosesOnCloseEscapeAndTheLink)
 {
     TForm4 about;
     EXPECT_EQ(about.size(), QSize(312, 130));
     EXPECT_EQ(about.windowTitle(), QStringLiteral("About"));
     EXPECT_TRUE(about.isModal());
+    EXPECT_EQ(about.VersionLabel()->text(), QStringLiteral("Version %1").arg(ProgramVersion()));
+    EXPECT_FALSE(ProgramVersion().isEmpty());
 
-    about.show();
+    const auto show = [&about] {
+        about.show();
+        return QTest::qWaitForWindowExposed(&about);
+    };
+    ASSERT_TRUE(show());
     QTest::keyClick(&about, Qt::Key_Escape);
     EXPECT_FALSE(about.isVisible());
 
-    about.show();
+    ASSERT_TRUE(show());
     QTest::mouseClick(about.CloseButton(), Qt::LeftButton);
     EXPECT_FALSE(about.isVisible());
 
-    UrlCatcher browser(QStringLiteral("https"));
-    about.show();
-    QTest::mouseClick(about.LinkLabel(), Qt::LeftButton);
+    // Run from a build, the link opens the checkout's README.
+    UrlCatcher viewer(QStringLiteral("file"));
+    ASSERT_TRUE(show());
+    QTest::mouseClick(about.Link(), Qt::LeftButton);
     EXPECT_FALSE(about.isVisible());
-    ASSERT_EQ(browser.Opened.size(), 1);
-    EXPECT_EQ(browser.Opened[0], QUrl(QString::fromLatin1(ProjectWebPage)));
+    ASSERT_EQ(viewer.Opened.size(), 1);
+    EXPECT_EQ(viewer.Opened[0].fileName(), QStringLiteral("README.md"));
+    EXPECT_TRUE(QFileInfo(viewer.Opened[0].toLocalFile()).isFile());
+
+    // Tab reaches the link and Enter follows it.
+    ASSERT_TRUE(show());
+    QApplication::setActiveWindow(&about);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&about));
+    QTest::keyClick(&about, Qt::Key_Tab);
+    ASSERT_TRUE(about.Link()->hasFocus());
+    QTest::keyClick(about.Link(), Qt::Key_Return);
+    EXPECT_FALSE(about.isVisible());
+    EXPECT_EQ(viewer.Opened.size(), 2);
+}
+
+// A screen reader finds the link by its text and can press it.
+TEST(AboutBox, TheLinkIsInTheAccessibilityTree)
+{
+    TForm4 about;
+    UrlCatcher viewer(QStringLiteral("file"));
+    about.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&about));
+    QAccessibleInterface* box = QAccessible::queryAccessibleInterface(&about);
+    ASSERT_NE(box, nullptr);
+    QAccessibleInterface* link = nullptr;
+    for (int i = 0; i < box->childCount(); ++i) {
+        if (box->child(i)->object() == about.Link())
+            link = box->child(i);
+    }
+    ASSERT_NE(link, nullptr) << "the link is a child of the box in the tree";
+    EXPECT_EQ(link->role(), QAccessible::Link);
+    EXPECT_EQ(link->text(QAccessible::Name), QStringLiteral("Read the Versewell README"));
+    EXPECT_TRUE(link->state().focusable);
+    QAccessibleActionInterface* actions = link->actionInterface();
+    ASSERT_NE(actions, nullptr);
+    ASSERT_TRUE(actions->actionNames().contains(QAccessibleActionInterface::pressAction()));
+    actions->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_FALSE(about.isVisible());
+    EXPECT_EQ(viewer.Opened.size(), 1);
+}
+
+// The README beside an installed program wins over the checkout's.
+TEST(AboutBox, TheReadmeIsTheInstalledOneElseTheCheckouts)
+{
+    QTemporaryDir prefix;
+    QTemporaryDir checkout;
+    ASSERT_TRUE(QDir().mkpath(prefix.filePath("bin")));
+    const QString bin = prefix.filePath("bin");
+    EXPECT_EQ(ReadmePath(bin, checkout.path()), QString());
+    QFile(checkout.filePath("README.md")).open(QIODevice::WriteOnly);
+    EXPECT_EQ(ReadmePath(bin, checkout.path()), QFileInfo(checkout.filePath("README.md")).absoluteFilePath());
+    ASSERT_TRUE(QDir().mkpath(prefix.filePath("share/doc/versewell")));
+    QFile(prefix.filePath("share/doc/versewell/README.md")).open(QIODevice::WriteOnly);
+    EXPECT_EQ(ReadmePath(bin, checkout.path()),
+              QFileInfo(prefix.filePath("share/doc/versewell/README.md")).absoluteFilePath());
+    EXPECT_EQ(ReadmePath(bin, QString()), ReadmePath(bin, checkout.path()));
 }
 
 // A start with stored settings wraps the stored text once, for the stored

@@ -3,6 +3,7 @@
 #include "app_fixture.h"
 
 #include "app/dialogs.h"
+#include "app/frame_image.h"
 #include "app/title_strip.h"
 #include "collection/collection_list.h"
 #include "collection/collection_model.h"
@@ -22,6 +23,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -524,6 +526,129 @@ TEST_F(CollectionAppTest, AFailedWriteIsShownAndTheListStillFollowsTheTable)
     ASSERT_TRUE(QDir().rmdir(TextsFile()));
     form1_->close();
     EXPECT_EQ(StoredTitles(), QStringList({"b", "c"}));
+}
+
+// Closing the window (the close image here; Alt+F4 and the window manager
+// close the same way) with edits in the editor asks first; "Back" keeps the
+// window and the edits. An editor holding what it opened with closes at once.
+TEST_F(CollectionAppTest, ClosingWithUnsavedEditsAsksFirst)
+{
+    StartProgram();
+    const QStringList stored = StoredTitles();
+    QTest::mouseClick(form1_->Tool(ToolSlot::Edit), Qt::LeftButton);
+    ASSERT_TRUE(Editor()->isVisible());
+    QTest::keyClicks(Editor()->TitleBox(), QStringLiteral("!"));
+    QTest::keyClicks(Editor()->Body(), QStringLiteral("new words "));
+
+    AnswerNextBox(Qt::Key_Escape);  // "Back"
+    QTest::mouseClick(form1_->Tool(ToolSlot::Close), Qt::LeftButton);
+    ASSERT_EQ(messages_.size(), 1);
+    EXPECT_EQ(messages_[0], QStringLiteral("The text in the editor is not saved. Close anyway?"));
+    EXPECT_EQ(form3_->FirstButton()->text(), QStringLiteral("Close"));
+    EXPECT_EQ(form3_->SecondButton()->text(), QStringLiteral("Back"));
+    EXPECT_TRUE(form1_->isVisible());
+    EXPECT_TRUE(Editor()->isVisible());
+    EXPECT_EQ(Editor()->TitleBox()->text(), AnnabelLee + "!");
+    EXPECT_TRUE(Editor()->Body()->toPlainText().contains(QStringLiteral("new words ")));
+
+    // Typed back to what it opened with: nothing to lose, no question.
+    QTest::keyClick(Editor()->TitleBox(), Qt::Key_Backspace);
+    Editor()->Body()->setFocus();
+    for (int i = 0; i < 10; ++i)
+        QTest::keyClick(Editor()->Body(), Qt::Key_Backspace);
+    QTest::mouseClick(form1_->Tool(ToolSlot::Close), Qt::LeftButton);
+    EXPECT_EQ(messages_.size(), 1);
+    EXPECT_FALSE(form1_->isVisible());
+    EXPECT_EQ(StoredTitles(), stored);
+}
+
+TEST_F(CollectionAppTest, CloseAnywayDropsTheEdits)
+{
+    StartProgram();
+    const QStringList stored = StoredTitles();
+    SetClipboardText(QStringLiteral("pasted"));
+    form1_->Image7Click();
+    QTest::keyClicks(Editor()->TitleBox(), QStringLiteral("x"));
+    AnswerNextBox(Qt::Key_Return);  // "Close"
+    form1_->close();
+    EXPECT_EQ(messages_.size(), 1);
+    EXPECT_FALSE(form1_->isVisible());
+    EXPECT_EQ(StoredTitles(), stored);
+}
+
+// texts.dat cannot be written at close: the box names the data folder and
+// offers "Save a copy"; the copy holds the whole collection and reads back
+// as a collection. A cancelled save dialog brings the offer back.
+TEST_F(CollectionAppTest, ACollectionThatCannotBeWrittenAtCloseCanBeSavedAsACopy)
+{
+    WriteCollection({{u"a", u"text a"}, {u"b", u"text b"}});
+    StartProgram();
+    QFile::remove(TextsFile());
+    ASSERT_TRUE(QDir().mkdir(TextsFile()));  // no file can be written there now
+    SetClipboardText(QStringLiteral("new text"));
+    form1_->Image7Click();
+    AnswerNextBox(Qt::Key_Return);  // the failed write of the new text
+    QTest::mouseClick(Editor()->AcceptButton(), Qt::LeftButton);
+    ASSERT_EQ(messages_.size(), 1);
+
+    QTemporaryDir elsewhere;
+    const QString copy = elsewhere.filePath(QStringLiteral("texts.dat"));
+    QStringList asked;
+    form1_->CopySaving().AskFileName = [&asked, copy](QWidget*) {
+        asked.append(asked.isEmpty() ? QString() : copy);  // first cancelled, then saved
+        return asked.last();
+    };
+    AnswerNextBox(Qt::Key_Return);  // "Save a copy"
+    AnswerNextBox(Qt::Key_Space);   // again, after the cancel
+    form1_->close();
+    EXPECT_FALSE(form1_->isVisible());
+    ASSERT_EQ(messages_.size(), 3);
+    const QString folder = QDir::toNativeSeparators(DataDir());
+    for (const QString& offer : {messages_[1], messages_[2]}) {
+        EXPECT_TRUE(offer.startsWith(QStringLiteral("Cannot create file \"%1\".")
+                                         .arg(QDir::toNativeSeparators(TextsFile()))))
+            << offer.toStdString();
+        EXPECT_TRUE(offer.contains(QStringLiteral("\"%1\"").arg(folder))) << offer.toStdString();
+    }
+    EXPECT_EQ(form3_->FirstButton()->text(), QStringLiteral("Save a copy"));
+    EXPECT_GE(form3_->FirstButton()->width(), form3_->FirstButton()->fontMetrics().horizontalAdvance("Save a copy"));
+    EXPECT_EQ(form3_->FirstButton()->geometry().right() + 10, form3_->SecondButton()->x());
+    EXPECT_EQ(asked.size(), 2);
+
+    // Put back as texts.dat, the copy is the collection the learner had.
+    ASSERT_TRUE(QDir().rmdir(TextsFile()));
+    ASSERT_TRUE(QFile::copy(copy, TextsFile()));
+    EXPECT_EQ(StoredTitles(), QStringList({"Untitled", "a", "b"}));
+    EXPECT_EQ(StoredText(0), QByteArray("new text"));
+}
+
+// After the loaded text is deleted, the edit image opens it as a new text,
+// so that "Accept" puts it back, never the entry now at its place.
+TEST_F(CollectionAppTest, EditingADeletedTextAddsItBack)
+{
+    WriteCollection({{u"a", u"text a"}, {u"b", u"text b"}});
+    StartProgram();
+    ASSERT_EQ(Caption(), QStringLiteral(" a"));
+    form1_->Image6Click();
+    AnswerNextBox(Qt::Key_Return);
+    Key(Qt::Key_Delete);  // the loaded "a" is the selected entry
+    Key(Qt::Key_Escape);
+    ASSERT_EQ(StoredTitles(), QStringList({"b"}));
+
+    QTest::mouseClick(form1_->Tool(ToolSlot::Edit), Qt::LeftButton);
+    ASSERT_TRUE(Editor()->isVisible());
+    EXPECT_EQ(Editor()->Mode(), EditorMode::NewText);
+    EXPECT_EQ(Editor()->TitleBox()->text(), QStringLiteral("a"));
+    EXPECT_EQ(Editor()->Body()->toPlainText(), QStringLiteral("text a"));
+    QTest::mouseClick(Editor()->AcceptButton(), Qt::LeftButton);
+    EXPECT_EQ(StoredTitles(), QStringList({"a", "b"}));
+    EXPECT_EQ(Caption(), QStringLiteral(" a"));
+
+    // The loaded text in the collection: the edit image changes it as before.
+    QTest::mouseClick(form1_->Tool(ToolSlot::Edit), Qt::LeftButton);
+    EXPECT_EQ(Editor()->Mode(), EditorMode::ChangeText);
+    EXPECT_EQ(Editor()->TitleBox()->text(), QStringLiteral("a"));
+    QTest::mouseClick(Editor()->CancelButton(), Qt::LeftButton);
 }
 
 TEST_F(CollectionAppTest, StyleMarksOfAPastedTextEnterTheViewAsBlanks)

@@ -1,5 +1,7 @@
 // The collection model over a temporary folder: what each change returns,
 // what reaches texts.dat, and the start-up care for damaged and leftover files.
+#include "file_size_limit.h"
+
 #include "collection/collection_model.h"
 #include "collection/texts_table.h"
 #include "storage/memory_table.h"
@@ -15,8 +17,6 @@
 
 #include <gtest/gtest.h>
 
-#include <csignal>
-#include <sys/resource.h>
 
 namespace versewell {
 namespace {
@@ -125,29 +125,6 @@ TEST_F(CollectionModelTest, AFailedWriteIsReportedAndTheNextWriteStoresEverythin
     EXPECT_EQ(StoredTitles(), QStringList({"kept", "a"}));
 }
 
-// A disk that fills up: while it lives, no file of this process grows past
-// `bytes` (writes beyond fail with EFBIG instead of raising SIGXFSZ).
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        getrlimit(RLIMIT_FSIZE, &before_);
-        previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limited = before_;
-        limited.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limited);
-    }
-    ~FileSizeLimit()
-    {
-        setrlimit(RLIMIT_FSIZE, &before_);
-        std::signal(SIGXFSZ, previousHandler_);
-    }
-
-private:
-    rlimit before_{};
-    void (*previousHandler_)(int) = nullptr;
-};
-
 QByteArray FileBytes(const QString& path)
 {
     QFile file(path);
@@ -229,6 +206,35 @@ TEST_F(CollectionModelTest, AFileOfOtherFieldsCountsAsUnreadable)
     EXPECT_FALSE(model_.UnreadableCopy().isEmpty());
     EXPECT_EQ(model_.Count(), 0);
     EXPECT_TRUE(model_.Add({u"a", u""}).Written());  // the copy is safe, so the file may be replaced
+}
+
+// The copy saved when texts.dat cannot be written: the whole collection,
+// never over texts.dat itself, and texts.dat still counts as unwritten.
+// RowOf finds an entry by title and text and leaves the current record.
+TEST_F(CollectionModelTest, ACopyHoldsTheCollectionAndRowOfFindsEntries)
+{
+    WriteTitles({"a", "b"});
+    ASSERT_TRUE(Load().isEmpty());
+    model_.Sort(false);
+    ASSERT_TRUE(model_.Unwritten());
+    QTemporaryDir elsewhere;
+    const QString copy = elsewhere.filePath(QStringLiteral("copy.dat"));
+    EXPECT_EQ(model_.WriteCopy(copy), QString());
+    TMemoryTable read;
+    LoadTableFile(read, copy);
+    read.SetActive(true);
+    EXPECT_EQ(CollectionTitles(read), QStringList({"b", "a"}));
+    EXPECT_TRUE(model_.Unwritten());
+    EXPECT_EQ(StoredTitles(), QStringList({"a", "b"}));
+    EXPECT_FALSE(model_.WriteCopy(Path()).isEmpty());
+    EXPECT_FALSE(model_.WriteCopy(dir_.path() + QStringLiteral("/./texts.dat")).isEmpty());
+    EXPECT_EQ(StoredTitles(), QStringList({"a", "b"}));
+
+    model_.Entry(1);
+    EXPECT_EQ(model_.RowOf({u"a", u"body of a"}), 1);
+    EXPECT_EQ(model_.RowOf({u"b", u"body of b"}), 0);
+    EXPECT_EQ(model_.RowOf({u"a", u"another body"}), -1);
+    EXPECT_EQ(model_.CurrentRow(), 1);
 }
 
 TEST_F(CollectionModelTest, WithoutACopyTheUnreadableFileIsNeverOverwritten)

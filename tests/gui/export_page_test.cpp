@@ -31,7 +31,7 @@ const QString Nbsp = QStringLiteral("&nbsp;");
 QStringList Body(const QString& viewText, const HtmlPageStyle& style = ViewStyle())
 {
     const QStringList page = BuildHtmlPage(viewText, style);
-    return page.mid(9, page.size() - 12);
+    return page.mid(10, page.size() - 13);
 }
 
 } // namespace
@@ -45,6 +45,7 @@ TEST(HtmlPage, SmallViewGivesThePageLineByLine)
         "<HEAD>",
         "<meta charset=\"utf-8\"/>",
         "<TITLE>HTML view</TITLe>",
+        "<STYLE>BODY { font-family: \"Courier New\", monospace; font-size: 10pt; }</STYLE>",
         "</HEAD>",
         "<BODY BGCOLOR=#FFFFFF TEXT=#000000>",
         "<BASEFONT   FACE=\"Courier New\" STYLE=\"color: #000000; font-size: 10pt\">",
@@ -153,18 +154,27 @@ TEST(HtmlPage, HeadAndBodyFollowTheViewsFontAndColours)
     style.BackgroundColor = QColor(0, 0, 128);
     style.Alignment = Qt::AlignHCenter;
     QStringList page = BuildHtmlPage(u"x", style);
-    EXPECT_EQ(page[6], "<BODY BGCOLOR=#000080 TEXT=#FFFF00>");
-    EXPECT_EQ(page[7], "<BASEFONT   FACE=\"Courier New\" STYLE=\"color: #FFFF00; font-size: 14pt\">");
-    EXPECT_EQ(page[8], "<DIV ALIGN=CENTER>");
+    EXPECT_EQ(page[7], "<BODY BGCOLOR=#000080 TEXT=#FFFF00>");
+    EXPECT_EQ(page[8], "<BASEFONT   FACE=\"Courier New\" STYLE=\"color: #FFFF00; font-size: 14pt\">");
+    EXPECT_EQ(page[9], "<DIV ALIGN=CENTER>");
+    EXPECT_EQ(page[5], "<STYLE>BODY { font-family: \"Courier New\", monospace; font-size: 14pt; }</STYLE>");
 
     style.FontSize = -13;
     style.Alignment = Qt::AlignRight;
     page = BuildHtmlPage(u"x", style);
-    EXPECT_EQ(page[7], "<BASEFONT   FACE=\"Courier New\" STYLE=\"color: #FFFF00; font-size: 13px\">");
-    EXPECT_EQ(page[8], "<DIV ALIGN=RIGHT>");
+    EXPECT_EQ(page[8], "<BASEFONT   FACE=\"Courier New\" STYLE=\"color: #FFFF00; font-size: 13px\">");
+    EXPECT_EQ(page[9], "<DIV ALIGN=RIGHT>");
+    EXPECT_EQ(page[5], "<STYLE>BODY { font-family: \"Courier New\", monospace; font-size: 13px; }</STYLE>");
 
     style.FontSize = 0;
-    EXPECT_EQ(BuildHtmlPage(u"x", style)[7], "<BASEFONT   FACE=\"Courier New\" STYLE=\"color: #FFFF00\">");
+    page = BuildHtmlPage(u"x", style);
+    EXPECT_EQ(page[8], "<BASEFONT   FACE=\"Courier New\" STYLE=\"color: #FFFF00\">");
+    EXPECT_EQ(page[5], "<STYLE>BODY { font-family: \"Courier New\", monospace; }</STYLE>");
+
+    // A font name cannot end the style's string or the STYLE element.
+    style.FontName = "A\"b\\</STYLE>";
+    EXPECT_EQ(BuildHtmlPage(u"x", style)[5],
+              "<STYLE>BODY { font-family: \"A\\\"b\\\\\\3C /STYLE>\", monospace; }</STYLE>");
 }
 
 TEST(HtmlPage, TitleIsEscapedLikeTheBody)

@@ -13,6 +13,8 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QWheelEvent>
+#include <QApplication>
 #include <QUrl>
 
 #include <gtest/gtest.h>
@@ -42,10 +44,10 @@ protected:
 };
 } // namespace
 
-TEST(HelpText, HasItsThirtyTwoLines)
+TEST(HelpText, HasItsThirtyThreeLines)
 {
     const QStringList lines = HelpTextLines();
-    ASSERT_EQ(lines.size(), 32);
+    ASSERT_EQ(lines.size(), 33);
     EXPECT_EQ(lines[0], QString());
     EXPECT_EQ(lines[1], QStringLiteral("Memorize faster by Practicing Recalling instead of Repeating"));
     const qsizetype words = lines[3].split(QLatin1Char(' '), Qt::SkipEmptyParts).size();
@@ -55,7 +57,9 @@ TEST(HelpText, HasItsThirtyTwoLines)
     EXPECT_EQ(lines[8], QStringLiteral("-      Memorize: song lyrics, jokes and one liners... "));
     EXPECT_EQ(lines[16], QStringLiteral("First letter & blanks  [ F ]    Scramble words  [ S ]"));
     EXPECT_EQ(lines[21], QStringLiteral("Cycle trough modes     [ Up,Down ]"));
-    EXPECT_EQ(lines[31], QStringLiteral("Reveal on click/hover  [ H ]"));
+    EXPECT_EQ(lines[25], QStringLiteral("Increase/Decrease font [ + - ]"));
+    EXPECT_EQ(lines[26], QStringLiteral("Normal font size       [ Ctrl+0 ]"));
+    EXPECT_EQ(lines[32], QStringLiteral("Reveal on click/hover  [ H ]"));
     // The shortcut columns line up in the fixed-width font.
     for (int i = 14; i < 18; ++i)
         EXPECT_EQ(lines[i].indexOf(QLatin1Char('[')), 23) << i;
@@ -76,8 +80,8 @@ TEST_F(InformationPanelTest, OpensOverTheViewAreaWithItsBarAndButtons)
     EXPECT_EQ(panel_.ScrollBar()->geometry(), QRect(700 - 26, 41, 26, 500 - 41));
 
     const RichMemo* viewer = panel_.Viewer();
-    EXPECT_EQ(viewer->Text().split(QStringLiteral("\r\n")).size(), 32);
-    EXPECT_GT(viewer->LineCount(), 32);  // the paragraph wraps
+    EXPECT_EQ(viewer->Text().split(QStringLiteral("\r\n")).size(), 33);
+    EXPECT_GT(viewer->LineCount(), 33);  // the paragraph wraps
     EXPECT_TRUE(panel_.ScrollBar()->isVisible());
     EXPECT_EQ(panel_.ScrollBar()->Maximum(), viewer->LineCount() - viewer->VisibleLineCount() + 1);
 
@@ -89,14 +93,24 @@ TEST_F(InformationPanelTest, OpensOverTheViewAreaWithItsBarAndButtons)
     EXPECT_FALSE(panel_.isVisible());
 }
 
-TEST_F(InformationPanelTest, TheBarScrollsTheViewerButNotTheOtherWay)
+TEST_F(InformationPanelTest, TheBarAndTheViewerFollowEachOther)
 {
     panel_.OpenOver(&window_, QRect(0, 0, 600, 300));
     RichMemo* viewer = panel_.Viewer();
+    EXPECT_EQ(panel_.ScrollBar()->Position(), 0) << "the thumb stands at the top with the text";
     panel_.ScrollBar()->SetPosition(5);
     EXPECT_EQ(viewer->FirstVisibleLine(), 5);
     viewer->SetFirstVisibleLine(9);
-    EXPECT_EQ(panel_.ScrollBar()->Position(), 5);
+    EXPECT_EQ(panel_.ScrollBar()->Position(), 9);
+    // The wheel scrolls the text and the bar follows it.
+    QWheelEvent wheel(QPointF(50, 50), viewer->mapToGlobal(QPointF(50, 50)), QPoint(), QPoint(0, 120),
+                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(viewer, &wheel);
+    EXPECT_LT(viewer->FirstVisibleLine(), 9);
+    EXPECT_EQ(panel_.ScrollBar()->Position(), viewer->FirstVisibleLine());
+    // Moving the bar still scrolls the text afterwards.
+    panel_.ScrollBar()->SetPosition(2);
+    EXPECT_EQ(viewer->FirstVisibleLine(), 2);
     // The viewer is read-only.
     const QString text = viewer->Text();
     QTest::keyClicks(viewer, QStringLiteral("abc"));
@@ -105,7 +119,21 @@ TEST_F(InformationPanelTest, TheBarScrollsTheViewerButNotTheOtherWay)
     // The place is kept between openings.
     panel_.hide();
     panel_.OpenOver(&window_, QRect(0, 0, 600, 300));
-    EXPECT_EQ(viewer->FirstVisibleLine(), 9);
+    EXPECT_EQ(viewer->FirstVisibleLine(), 2);
+    EXPECT_EQ(panel_.ScrollBar()->Position(), 2);
+}
+
+// Every overlay comes to the front as it opens, also over one placed later.
+TEST_F(InformationPanelTest, OpensInFrontOfTheOtherOverlays)
+{
+    panel_.OpenOver(&window_, QRect(0, 0, 600, 300));
+    panel_.hide();
+    QWidget later(&window_);
+    later.setGeometry(0, 0, 600, 300);
+    later.show();
+    later.raise();
+    panel_.OpenOver(&window_, QRect(0, 0, 600, 300));
+    EXPECT_EQ(window_.children().constLast(), &panel_);
 }
 
 TEST_F(InformationPanelTest, OpensTheDataFolderOnlyWhenItIsThere)

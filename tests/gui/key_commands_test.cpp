@@ -1,5 +1,7 @@
 #include "interaction/key_commands.h"
 
+#include <utility>
+
 #include <gtest/gtest.h>
 
 #include <ostream>
@@ -35,6 +37,8 @@ const std::vector<Row>& KeyTable()
         {'H', {KeyAction::ToggleRevealOnClick}},
         {'S', {KeyAction::PressModeLabel, Mode(DisplayMode::ScrambleWords)}},
         {'F', {KeyAction::PressModeLabel, Mode(DisplayMode::FirstLetter)}},
+        {'T', {KeyAction::StartFirstLetterDrill}},
+        {'R', {KeyAction::OpenWriteOut}},
         {KeyRight, {KeyAction::StepAmount, +1}},
         {KeyLeft, {KeyAction::StepAmount, -1}},
         {KeyUp, {KeyAction::StepDisplayMode, -1}},
@@ -72,9 +76,21 @@ TEST(CommandFor, EveryRowOfTheKeyTableActsOnKeyDownAndOnItsRepeats)
 
 TEST(CommandFor, KeysOutsideTheTableDoNothing)
 {
-    // The main block's + and -, other letters, digits, F12, an unknown key.
-    for (const int key : {KeyMainPlus, KeyMainMinus, int('Z'), int('Q'), int('1'), KeyF11 + 1, 0})
+    // Other letters, digits, F12, an unknown key.
+    for (const int key : {int('Z'), int('Q'), int('1'), int('0'), KeyF11 + 1, 0})
         EXPECT_EQ(CommandFor({.Key = key}, {}), Nothing) << key;
+}
+
+// For keyboards without a number pad: the main block's + (=) and - act as
+// the keypad's, under the same conditions.
+TEST(CommandFor, MainBlockPlusAndMinusActAsTheKeypads)
+{
+    for (const auto& [main, keypad] : {std::pair{KeyMainPlus, KeyFontLarger}, std::pair{KeyMainMinus, KeyFontSmaller}}) {
+        EXPECT_EQ(CommandFor({.Key = main}, {}), CommandFor({.Key = keypad}, {})) << main;
+        EXPECT_EQ(CommandFor({.Key = main, .AutoRepeat = true}, {}), CommandFor({.Key = keypad}, {})) << main;
+        EXPECT_EQ(CommandFor({.Key = main}, {.CollectionShown = true}), Nothing) << main;
+        EXPECT_EQ(CommandFor({.Key = main, .Down = false}, {}), Nothing) << main;
+    }
 }
 
 TEST(CommandFor, HeldSpaceNeitherEndsNorRestartsTheReveal)
@@ -96,6 +112,23 @@ TEST(CommandFor, EditorAndCollectionPanelLetOnlyEscAndF11Through)
         EXPECT_EQ(CommandFor({.Key = KeyEscape}, shown), HideInformation);
         EXPECT_EQ(CommandFor({.Key = KeyF11}, shown), FullScreen);
     }
+}
+
+TEST(CommandFor, ADrillTakesEveryKeyButEscAndAPracticePanelLetsEscAndF11Through)
+{
+    const KeyContext drilling{.DrillRunning = true};
+    for (const Row& row : KeyTable())
+        EXPECT_EQ(CommandFor({.Key = row.Key}, drilling), Nothing) << row.Key;
+    EXPECT_EQ(CommandFor({.Key = KeyF11}, drilling), Nothing);
+    EXPECT_EQ(CommandFor({.Key = KeyEscape}, drilling), KeyCommand{KeyAction::EndDrill});
+    // A quick reveal started with the pointer still ends on a Space release.
+    EXPECT_EQ(CommandFor({.Key = KeySpace, .Down = false}, {.QuickRevealActive = true, .DrillRunning = true}), EndReveal);
+
+    const KeyContext panel{.PracticeShown = true};
+    for (const Row& row : KeyTable())
+        EXPECT_EQ(CommandFor({.Key = row.Key}, panel), Nothing) << row.Key;
+    EXPECT_EQ(CommandFor({.Key = KeyEscape}, panel), KeyCommand{KeyAction::ClosePracticePanel});
+    EXPECT_EQ(CommandFor({.Key = KeyF11}, panel), FullScreen);
 }
 
 TEST(CommandFor, SpaceReleaseIsBlockedOnlyByTheEditor)

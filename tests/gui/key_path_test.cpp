@@ -58,6 +58,11 @@ TEST(VirtualKeyOf, LettersOfNonLatinLayoutsGoByTheirPlace)
         {{xkb, 63, Qt::Key_Asterisk, true}, KeyFontReset},
         {{xkb, 21, Qt::Key_Plus}, KeyMainPlus},  // Shift+= of the main block
         {{xkb, 20, Qt::Key_Minus}, KeyMainMinus},
+        // Ctrl+0 of the main block is keypad *; 0 alone and keypad 0 stay themselves.
+        {{xkb, 19, Qt::Key_0, false, true}, KeyFontReset},
+        {{xkb, 19, 0xE0, false, true}, KeyFontReset},  // the French layout's 0 key
+        {{xkb, 19, Qt::Key_0}, '0'},
+        {{xkb, 90, Qt::Key_0, true, true}, 96},
         {{xkb, 95, Qt::Key_F11}, KeyF11},
         {{xkb, 67, Qt::Key_F1}, KeyF1},
         // A key the table does not know goes by Qt::Key: keypad 8 without NumLock.
@@ -74,6 +79,7 @@ TEST(VirtualKeyOf, LettersOfNonLatinLayoutsGoByTheirPlace)
         {{NativeKeyCodes::None, 0, Qt::Key_Minus}, KeyMainMinus},
         {{NativeKeyCodes::None, 0, Qt::Key_Asterisk, true}, KeyFontReset},
         {{NativeKeyCodes::None, 0, Qt::Key_Asterisk}, 0},
+        {{NativeKeyCodes::None, 0, Qt::Key_0, false, true}, KeyFontReset},
         {{NativeKeyCodes::None, 0, Qt::Key_Enter, true}, KeyEnter},
         {{NativeKeyCodes::None, 0, Qt::Key_F11}, KeyF11},
         {{NativeKeyCodes::None, 0, Qt::Key_Shift}, 0},
@@ -155,6 +161,10 @@ protected:
             .KeyDown = [this](int key, bool repeat) { heard.push_back({key, true, repeat}); },
             .KeyUp = [this](int key, bool repeat) { heard.push_back({key, false, repeat}); },
             .Swallow = [this](QWidget* receiver, int key) { return receiver == view && key == KeyLeft; },
+            .Typed = [this](int, const QString& text) {
+                typed.push_back(text);
+                return takeTyped;
+            },
         });
         window.show();
         QApplication::setActiveWindow(&window);
@@ -165,6 +175,8 @@ protected:
     KeyRecorder* focused;
     KeyRecorder* view;
     std::vector<Heard> heard;
+    std::vector<QString> typed;  // the text of every key-down, as a drill reads it
+    bool takeTyped = false;
 };
 } // namespace
 
@@ -210,6 +222,16 @@ TEST_F(KeyPreviewTest, AutoRepeatIsReportedAndASwallowedKeyGoesNoFurther)
                          {KeyLeft, true, false}, {KeyLeft, false, false},
                          {KeyRight, true, false}, {KeyRight, false, false}}));
     EXPECT_EQ(view->Pressed, std::vector<int>{Qt::Key_Right}) << "Left was swallowed";
+}
+
+TEST_F(KeyPreviewTest, ATakenTypedKeyGoesNeitherToTheKeyTableNorToTheControl)
+{
+    takeTyped = true;
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_C, Qt::NoModifier, QStringLiteral("\u0441"));  // с on a Russian layout
+    QApplication::sendEvent(focused, &press);
+    EXPECT_EQ(typed, std::vector<QString>{QStringLiteral("\u0441")});
+    EXPECT_TRUE(heard.empty());
+    EXPECT_TRUE(focused->Pressed.empty());
 }
 
 TEST_F(KeyPreviewTest, KeysOfAnotherWindowAreNotPreviewed)

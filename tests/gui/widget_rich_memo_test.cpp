@@ -372,6 +372,29 @@ TEST_F(RichMemoPixelTest, CoverBoxSpansExactlyTheCoveredText)
     EXPECT_TRUE(HasColor(Cell(image, start, end - start), MemoPainter::CoverTextColor()));
 }
 
+TEST_F(RichMemoPixelTest, DrillMarksASolidCoverAndALineDrawnInItsOwnColours)
+{
+    const QString covered = QStringLiteral("ab\x03" "cd ef\x03gh");
+    const int start = memo.LeftMargin() + memo.TextWidth(u"ab");
+    const int end = memo.LeftMargin() + memo.TextWidth(u"ab\x03" "cd ef\x03");
+    memo.SetSolidCover(true);
+    QImage image = Render(covered);
+    EXPECT_EQ(image.pixelColor(start, 0), MemoPainter::CoverBackColor());
+    EXPECT_FALSE(HasColor(Cell(image, start, end - start), MemoPainter::CoverTextColor())) << "no letter shows";
+
+    // Only the overlaid line changes: "cd" in full and red, the rest as before.
+    const QColor red(220, 0, 0);
+    memo.SetLineOverlay(0, u"abcd \x03" "ef\x03gh", {{2, 3, red}});
+    image = memo.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const int cd = memo.LeftMargin() + memo.TextWidth(u"ab");
+    EXPECT_TRUE(HasColor(Cell(image, cd, memo.TextWidth(u"cd")), red));
+    EXPECT_EQ(image.pixelColor(memo.LeftMargin() + memo.TextWidth(u"abcd "), 0), MemoPainter::CoverBackColor());
+    EXPECT_EQ(memo.Text(), covered) << "the text itself is unchanged";
+    memo.ClearLineOverlays();
+    memo.SetSolidCover(false);
+    EXPECT_EQ(memo.grab().toImage().convertToFormat(QImage::Format_RGB32), Render(covered));
+}
+
 TEST_F(RichMemoPixelTest, CoverStyleCarriesAcrossLineEnds)
 {
     const QImage image = Render(QStringLiteral("\x03" "ab\r\ncd\x03"));

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs the build into a temporary prefix and checks that the programs,
 # the desktop entry, the icon and the AppStream metadata land where desktop
-# environments look for them, and that what the entry names is installed.
+# environments look for them, that what the entry names is installed, and
+# that the README and the copyright file are in the package's doc folder.
 # The validators run when they are installed (desktop-file-utils, appstream).
 # Usage: install_tree_test.sh CMAKE BUILD_DIR
 set -euo pipefail
@@ -64,5 +65,16 @@ if [ -f "$metainfo" ]; then
     echo "appstreamcli not installed: metadata not validated"
   fi
 fi
+
+# The licence: the Debian copyright file beside the README the About box opens.
+doc=$share/doc/versewell
+[ -f "$doc/README.md" ] || fail "share/doc/versewell/README.md is missing"
+if [ -f "$doc/copyright" ]; then
+  grep -q '^License: GPL-3.0-or-later$' "$doc/copyright" || fail "the copyright file names no GPL-3.0-or-later"
+else
+  fail "share/doc/versewell/copyright is missing"
+fi
+[ ! -f "$metainfo" ] || grep -q '<project_license>GPL-3.0-or-later</project_license>' "$metainfo" \
+  || fail "the metadata names no GPL-3.0-or-later licence"
 
 [ "$failures" -eq 0 ]

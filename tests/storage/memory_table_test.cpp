@@ -34,6 +34,26 @@ void AppendTitles(TMemoryTable& t, const std::vector<QByteArray>& titles)
 
 using TitleList = std::vector<QByteArray>;
 
+TEST(MemoryTable, StartAppendAddsAfterTheLastRecordWhereverTheCursorIs)
+{
+    TMemoryTable t;
+    AppendTitles(t, {"a", "b", "c"});
+    t.SetCurrentRecordNumber(1);
+    t.StartAppend();
+    t.SetStringValue(t.FieldNamed("title"), "d");
+    t.StoreRecord();
+    EXPECT_EQ(t.CurrentRecordNumber(), 4);
+    EXPECT_EQ(Titles(t), (TitleList{"a", "b", "c", "d"}));
+
+    TMemoryTable empty;
+    empty.AddFieldDefinition("title", ftMemo);
+    empty.SetActive(true);
+    empty.StartAppend();
+    empty.SetStringValue(empty.FieldNamed("title"), "only");
+    empty.StoreRecord();
+    EXPECT_EQ(Titles(empty), (TitleList{"only"}));
+}
+
 TEST(MemoryTable, NewTableIsClosedAndEmpty)
 {
     TMemoryTable t;

@@ -1,0 +1,172 @@
+// The recall drills against the composition of the same text.
+//
+// BM_AlignRecall/N: "Write it out" checked for a text of N words against a
+// typed copy with 5% of its words changed; goal: within 2 times
+// BM_Compose/N (a composition of the same text) at 10,000 and 100,000
+// words. BM_AlignNothingInCommon/10000: an attempt with no word of the text;
+// goal: within 10 times BM_Compose/10000.
+//
+// BM_DrillKey/N: one key of "Type the first letters" in the shown window,
+// from the key event to the reached word painted; goal: BM_DrillKey/1000000
+// within 2 times BM_DrillKey/1000.
+#include "app/application.h"
+#include "app/mode_bar.h"
+#include "app/tform1.h"
+#include "app/tform2.h"
+#include "bench_text.h"
+#include "engine/compose.h"
+#include "engine/mode_handlers.h"
+#include "engine/utf.h"
+#include "practice/drill_session.h"
+#include "practice/write_out.h"
+#include "widgets/rich_memo.h"
+#include "widgets/track_bar.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <map>
+
+namespace {
+
+using namespace versewell;
+using versewell::bench::MakeText;
+
+std::vector<std::string> TextLinesOf(const std::u16string& text)
+{
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    while (start <= text.size()) {
+        std::size_t end = text.find(u"\r\n", start);
+        if (end == std::u16string::npos) end = text.size();
+        lines.push_back(WideToUtf8(std::u16string_view(text).substr(start, end - start)));
+        start = end + 2;
+    }
+    return lines;
+}
+
+const std::vector<std::string>& Lines(int words)
+{
+    static std::map<int, std::vector<std::string>> cache;
+    auto it = cache.find(words);
+    if (it == cache.end()) it = cache.emplace(words, TextLinesOf(MakeText(words))).first;
+    return it->second;
+}
+
+// The text as typed from memory: one word in twenty (at random) changed, or
+// every word.
+QString ChangedCopy(int words, bool everyWord)
+{
+    const WriteOutCheck text = CheckWrittenAttempt(Lines(words), QString());
+    QString typed;
+    unsigned seed = 99;
+    int line = 0;
+    for (int w = 0; w < text.Words(); ++w) {
+        if (text.Text.Words[static_cast<std::size_t>(w)].Line != line) {
+            typed += QLatin1Char('\n');
+            line = text.Text.Words[static_cast<std::size_t>(w)].Line;
+        }
+        seed = seed * 1103515245u + 12345u;
+        typed += everyWord || (seed >> 16) % 20 == 0 ? QStringLiteral("zq%1").arg(seed % 1000) : text.Text.Shown(w);
+        typed += QLatin1Char(' ');
+    }
+    return typed;
+}
+
+void BM_Compose(benchmark::State& state)
+{
+    ViewState view;
+    view.TextLines = Lines(static_cast<int>(state.range(0)));
+    view.Amount = 5;
+    PressModeLabel(view, DisplayMode::CoverText);
+    RandomGenerator random(1);
+    const TokenWidth width = [](std::string_view token) { return 8 * static_cast<int>(token.size()); };
+    Compose(view, true, random, width, {});
+    for (auto _ : state) {
+        std::u16string shown = Compose(view, true, random, width, {});
+        benchmark::DoNotOptimize(shown.data());
+    }
+}
+
+void Align(benchmark::State& state, bool everyWord)
+{
+    const int words = static_cast<int>(state.range(0));
+    const std::vector<std::string>& lines = Lines(words);
+    const QString typed = ChangedCopy(words, everyWord);
+    int right = 0;
+    // The checker keeps its memory across checks, as the window keeps its
+    // word lists across compositions: time the steady state.
+    AttemptChecker checker;
+    checker.Check(lines, typed);
+    for (auto _ : state) {
+        const WriteOutCheck& check = checker.Check(lines, typed);
+        right = check.Right;
+        benchmark::DoNotOptimize(right);
+    }
+    state.counters["right"] = right;
+}
+
+void BM_AlignRecall(benchmark::State& state) { Align(state, false); }
+void BM_AlignNothingInCommon(benchmark::State& state) { Align(state, true); }
+
+struct DataHome {
+    QTemporaryDir dir;
+    DataHome()
+    {
+        qputenv("HOME", dir.path().toUtf8());
+        qputenv("XDG_DATA_HOME", (dir.path() + "/data").toUtf8());
+    }
+};
+
+void BM_DrillKey(benchmark::State& state)
+{
+    static DataHome home;
+    TForm1 form;
+    TForm2 holder;
+    form.SetHolder(&holder);
+    form.show();
+    QApplication::processEvents();
+    form.Modes()->AmountBar()->SetPosition(10);
+    form.State().CurrentText = MakeText(static_cast<int>(state.range(0)));
+    form.RewrapCurrentText();
+    form.SelectModeByIndex(static_cast<int>(DisplayMode::CoverText));
+    form.StartFirstLetterDrill();
+    QApplication::processEvents();
+    RichMemo* view = form.View();
+    for (auto _ : state) {
+        const FirstLetterDrill* drill = form.Drill().Drill();
+        if (!form.Drill().Running()) {
+            state.PauseTiming();
+            form.StartFirstLetterDrill();
+            QApplication::processEvents();
+            state.ResumeTiming();
+            drill = form.Drill().Drill();
+        }
+        const QString key = drill->Word(drill->Next()).Key;
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, key);
+        QApplication::sendEvent(view, &press);
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_A, Qt::NoModifier, key);
+        QApplication::sendEvent(view, &release);
+        QApplication::processEvents();  // the reached word's line is painted
+    }
+}
+
+BENCHMARK(BM_Compose)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AlignRecall)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AlignNothingInCommon)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DrillKey)->Arg(1000)->Arg(1000000)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    versewell::VersewellApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

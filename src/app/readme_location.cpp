@@ -1,0 +1,28 @@
+#include "app/readme_location.h"
+
+#include "app/tform4.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+
+namespace versewell {
+
+QString ReadmePath(const QString& programFolder, const QString& checkoutFolder)
+{
+    const QString installed = QDir(programFolder).filePath(QStringLiteral("../share/doc/versewell/README.md"));
+    if (QFileInfo(installed).isFile())
+        return QFileInfo(installed).absoluteFilePath();
+    const QString checkout = QDir(checkoutFolder).filePath(QStringLiteral("README.md"));
+    if (!checkoutFolder.isEmpty() && QFileInfo(checkout).isFile())
+        return QFileInfo(checkout).absoluteFilePath();
+    return QString();
+}
+
+QUrl ReadmeUrl()
+{
+    const QString path = ReadmePath(QCoreApplication::applicationDirPath(), QStringLiteral(VERSEWELL_SOURCE_DIR));
+    return path.isEmpty() ? QUrl(QString::fromLatin1(ProjectWebPage)) : QUrl::fromLocalFile(path);
+}
+
+} // namespace versewell

@@ -1,0 +1,220 @@
+// The recall drills: "Type the first letters" on the view, "Write it out"
+// over it, and their records in progress.dat.
+#include "app/frame_image.h"
+#include "app/tform1.h"
+#include "app/tform2.h"
+#include "app/title_strip.h"
+#include "app/view_area_panel.h"
+#include "collection/collection_panel.h"
+#include "collection/editor_panel.h"
+#include "engine/mask_counts.h"
+#include "interaction/key_codes.h"
+#include "interaction/reveal_box.h"
+#include "interaction/reveal_hit.h"
+#include "practice/drill_result_panel.h"
+#include "practice/drill_session.h"
+#include "practice/progress_file.h"
+#include "practice/write_out_panel.h"
+#include "widgets/flat_button.h"
+#include "widgets/rich_memo.h"
+
+#include <QDir>
+#include <QMenu>
+#include <QTimer>
+
+#include <algorithm>
+
+namespace versewell {
+
+namespace {
+// The loaded entry's title: the strip shows it after one blank.
+std::u16string LoadedTitle(const TitleStrip& strip)
+{
+    const QString caption = strip.Caption();
+    return (caption.startsWith(QLatin1Char(' ')) ? caption.mid(1) : caption).toStdU16String();
+}
+} // namespace
+
+void TForm1::CreateDrillControls()
+{
+    drillSession_ = std::make_unique<DrillSession>(*richMemo1_, state_);
+    recallMenu_ = new QMenu(this);
+    recallMenu_->setObjectName(QStringLiteral("RecallMenu"));
+    recallMenu_->setTitle(QStringLiteral("Check your recall"));
+    recallMenu_->setAccessibleName(recallMenu_->title());
+    recallMenu_->setStyleSheet(QStringLiteral(
+        "QMenu { background: rgb(55,55,55); color: rgb(192,192,192); border: 1px solid rgb(128,128,128); "
+        "font: 11px \"Courier New\"; } QMenu::item { padding: 3px 12px; } "
+        "QMenu::item:selected { background: rgb(90,90,90); color: white; }"));
+    recallMenu_->addAction(QStringLiteral("Type the first letters   [ T ]"), this, [this] { StartFirstLetterDrill(); });
+    recallMenu_->addAction(QStringLiteral("Write it out   [ R ]"), this, [this] { OpenWriteOut(); });
+    connect(widePanel1_->RecallImage(), &FrameImage::Clicked, this, &TForm1::Image15Click);
+}
+
+void TForm1::ConnectPracticePanels()
+{
+    DrillResultPanel* result = form2_->DrillResult();
+    connect(result, &DrillResultPanel::Again, this, [this] { StartFirstLetterDrill(); });
+    connect(result, &DrillResultPanel::Closed, this, [this] {
+        drillSession_->Clear();
+        widePanel1_->SetCount(QString::fromStdString(MaskCountsCaption(state_)));
+        richMemo1_->setFocus();
+    });
+    WriteOutPanel* writeOut = form2_->WriteOut();
+    connect(writeOut, &WriteOutPanel::AttemptChecked, this, [this](const WriteOutCheck& check) {
+        ProgressRecord record = RecordOf({LoadedTitle(*widePanel1_), state_.CurrentText, state_.CurrentMode, state_.Amount,
+                                          writeOutStarted_},
+                                         kDrillWriteOut, QDateTime::currentDateTimeUtc());
+        record.Words = check.Words();
+        record.Recalled = check.Right;
+        record.Wrong = check.Missed();
+        record.Lines = check.Lines;
+        AppendProgress(record);
+    });
+    connect(writeOut, &WriteOutPanel::Closed, this, [this] { richMemo1_->setFocus(); });
+}
+
+void TForm1::Image15Click()
+{
+    const FrameImage* image = widePanel1_->RecallImage();
+    recallMenu_->popup(image->mapToGlobal(QPoint(0, image->height())));
+}
+
+bool TForm1::PracticeShown() const
+{
+    return form2_ && (form2_->DrillResult()->isVisible() || form2_->WriteOut()->isVisible());
+}
+
+void TForm1::PlacePracticePanels()
+{
+    if (!form2_)
+        return;
+    for (QWidget* panel : {static_cast<QWidget*>(form2_->DrillResult()), static_cast<QWidget*>(form2_->WriteOut())}) {
+        if (panel->parentWidget() != panel1_) {
+            panel->setParent(panel1_);
+            panel->hide();
+        }
+    }
+    // The result leaves the marked words above it in sight; the write-out
+    // panel covers the view below the title strip, as the editor does.
+    const int below = panel1_->height() - TitleStrip::Height;
+    const int resultHeight = std::min(below, std::max(200, below / 2));
+    form2_->DrillResult()->setGeometry(0, panel1_->height() - resultHeight, panel1_->width(), resultHeight);
+    form2_->WriteOut()->setGeometry(0, TitleStrip::Height, panel1_->width(), below);
+}
+
+void TForm1::StartFirstLetterDrill()
+{
+    if (drillSession_->Running() || state_.QuickRevealActive || !form2_ || form2_->Editor()->isVisible() || form2_->Collection()->isVisible())
+        return;
+    ClosePracticePanel();
+    HideRevealBox();
+    if (!drillSession_->Start({LoadedTitle(*widePanel1_), state_.CurrentText, state_.CurrentMode, state_.Amount,
+                               QDateTime::currentDateTimeUtc()}))
+        return;
+    richMemo1_->setFocus();
+    ShowDrillCaption();
+}
+
+void TForm1::OpenWriteOut()
+{
+    if (drillSession_->Running() || !form2_ || form2_->Editor()->isVisible() || form2_->Collection()->isVisible())
+        return;
+    ClosePracticePanel();
+    PlacePracticePanels();
+    writeOutStarted_ = QDateTime::currentDateTimeUtc();
+    form2_->WriteOut()->Open(state_.TextLines, richMemo1_->ViewFont());
+}
+
+void TForm1::EndDrill()
+{
+    if (!drillSession_->Running())
+        return;
+    const QDateTime ended = QDateTime::currentDateTimeUtc();
+    const ProgressRecord record = drillSession_->End(ended);
+    ShowDrillCaption();
+    if (form2_) {
+        PlacePracticePanels();
+        form2_->DrillResult()->ShowResult(drillSession_->Result(ended));
+    }
+    AppendProgress(record);
+}
+
+void TForm1::ClosePracticePanel()
+{
+    if (!form2_)
+        return;
+    if (form2_->WriteOut()->isVisible())
+        form2_->WriteOut()->CloseButton()->click();
+    if (form2_->DrillResult()->isVisible())
+        form2_->DrillResult()->CloseButton()->click();
+}
+
+bool TForm1::DrillTyped(int key, const QString& text)
+{
+    if (!drillSession_ || !drillSession_->Running() || key == KeyEscape)
+        return false;
+    // The editor and the collection panel keep their keys over a drill.
+    if (form2_ && (form2_->Editor()->isVisible() || form2_->Collection()->isVisible()))
+        return false;
+    if (drillSession_->Type(text)) {
+        ShowDrillCaption();
+        if (drillSession_->Finished())
+            EndDrill();
+    }
+    return true;  // every other key is the drill's while it runs
+}
+
+void TForm1::DrillRecomposed()
+{
+    if (!drillSession_ || !drillSession_->Marking())
+        return;
+    if (drillSession_->Recomposed()) {
+        ShowDrillCaption();
+        return;
+    }
+    // Another text came into the view: the drill ends where it stood.
+    const bool running = drillSession_->Running();
+    const ProgressRecord record = drillSession_->End(QDateTime::currentDateTimeUtc());
+    drillSession_->Clear();
+    ClosePracticePanel();
+    if (running)
+        AppendProgress(record);
+}
+
+void TForm1::DrillRevealed(QPoint pos)
+{
+    if (!drillSession_ || !drillSession_->Running() || !borderPanel1_->isVisible())
+        return;
+    const RevealGeometry geometry{richMemo1_->LineHeight(), richMemo1_->FirstVisibleLine(), richMemo1_->LeftMargin()};
+    const RevealHit hit = RevealAtPoint(state_, geometry, pos.x(), pos.y(), state_.RevealWholeLine);
+    if (!hit.Text.empty())
+        drillSession_->RevealedAt(hit.Line, hit.Offset, state_.RevealWholeLine);
+}
+
+void TForm1::ShowDrillCaption()
+{
+    if (drillSession_->Marking())
+        widePanel1_->SetCount(drillSession_->Caption());
+}
+
+void TForm1::AppendProgress(const ProgressRecord& record)
+{
+    if (!progress_)
+        progress_ = std::make_unique<ProgressFile>(ProgressPath());
+    const ProgressAppend append = progress_->Append(record);
+    QStringList messages;
+    if (!append.Problem.isEmpty())
+        messages.append(append.Problem);
+    if (!append.Written())
+        messages.append(QStringLiteral("The drill could not be recorded in \"%1\" (%2). The drills recorded "
+                                       "before are kept.")
+                            .arg(QDir::toNativeSeparators(progress_->Path()), append.WriteError));
+    if (messages.isEmpty())
+        return;
+    progressMessage_ = messages.join(QStringLiteral("\n\n"));
+    // Once the result stands on the screen.
+    QTimer::singleShot(0, this, [this, message = progressMessage_] { ShowMessageBox(message, QStringLiteral("Ok")); });
+}
+
+} // namespace versewell

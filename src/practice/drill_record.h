@@ -1,0 +1,31 @@
+#pragma once
+#include "practice/progress_record.h"
+
+#include <QDateTime>
+
+#include <string>
+#include <string_view>
+
+namespace versewell {
+
+// What a drill keeps from its start for its record.
+struct DrillStart {
+    std::u16string Title;
+    std::u16string Text;   // the loaded text as stored
+    int Mode = 1;          // as shown when it started
+    int Amount = 1;
+    QDateTime Started;
+};
+
+// Lower-case hex SHA-256 of the text's UTF-8 bytes.
+//   u"abc" -> "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad"
+std::string TextHash(std::u16string_view text);
+
+// UTC, ISO 8601 with seconds: "2026-12-15T21:39:36Z".
+std::string UtcStamp(const QDateTime& when);
+
+// The record of a drill that ended at `ended`: its counts as given, Seconds
+// the whole seconds since it started.
+ProgressRecord RecordOf(const DrillStart& start, const char* drill, const QDateTime& ended);
+
+} // namespace versewell

@@ -1,0 +1,59 @@
+#pragma once
+#include "practice/drill_summary.h"
+
+#include <QWidget>
+
+class QLabel;
+class QPlainTextEdit;
+
+namespace versewell {
+
+class FlatButton;
+
+// What the result panel shows of a finished or ended first-letter drill.
+struct DrillResult {
+    QString Title;
+    DrillTally Tally;
+    int Seconds = 0;
+    std::vector<ScoredWord> Wrong;
+    std::vector<ScoredWord> Prompted;
+};
+
+// The result of a first-letter drill over the view area: the score, the
+// time taken, the wrong and prompted words with their line numbers, and
+// "Again" and "Close". Tab moves between the list and the buttons; Enter or
+// Space presses the focused button.
+class DrillResultPanel : public QWidget {
+    Q_OBJECT
+public:
+    explicit DrillResultPanel(QWidget* parent = nullptr);
+
+    // Fills the panel and shows it where it stands, "Again" focused.
+    void ShowResult(const DrillResult& result);
+
+    QString Summary() const;            // the score line as shown
+    QString WordList() const;           // the list as shown
+    FlatButton* AgainButton() const { return again_; }
+    FlatButton* CloseButton() const { return close_; }
+
+signals:
+    void Again();
+    void Closed();
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    QLabel* heading_;
+    QLabel* summary_;
+    QPlainTextEdit* list_;
+    FlatButton* again_;
+    FlatButton* close_;
+};
+
+// "230 of 240 recalled · 2 wrong · 8 prompted · 5:12"; "Memorised" leads
+// when every word was recalled.
+QString DrillSummaryLine(const DrillTally& tally, int seconds);
+
+} // namespace versewell

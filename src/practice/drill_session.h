@@ -1,0 +1,73 @@
+#pragma once
+#include "practice/drill_record.h"
+#include "practice/drill_result_panel.h"
+#include "practice/first_letter_drill.h"
+
+#include <QColor>
+
+#include <memory>
+
+namespace versewell {
+
+class RichMemo;
+
+// A first-letter drill on the text view: the drill's state and the marks it
+// leaves on the view. While it runs, cover boxes are solid, and each reached
+// word is drawn in full on its line, in the view's colour when right and in
+// red when wrong. A key changes only the reached word's line: nothing is
+// composed or laid out again.
+class DrillSession {
+public:
+    DrillSession(RichMemo& view, const ViewState& state);
+    ~DrillSession();
+
+    // Starts on the current composition; false (and nothing starts) when the
+    // text has no words.
+    bool Start(DrillStart start);
+    bool Running() const { return running_; }
+    // Marks on the view: from the start until Clear, also after the end.
+    bool Marking() const { return drill_ != nullptr; }
+
+    // A typed text. True when it reached a word; Finished() tells whether
+    // that was the last one.
+    bool Type(QStringView text);
+    bool Finished() const { return drill_ && drill_->Finished(); }
+
+    // The reveal box showed the token that starts `offset` pixels into view
+    // line `line` (or, with wholeLine, every token of the line).
+    void RevealedAt(int line, int offset, bool wholeLine);
+    // The whole text was shown (quick reveal).
+    void RevealedAll();
+
+    // After a new composition: the marks follow the words to their new
+    // lines. False when the words are no longer the drill's (another text).
+    bool Recomposed();
+
+    // Ends the drill (the words not reached count as wrong) and gives its
+    // record; the marks stay until Clear.
+    ProgressRecord End(const QDateTime& ended);
+    DrillResult Result(const QDateTime& ended) const;
+    void Clear();
+
+    const FirstLetterDrill* Drill() const { return drill_.get(); }
+    QString Caption() const { return drill_ ? drill_->Caption() : QString(); }
+
+    static QColor WrongColour() { return QColor(220, 0, 0); }
+
+private:
+    void DrawLine(int line);
+    void KeepLineInView(int line);
+
+    RichMemo& view_;
+    const ViewState& state_;
+    std::unique_ptr<FirstLetterDrill> drill_;
+    DrillStart start_;
+    bool running_ = false;
+};
+
+// The token of a view line that starts `offset` pixels into it, from the
+// line's widths as shown ("32,24,"); -1 when no token starts there.
+//   TokenStartingAt("32,24,", 32) -> 1
+int TokenStartingAt(std::string_view lineWidths, int offset);
+
+} // namespace versewell

@@ -1,0 +1,20 @@
+#pragma once
+#include "practice/first_letter_drill.h"
+
+#include <QString>
+
+#include <vector>
+
+namespace versewell {
+
+// A word of the drill's result list: the word in full, without the blanks
+// around it, and the gutter's number of its line (from 1).
+struct ScoredWord {
+    QString Word;
+    int Line = 0;
+};
+
+// The words of the drill that came out as `score`, in text order.
+std::vector<ScoredWord> WordsScored(const FirstLetterDrill& drill, const ViewState& state, WordScore score);
+
+} // namespace versewell

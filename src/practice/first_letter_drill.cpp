@@ -1,0 +1,111 @@
+#include "practice/first_letter_drill.h"
+
+#include "engine/compose.h"
+#include "practice/letter_key.h"
+
+#include <algorithm>
+
+namespace versewell {
+
+FirstLetterDrill::FirstLetterDrill(const ViewState& state)
+    : words_(CollectDrillWords(state)),
+      scores_(words_.size(), WordScore::Pending),
+      revealed_(words_.size(), 0)
+{
+    tally_.Words = static_cast<int>(words_.size());
+}
+
+std::optional<int> FirstLetterDrill::Type(QStringView typed, const ViewState& state)
+{
+    if (Finished())
+        return std::nullopt;
+    const QString key = FirstLetterKey(typed);
+    if (key.isEmpty())
+        return std::nullopt;
+    const DrillWord& word = words_[next_];
+    const int reached = static_cast<int>(next_);
+    if (key != word.Key) {
+        Reach(WordScore::Wrong);
+        return reached;
+    }
+    const std::vector<std::string>& shown = ShownLineList(state);
+    const bool visible = word.Line < static_cast<int>(shown.size()) &&
+                         ShowsLetter(NthEntry(shown[static_cast<std::size_t>(word.Line)], word.Token));
+    Reach(visible || revealed_[next_] != 0 ? WordScore::Prompted : WordScore::Recalled);
+    return reached;
+}
+
+void FirstLetterDrill::Reach(WordScore score)
+{
+    scores_[next_] = score;
+    ++next_;
+    ++tally_.Reached;
+    switch (score) {
+    case WordScore::Recalled: ++tally_.Recalled; break;
+    case WordScore::Wrong: ++tally_.Wrong; break;
+    case WordScore::Prompted: ++tally_.Prompted; break;
+    case WordScore::Pending: break;
+    }
+}
+
+void FirstLetterDrill::Revealed(int word)
+{
+    if (word >= static_cast<int>(next_) && word < WordCount())
+        revealed_[static_cast<std::size_t>(word)] = 1;
+}
+
+void FirstLetterDrill::RevealedAll()
+{
+    std::fill(revealed_.begin() + static_cast<std::ptrdiff_t>(next_), revealed_.end(), std::uint8_t{1});
+}
+
+void FirstLetterDrill::End()
+{
+    while (!Finished())
+        Reach(WordScore::Wrong);
+}
+
+bool FirstLetterDrill::Follow(const ViewState& state)
+{
+    std::vector<DrillWord> now = CollectDrillWords(state);
+    if (now.size() != words_.size())
+        return false;
+    for (std::size_t i = 0; i < now.size(); ++i)
+        if (now[i].Key != words_[i].Key)
+            return false;
+    words_ = std::move(now);
+    return true;
+}
+
+int FirstLetterDrill::FirstWordOfLine(int line) const
+{
+    const auto at = std::lower_bound(words_.begin(), words_.end(), line,
+                                     [](const DrillWord& w, int l) { return w.Line < l; });
+    return static_cast<int>(at - words_.begin());
+}
+
+QString FirstLetterDrill::Caption() const
+{
+    return QStringLiteral("%1 / %2 \u00B7 %3 wrong \u00B7 %4 prompted")
+        .arg(tally_.Reached)
+        .arg(tally_.Words)
+        .arg(tally_.Wrong)
+        .arg(tally_.Prompted);
+}
+
+std::string FirstLetterDrill::WrongLines() const
+{
+    std::string out;
+    int last = -1;
+    for (std::size_t i = 0; i < words_.size(); ++i) {
+        if (scores_[i] != WordScore::Wrong || words_[i].Line == last)
+            continue;
+        last = words_[i].Line;
+        if (!out.empty())
+            out.push_back(',');
+        out += std::to_string(last + 1);
+    }
+    return out;
+}
+
+} // namespace versewell

@@ -1,0 +1,85 @@
+#pragma once
+#include "practice/drill_words.h"
+
+#include <QString>
+#include <QStringView>
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace versewell {
+
+// How a word of a drill came out. Only a word that was hidden when it was
+// reached, typed right and never revealed before counts as recalled.
+enum class WordScore : std::uint8_t {
+    Pending,   // not reached yet
+    Recalled,  // hidden when typed, right, never revealed
+    Wrong,     // a wrong letter, or not reached when the drill ended
+    Prompted,  // right, but its first letter or more was visible when typed,
+               // or it was revealed before it was reached
+};
+
+struct DrillTally {
+    int Words = 0;
+    int Reached = 0;
+    int Recalled = 0;
+    int Wrong = 0;
+    int Prompted = 0;
+    bool Memorised() const { return Words > 0 && Recalled == Words; }
+};
+
+// The first-letter drill over the words of one composition: the learner
+// types the first letter or digit of each word in order, one try per word.
+//
+// Example, "It was" hidden: Type(u"i") -> word 0 Recalled; Type(u"x") ->
+// word 1 Wrong; the drill is finished, Caption() "2 / 2 · 1 wrong · 0 prompted".
+class FirstLetterDrill {
+public:
+    explicit FirstLetterDrill(const ViewState& state);
+
+    // One typed character against the next word. `state` is the composition
+    // the view shows now: a word whose shown form lets a letter be seen is
+    // prompted when right. Returns the index of the word reached, or nothing
+    // when `typed` holds no letter or digit or the drill is finished.
+    std::optional<int> Type(QStringView typed, const ViewState& state);
+
+    // The word was shown by hover or click; counts only before it is reached.
+    void Revealed(int word);
+    // Every word not reached yet was shown (quick reveal).
+    void RevealedAll();
+    // Ends the drill early: the words not reached count as wrong.
+    void End();
+
+    // After a new composition of the same text (a re-wrap): the words' lines
+    // again. False when the text's words are no longer the drill's.
+    bool Follow(const ViewState& state);
+
+    bool Finished() const { return next_ >= words_.size(); }
+    int Next() const { return static_cast<int>(next_); }
+    int WordCount() const { return static_cast<int>(words_.size()); }
+    const DrillWord& Word(int i) const { return words_[static_cast<std::size_t>(i)]; }
+    WordScore Score(int i) const { return scores_[static_cast<std::size_t>(i)]; }
+    // The first drill word of view line `line` (words of a line follow one
+    // another), or WordCount() when none is on it or after it.
+    int FirstWordOfLine(int line) const;
+
+    DrillTally Tally() const { return tally_; }
+    // The running count for the title strip: "57 / 240 · 2 wrong · 3 prompted".
+    QString Caption() const;
+    // The gutter's numbers (from 1) of the lines with a wrong word, ascending,
+    // comma-separated: "3,17".
+    std::string WrongLines() const;
+
+private:
+    void Reach(WordScore score);
+
+    std::vector<DrillWord> words_;
+    std::vector<WordScore> scores_;
+    std::vector<std::uint8_t> revealed_;
+    std::size_t next_ = 0;
+    DrillTally tally_;
+};
+
+} // namespace versewell

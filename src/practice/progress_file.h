@@ -1,0 +1,60 @@
+#pragma once
+#include "practice/progress_record.h"
+
+#include <QString>
+
+#include <vector>
+
+namespace versewell {
+
+class TMemoryTable;
+
+// progress.dat: one row per finished or ended drill, in a table file with
+// the fields of ProgressRecord in order: title, hash, when, drill (memo,
+// UTF-8), mode, amount, words, recalled, wrong, prompted, seconds (integer),
+// lines (memo).
+void DefineProgressFields(TMemoryTable& table);
+
+// DataFolder()/progress.dat
+QString ProgressPath();
+
+// What reading the file found. Problem is the damage as told to the learner
+// (empty when the file read whole or does not exist yet).
+struct ProgressRead {
+    std::vector<ProgressRecord> Records;  // in file order, oldest first
+    QString Problem;
+};
+
+// What an append did. Problem: the file was damaged (kept aside, or, when no
+// copy could be made, left alone); told only the first time for this object.
+// WriteError: the new record could not be stored; the file holds what it
+// held before.
+struct ProgressAppend {
+    QString Problem;
+    QString WriteError;
+    bool Written() const { return WriteError.isEmpty(); }
+};
+
+// The progress file at one path. Every append reads the file, adds the
+// record after the last one and writes the whole file anew beside the old
+// one and renames it over it (SaveTableFile), so a failed or interrupted
+// write leaves every earlier record in place.
+//
+// A file that cannot be read completely is copied aside first, as
+// "progress-unreadable-YYYYMMDD-HHMMSS.dat" beside it; the records read
+// before the damage are kept and the new one follows them. When no copy can
+// be made the damaged file is never overwritten and the append fails.
+class ProgressFile {
+public:
+    explicit ProgressFile(QString path);
+
+    ProgressRead Read() const;
+    ProgressAppend Append(const ProgressRecord& record);
+    QString Path() const { return path_; }
+
+private:
+    QString path_;
+    bool damageTold_ = false;
+};
+
+} // namespace versewell

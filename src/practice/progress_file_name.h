@@ -1,0 +1,17 @@
+#pragma once
+#include <QByteArray>
+#include <QString>
+
+namespace versewell {
+
+// The progress file a machine appends to, so that two machines sharing the
+// data folder through a file-sync tool never write the same file:
+// "progress-<machine id as lower-case hex>.dat". {0x3f, 0xa0} ->
+// "progress-3fa0.dat". An empty id gives the plain "progress.dat".
+QString ProgressFileName(const QByteArray& machineId);
+
+// The file of this machine, from QSysInfo::machineUniqueId (the host name
+// where the system has no such id).
+QString ThisMachineProgressFileName();
+
+} // namespace versewell

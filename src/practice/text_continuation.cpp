@@ -1,0 +1,55 @@
+#include "practice/text_continuation.h"
+
+#include "practice/record_time.h"
+#include "practice/review_grade.h"
+
+#include <algorithm>
+#include <unordered_map>
+
+namespace versewell {
+
+const char* const kDrillEdit = "edit";
+
+ProgressRecord ContinuationRecord(const std::string& title, const std::string& oldHash,
+                                  const std::string& newHash, qint64 utcSeconds) {
+  ProgressRecord record;
+  record.Title = title;
+  record.Hash = newHash;
+  record.When = UtcText(utcSeconds);
+  record.Drill = kDrillEdit;
+  record.Mode = 0;
+  record.Amount = 0;
+  record.Lines = oldHash;
+  return record;
+}
+
+bool IsContinuation(const ProgressRecord& record) {
+  return record.Drill == kDrillEdit;
+}
+
+std::vector<TimedRecord> FollowEdits(std::vector<TimedRecord> mergedOldestFirst) {
+  // Walking back in time, becameBody maps a body to the one its text has now,
+  // counting only the edits met so far (those later than the current row).
+  std::unordered_map<std::string, std::string> becameBody;
+  const auto now = [&](const std::string& hash) -> const std::string& {
+    const auto it = becameBody.find(hash);
+    return it == becameBody.end() ? hash : it->second;
+  };
+  for (auto it = mergedOldestFirst.rbegin(); it != mergedOldestFirst.rend(); ++it) {
+    const ProgressRecord& record = it->Record;
+    if (IsContinuation(record)) {
+      if (!record.Lines.empty() && record.Lines != record.Hash) {
+        std::string target = now(record.Hash);  // copied before the map may grow
+        becameBody[record.Lines] = std::move(target);
+      }
+    } else if (IsDrill(record)) {
+      it->TextHash = now(record.Hash);
+    }
+  }
+  mergedOldestFirst.erase(std::remove_if(mergedOldestFirst.begin(), mergedOldestFirst.end(),
+                                         [](const TimedRecord& r) { return !IsDrill(r.Record); }),
+                          mergedOldestFirst.end());
+  return mergedOldestFirst;
+}
+
+} // namespace versewell

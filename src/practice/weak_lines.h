@@ -1,0 +1,45 @@
+#pragma once
+#include "practice/record_merge.h"
+
+#include <string>
+#include <vector>
+
+namespace versewell {
+
+// The lines of a drill where the text did not hold (line numbers as the
+// gutter shows them).
+struct DrillLines {
+  std::vector<int> Missed;    // a word wrong or missed
+  std::vector<int> Prompted;  // a word prompted
+};
+
+// A weak line: its number and in how many of the drills looked at it had a
+// wrong, missed or prompted word (a line both missed and prompted in one
+// drill counts once).
+struct WeakLine {
+  int Line = 0;
+  int Drills = 0;
+  bool operator==(const WeakLine&) const = default;
+};
+
+inline constexpr int kWeakLineDrills = 3;
+
+// "3,17" -> {3, 17}. Items that are not a positive whole number (a damaged
+// field) are skipped; spaces around an item are allowed.
+std::vector<int> ParseLineList(const std::string& lines);
+
+// The weak lines of the newest lastDrills drills of drillsOldestFirst, by
+// line number: {{3,17}, {17}, {17,20}} -> {{3,1}, {17,3}, {20,1}}.
+std::vector<WeakLine> WeakLines(const std::vector<DrillLines>& drillsOldestFirst,
+                                int lastDrills = kWeakLineDrills);
+
+// The weak lines of a text from its drills (after FollowEdits, oldest first).
+// Only drills on the body the text has now (Record.Hash == textHash) count:
+// the line numbers of an earlier body may point at other lines. A progress
+// record lists only the lines with a wrong or missed word, so prompted
+// lines do not show here yet.
+std::vector<WeakLine> WeakLinesOf(const std::vector<TimedRecord>& drillsOldestFirst,
+                                  const std::string& textHash,
+                                  int lastDrills = kWeakLineDrills);
+
+} // namespace versewell

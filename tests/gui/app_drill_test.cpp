@@ -1,0 +1,222 @@
+// The recall drills in the main window, driven by real key and mouse events.
+#include "app_fixture.h"
+
+#include "app/frame_image.h"
+#include "app/mode_bar.h"
+#include "app/title_strip.h"
+#include "practice/drill_record.h"
+#include "practice/drill_result_panel.h"
+#include "practice/drill_session.h"
+#include "practice/progress_file.h"
+#include "practice/write_out_panel.h"
+#include "widgets/flat_button.h"
+#include "widgets/rich_memo.h"
+#include "widgets/track_bar.h"
+
+#include <QDir>
+#include <QFile>
+#include <QKeyEvent>
+#include <QAction>
+#include <QLabel>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QTest>
+#include <QTextBrowser>
+
+#include <string>
+
+namespace versewell {
+
+namespace {
+
+class DrillApp : public AppFixture {
+protected:
+    // Shows `text` covered whole (Cover text at 10): every word hidden.
+    void StartCovered(const std::u16string& text)
+    {
+        Start();
+        LoadText(text);
+        form1_->Modes()->AmountBar()->SetPosition(10);
+        form1_->SelectModeByIndex(static_cast<int>(DisplayMode::CoverText));
+    }
+    // A key as the keyboard sends it: the physical key and the text it types.
+    void Key(Qt::Key key, const QString& text)
+    {
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+        QApplication::sendEvent(form1_->View(), &press);
+        QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
+        QApplication::sendEvent(form1_->View(), &release);
+    }
+    void Type(const QString& letters)
+    {
+        for (const QChar c : letters)
+            Key(static_cast<Qt::Key>(c.toUpper().unicode()), QString(c));
+    }
+    QString Count() const { return form1_->Title()->Counter()->text(); }
+    std::vector<ProgressRecord> Records() const { return ProgressFile(ProgressPath()).Read().Records; }
+    // A point inside token `token` of view line 1 (the view's first line is
+    // an empty one).
+    QPoint PointOnToken(int token) const
+    {
+        const std::string& widths = form1_->State().LineWordWidths[1];
+        int x = form1_->View()->LeftMargin();
+        std::size_t at = 0;
+        for (int t = 0; t < token; ++t) {
+            const std::size_t comma = widths.find(',', at);
+            x += std::stoi(widths.substr(at, comma - at));
+            at = comma + 1;
+        }
+        return {x + 3, form1_->View()->LineHeight() * 3 / 2};
+    }
+};
+
+QString Dot(const char16_t* text) { return QString::fromUtf16(text); }
+
+TEST_F(DrillApp, TypesFirstLettersSkipsTokensWithoutLettersAndRecordsTheDrill)
+{
+    const std::u16string text = u"'Tis \u2014 the \u00ABBr\u00FCcke\u00BB\r\n\u00E9t\u00E9 3rd";
+    StartCovered(text);
+    QTest::keyClick(form1_->View(), Qt::Key_T);
+    ASSERT_TRUE(form1_->Drill().Running());
+    EXPECT_EQ(Count(), Dot(u"0 / 5 \u00B7 0 wrong \u00B7 0 prompted"));
+    EXPECT_TRUE(form1_->View()->SolidCover());
+
+    Type(u"ta"_qs);  // 'Tis right; "the" wrong: A is a letter now, not "Show all"
+    EXPECT_EQ(form1_->State().CurrentMode, static_cast<int>(DisplayMode::CoverText));
+    EXPECT_EQ(Count(), Dot(u"2 / 5 \u00B7 1 wrong \u00B7 0 prompted"));
+    EXPECT_TRUE(form1_->View()->LineOverlayText(1).remove(QChar(3)).startsWith(Dot(u"'Tis \u2014 the ")));
+    Key(Qt::Key_Backspace, QString());   // does nothing
+    Key(Qt::Key_Space, u" "_qs);         // neither does Space
+    EXPECT_FALSE(form1_->State().QuickRevealActive);
+    Key(Qt::Key_B, u"B"_qs);
+    Key(Qt::Key_E, Dot(u"\u00C9"));      // "été" by its accented capital
+    EXPECT_EQ(Count(), Dot(u"4 / 5 \u00B7 1 wrong \u00B7 0 prompted"));
+    QTest::keyClick(form1_->View(), Qt::Key_Escape);  // "3rd" not reached: wrong
+    EXPECT_FALSE(form1_->Drill().Running());
+    EXPECT_TRUE(form2_->DrillResult()->isVisible());
+    EXPECT_TRUE(form2_->DrillResult()->WordList().contains(u"line 3: 3rd"_qs));
+
+    const std::vector<ProgressRecord> records = Records();
+    ASSERT_EQ(records.size(), 1u);
+    const ProgressRecord& r = records[0];
+    EXPECT_EQ(r.Hash, TextHash(text));
+    EXPECT_EQ(r.Drill, "first letters");
+    EXPECT_EQ(r.Mode, static_cast<int>(DisplayMode::CoverText));
+    EXPECT_EQ(r.Amount, 10);
+    EXPECT_EQ(r.Words, 5);
+    EXPECT_EQ(r.Recalled, 3);
+    EXPECT_EQ(r.Wrong, 2);
+    EXPECT_EQ(r.Prompted, 0);
+    EXPECT_EQ(r.Lines, "2,3");  // the gutter's numbers
+    EXPECT_EQ(r.When.size(), 20u);  // 2026-12-15T21:39:36Z
+
+    QTest::keyClick(form1_->View(), Qt::Key_Escape);  // closes the result
+    EXPECT_FALSE(form2_->DrillResult()->isVisible());
+    EXPECT_FALSE(form1_->View()->SolidCover());
+    EXPECT_TRUE(form1_->View()->LineOverlayText(1).isEmpty());
+}
+
+TEST_F(DrillApp, ACyrillicTextIsTypedOnACyrillicLayout)
+{
+    StartCovered(u"\u041C\u043E\u0440\u043E\u0437 \u0438 \u0441\u043E\u043B\u043D\u0446\u0435");  // Мороз и солнце
+    QTest::keyClick(form1_->View(), Qt::Key_T);
+    // The keys marked V, B and C on a Latin keyboard type м, и and с.
+    Key(Qt::Key_V, Dot(u"\u043C"));
+    Key(Qt::Key_B, Dot(u"\u0418"));
+    Key(Qt::Key_C, Dot(u"\u0441"));
+    EXPECT_FALSE(form1_->Drill().Running());  // the last word ends it
+    EXPECT_TRUE(form2_->DrillResult()->Summary().startsWith(u"Memorised"_qs));
+    ASSERT_EQ(Records().size(), 1u);
+    EXPECT_EQ(Records()[0].Recalled, 3);
+}
+
+TEST_F(DrillApp, AWordRevealedBeforeItIsReachedIsPrompted)
+{
+    StartCovered(u"It was many and many");
+    QTest::keyClick(form1_->View(), Qt::Key_T);
+    QTest::mouseMove(form1_->View(), PointOnToken(2));  // hover over "many"
+    QApplication::processEvents();
+    Type(u"iwm"_qs);
+    EXPECT_EQ(Count(), Dot(u"3 / 5 \u00B7 0 wrong \u00B7 1 prompted"));
+
+    // The quick-reveal image shows every word not reached yet.
+    FrameImage* quickReveal = form1_->Tool(ToolSlot::QuickReveal);
+    QTest::mousePress(quickReveal, Qt::LeftButton);
+    QTest::mouseRelease(quickReveal, Qt::LeftButton);
+    Type(u"am"_qs);
+    const std::vector<ProgressRecord> records = Records();
+    ASSERT_EQ(records.size(), 1u);
+    EXPECT_EQ(records[0].Recalled, 2);
+    EXPECT_EQ(records[0].Prompted, 3);
+}
+
+TEST_F(DrillApp, VisibleFirstLettersPromptAndTheTitleStripMenuStartsTheDrills)
+{
+    Start();
+    LoadText(u"It was many");
+    form1_->Modes()->AmountBar()->SetPosition(10);
+    form1_->SelectModeByIndex(static_cast<int>(DisplayMode::FirstLetter));
+    form1_->Image15Click();
+    ASSERT_TRUE(form1_->RecallMenu()->isVisible());
+    form1_->RecallMenu()->actions().at(0)->trigger();
+    form1_->RecallMenu()->hide();
+    ASSERT_TRUE(form1_->Drill().Running());
+    Type(u"iwm"_qs);
+    ASSERT_EQ(Records().size(), 1u);
+    EXPECT_EQ(Records()[0].Prompted, 3);
+    EXPECT_FALSE(form2_->DrillResult()->Summary().startsWith(u"Memorised"_qs));
+}
+
+TEST_F(DrillApp, WriteItOutChecksTheAttemptAndRecordsIt)
+{
+    Start();
+    LoadText(u"It was many and many\r\na year ago");
+    QTest::keyClick(form1_->View(), Qt::Key_R);
+    WriteOutPanel* panel = form2_->WriteOut();
+    ASSERT_TRUE(panel->isVisible());
+    QTest::keyClicks(panel->Attempt(), u"it was many"_qs);  // keys act as typing here
+    QTest::keyClick(panel->Attempt(), Qt::Key_Return);
+    QTest::keyClicks(panel->Attempt(), u"A YEAR AGO"_qs);
+    EXPECT_EQ(form1_->State().CurrentMode, static_cast<int>(DisplayMode::ShowAll));
+    QTest::keyClick(panel->Attempt(), Qt::Key_Return, Qt::ControlModifier);
+    EXPECT_TRUE(panel->Checked());
+    EXPECT_EQ(panel->Score(), u"6 / 8 words right"_qs);
+    EXPECT_TRUE(panel->Result()->toHtml().contains(u"color:#d00000"_qs));
+    const std::vector<ProgressRecord> records = Records();
+    ASSERT_EQ(records.size(), 1u);
+    EXPECT_EQ(records[0].Drill, "write out");
+    EXPECT_EQ(records[0].Words, 8);
+    EXPECT_EQ(records[0].Recalled, 6);
+    EXPECT_EQ(records[0].Wrong, 2);
+    EXPECT_EQ(records[0].Lines, "2");
+    QTest::keyClick(form1_->View(), Qt::Key_Escape);
+    EXPECT_FALSE(panel->isVisible());
+}
+
+TEST_F(DrillApp, ADamagedProgressFileIsKeptAsideAndAReadOnlyFolderLosesNothing)
+{
+    StartCovered(u"It was");
+    QFile damaged(ProgressPath());
+    ASSERT_TRUE(damaged.open(QIODevice::WriteOnly));
+    damaged.write("\x03\x00\x05\x00garbage", 11);
+    damaged.close();
+    QTest::keyClick(form1_->View(), Qt::Key_T);
+    Type(u"iw"_qs);
+    EXPECT_TRUE(form1_->ProgressMessage().contains(u"could not be read completely"_qs));
+    EXPECT_EQ(QDir(DataDir()).entryList({u"progress-unreadable-*.dat"_qs}).size(), 1);
+    ASSERT_EQ(Records().size(), 1u);
+
+    QFile::setPermissions(DataDir(), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    QTest::keyClick(form2_->DrillResult()->AgainButton(), Qt::Key_Space);
+    ASSERT_TRUE(form1_->Drill().Running());
+    Type(u"iw"_qs);
+    QFile::setPermissions(DataDir(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    if (Records().size() == 2u)
+        GTEST_SKIP() << "the folder stays writable (running as root)";
+    EXPECT_TRUE(form1_->ProgressMessage().contains(u"could not be recorded"_qs));
+    EXPECT_EQ(Records().size(), 1u);
+}
+
+} // namespace
+
+} // namespace versewell

@@ -1,0 +1,305 @@
+// The drill core without a window: letters, the first-letter drill, the
+// alignment of a written attempt and the progress file.
+#include "file_size_limit.h"
+
+#include "engine/compose.h"
+#include "engine/random.h"
+#include "engine/utf.h"
+#include "practice/drill_line.h"
+#include "practice/first_letter_drill.h"
+#include "practice/letter_key.h"
+#include "practice/progress_file.h"
+#include "practice/write_out.h"
+#include "storage/memory_table.h"
+#include "storage/table_file.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace versewell {
+
+namespace {
+
+TEST(LetterKey, FoldsCaseAndAccentsWhateverTheirForm)
+{
+    const struct {
+        QString Word;
+        QString Key;
+    } cases[] = {
+        {u"été"_qs, u"e"_qs},                      // precomposed
+        {QString::fromUtf16(u"E\u0301te\u0301"), u"e"_qs},  // combining marks
+        {u"Été"_qs, u"e"_qs},
+        {u"'Tis"_qs, u"t"_qs},                     // punctuation in front
+        {u"«Brücke»"_qs, u"b"_qs},
+        {u"Щука,"_qs, u"щ"_qs},                    // Cyrillic, folded to lower case
+        {u"3rd"_qs, u"3"_qs},
+        {u"—"_qs, QString()},                      // no letter: no key
+        {u"'"_qs, QString()},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(FirstLetterKey(c.Word), c.Key) << c.Word.toStdString();
+    EXPECT_EQ(FoldedLetters(u"«Été,»"_qs), u"ete"_qs);
+    EXPECT_EQ(FoldedLetters(QString::fromUtf16(u"E\u0301te\u0301")), u"ete"_qs);
+    EXPECT_EQ(FoldedLetters(u"Don't!"_qs), u"dont"_qs);
+}
+
+// A composition of `lines` in `mode` at `amount`, 8 pixels a code unit.
+ViewState Composed(std::vector<std::string> lines, DisplayMode mode, int amount)
+{
+    ViewState state;
+    state.TextLines = std::move(lines);
+    state.CurrentMode = static_cast<int>(mode);
+    state.ShowAllOn = mode == DisplayMode::ShowAll;
+    state.LetterMaskOn = mode == DisplayMode::FirstLetter || mode == DisplayMode::FirstLetterBlanks ||
+                         mode == DisplayMode::Blanks;
+    state.BlanksOn = mode == DisplayMode::FirstLetterBlanks || mode == DisplayMode::Blanks;
+    state.CoverOn = mode == DisplayMode::CoverText;
+    state.Amount = amount;
+    RandomGenerator random(7);
+    const auto width = [](std::string_view token) { return static_cast<int>(Utf8ToWide(token).size()) * 8; };
+    Compose(state, true, random, width, {});
+    return state;
+}
+
+TEST(FirstLetterDrill, SkipsTokensWithoutLettersAndScoresEachWordOnce)
+{
+    // Everything covered: every word is hidden when reached.
+    const ViewState state = Composed({"'Tis — «Brücke»", "été 3rd"}, DisplayMode::CoverText, 10);
+    FirstLetterDrill drill(state);
+    ASSERT_EQ(drill.WordCount(), 4);  // the dash is no word
+    EXPECT_EQ(drill.Type(u"t", state), 0);
+    EXPECT_FALSE(drill.Type(u",", state));  // types no letter: no try spent
+    EXPECT_EQ(drill.Type(u"x", state), 1);  // wrong: «Brücke»
+    EXPECT_EQ(drill.Type(u"É", state), 2);
+    EXPECT_EQ(drill.Caption(), QString::fromUtf16(u"3 / 4 \u00B7 1 wrong \u00B7 0 prompted"));
+    drill.End();  // 3rd not reached: wrong
+    EXPECT_TRUE(drill.Finished());
+    EXPECT_FALSE(drill.Type(u"3", state));
+    const DrillTally tally = drill.Tally();
+    EXPECT_EQ(tally.Recalled, 2);
+    EXPECT_EQ(tally.Wrong, 2);
+    EXPECT_FALSE(tally.Memorised());
+    EXPECT_EQ(drill.WrongLines(), "1,2");
+}
+
+TEST(FirstLetterDrill, AVisibleOrRevealedWordIsPromptedNotRecalled)
+{
+    // First letter at amount 10: every first letter is visible.
+    const ViewState shown = Composed({"It was many"}, DisplayMode::FirstLetter, 10);
+    FirstLetterDrill drill(shown);
+    drill.Type(u"i", shown);
+    EXPECT_EQ(drill.Score(0), WordScore::Prompted);
+
+    const ViewState covered = Composed({"It was many"}, DisplayMode::CoverText, 10);
+    FirstLetterDrill hidden(covered);
+    hidden.Revealed(1);   // hovered before it was reached
+    hidden.Type(u"i", covered);
+    hidden.Type(u"w", covered);
+    hidden.Revealed(0);   // after it was reached: no change
+    hidden.Type(u"m", covered);
+    EXPECT_EQ(hidden.Score(0), WordScore::Recalled);
+    EXPECT_EQ(hidden.Score(1), WordScore::Prompted);
+    EXPECT_EQ(hidden.Score(2), WordScore::Recalled);
+
+    FirstLetterDrill all(covered);
+    all.Type(u"i", covered);
+    all.RevealedAll();   // quick reveal: every word not reached yet
+    all.Type(u"w", covered);
+    all.Type(u"m", covered);
+    EXPECT_EQ(all.Tally().Recalled, 1);
+    EXPECT_EQ(all.Tally().Prompted, 2);
+}
+
+TEST(DrillLine, ShowsReachedWordsInFullAndMarksTheWrongOnes)
+{
+    const ViewState state = Composed({"It was many"}, DisplayMode::CoverText, 10);
+    FirstLetterDrill drill(state);
+    drill.Type(u"i", state);
+    drill.Type(u"q", state);
+    const DrillLine line = BuildDrillLine(state, drill, 0);
+    const QString text = QString::fromStdU16String(line.Text);
+    EXPECT_TRUE(text.startsWith(u"It was "_qs)) << text.toStdString();
+    EXPECT_TRUE(text.contains(QChar(3)));  // "many" still covered
+    ASSERT_EQ(line.Reached.size(), 2u);
+    EXPECT_FALSE(line.Reached[0].Wrong);
+    EXPECT_TRUE(line.Reached[1].Wrong);
+    EXPECT_EQ(text.mid(line.Reached[1].Start, line.Reached[1].Length), u"was "_qs);
+}
+
+// Kinds of the steps, one letter each: R right, W wrong, M missing, X extra.
+std::string Kinds(const WriteOutCheck& check)
+{
+    std::string out;
+    for (const AlignStep& s : check.Steps)
+        out += "RWMX"[static_cast<int>(s.Kind)];
+    return out;
+}
+
+TEST(WriteOut, AlignsWordsSoThatAGapDoesNotShiftTheRest)
+{
+    const std::vector<std::string> text = {"It was many and many a year ago,", "In a kingdom by the sea,",
+                                           "That a maiden there lived"};
+    const struct {
+        const char* Name;
+        QString Attempt;
+        std::string Kinds;
+        int Right;
+        std::string Lines;
+    } cases[] = {
+        {"all right", u"It was many and many a year ago\nIn a kingdom by the sea\nThat a maiden there lived"_qs,
+         std::string(19, 'R'), 19, ""},
+        {"a line left out", u"It was many and many a year ago\nThat a maiden there lived"_qs,
+         "RRRRRRRR" "MMMMMM" "RRRRR", 13, "2"},
+        {"two words swapped", u"It many was and many a year ago In a kingdom by the sea That a maiden there lived"_qs,
+         "RMRX" + std::string(16, 'R'), 18, "1"},
+        {"a word misspelt", u"It was many and many a yeer ago In a kingdom by the sea That a maiden there lived"_qs,
+         "RRRRRRW" + std::string(12, 'R'), 18, "1"},
+        {"an extra word", u"It was many and many many a year ago In a kingdom by the sea That a maiden there lived"_qs,
+         "RRRRRX" + std::string(14, 'R'), 19, ""},
+        {"punctuation, case and accents",
+         u"IT, w\u00e1s MANY; and many a year ago!! in a kingdom by the sea that a maiden there lived"_qs,
+         std::string(19, 'R'), 19, ""},
+        {"an empty attempt", QString(), std::string(19, 'M'), 0, "1,2,3"},
+    };
+    for (const auto& c : cases) {
+        const WriteOutCheck check = CheckWrittenAttempt(text, c.Attempt);
+        EXPECT_EQ(Kinds(check), c.Kinds) << c.Name;
+        EXPECT_EQ(check.Right, c.Right) << c.Name;
+        EXPECT_EQ(check.Words(), 19) << c.Name;
+        EXPECT_EQ(check.Lines, c.Lines) << c.Name;
+    }
+}
+
+TEST(WriteOut, ATextTypedTwiceIsRightOnceAndExtraOnce)
+{
+    const std::vector<std::string> text = {"the cat and the hat", "and the bat"};
+    const WriteOutCheck check = CheckWrittenAttempt(text, u"the cat and the hat and the bat\nthe cat and the hat and the bat"_qs);
+    EXPECT_EQ(check.Right, 8);
+    EXPECT_EQ(Kinds(check), std::string(8, 'R') + std::string(8, 'X'));
+}
+
+TEST(WriteOut, ALongTextWithAFewChangesAlignsAroundThem)
+{
+    // Few distinct words, so single words are rarely unique: the runs of
+    // three anchor the alignment.
+    std::vector<std::string> lines;
+    QString typed;
+    const char* vocabulary[] = {"sea", "moon", "love", "night", "the", "and", "a", "we"};
+    unsigned seed = 1;
+    int changed = 0;
+    for (int l = 0; l < 400; ++l) {
+        std::string line;
+        for (int w = 0; w < 10; ++w) {
+            seed = seed * 1103515245u + 12345u;
+            const std::string word = vocabulary[(seed >> 16) % 8];
+            line += (w ? " " : "") + word;
+            const bool change = (seed >> 8) % 20 == 0;
+            changed += change;
+            typed += QString::fromStdString(change ? "zzz" : word) + QLatin1Char(' ');
+        }
+        lines.push_back(line);
+    }
+    const WriteOutCheck check = CheckWrittenAttempt(lines, typed);
+    EXPECT_EQ(check.Right, 4000 - changed);
+}
+
+ProgressRecord Sample(const char* title, int words)
+{
+    return {title, "ab12", "2026-12-15T21:39:36Z", kDrillFirstLetters, 5, 10, words, words - 3, 2, 1, 312, "3,17"};
+}
+
+void ExpectSame(const ProgressRecord& a, const ProgressRecord& b)
+{
+    EXPECT_EQ(a.Title, b.Title);
+    EXPECT_EQ(a.Hash, b.Hash);
+    EXPECT_EQ(a.When, b.When);
+    EXPECT_EQ(a.Drill, b.Drill);
+    EXPECT_EQ(a.Mode, b.Mode);
+    EXPECT_EQ(a.Amount, b.Amount);
+    EXPECT_EQ(a.Words, b.Words);
+    EXPECT_EQ(a.Recalled, b.Recalled);
+    EXPECT_EQ(a.Wrong, b.Wrong);
+    EXPECT_EQ(a.Prompted, b.Prompted);
+    EXPECT_EQ(a.Seconds, b.Seconds);
+    EXPECT_EQ(a.Lines, b.Lines);
+}
+
+TEST(ProgressFile, AppendsRecordsWithTheirFieldsInOrder)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("progress.dat"));
+    ProgressFile file(path);
+    EXPECT_TRUE(file.Append(Sample("Ode", 240)).Written());
+    EXPECT_TRUE(file.Append(Sample("Annabel Lee", 57)).Written());
+    const ProgressRead read = file.Read();
+    EXPECT_TRUE(read.Problem.isEmpty());
+    ASSERT_EQ(read.Records.size(), 2u);
+    ExpectSame(read.Records[0], Sample("Ode", 240));
+    ExpectSame(read.Records[1], Sample("Annabel Lee", 57));
+
+    TMemoryTable table;
+    LoadTableFile(table, path);
+    std::vector<std::string> names;
+    for (const TFieldDef& def : table.FieldDefs())
+        names.push_back(def.Name.toStdString());
+    EXPECT_EQ(names, (std::vector<std::string>{"title", "hash", "when", "drill", "mode", "amount", "words",
+                                               "recalled", "wrong", "prompted", "seconds", "lines"}));
+}
+
+TEST(ProgressFile, ADamagedFileIsKeptAsideReportedOnceAndItsRecordsKept)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("progress.dat"));
+    ProgressFile(path).Append(Sample("Ode", 240));
+    ProgressFile(path).Append(Sample("Lee", 57));
+    QFile damaged(path);
+    ASSERT_TRUE(damaged.open(QIODevice::ReadWrite));
+    const qint64 size = damaged.size();
+    damaged.resize(size - 5);  // the last record cut short
+    damaged.close();
+
+    ProgressFile file(path);
+    const ProgressAppend first = file.Append(Sample("Raven", 100));
+    EXPECT_TRUE(first.Written());
+    EXPECT_TRUE(first.Problem.contains(u"could not be read completely"_qs)) << first.Problem.toStdString();
+    EXPECT_EQ(QDir(dir.path()).entryList({QStringLiteral("progress-unreadable-*.dat")}).size(), 1);
+    const ProgressRead read = file.Read();
+    ASSERT_EQ(read.Records.size(), 2u);  // Ode, read before the damage, and Raven
+    ExpectSame(read.Records[0], Sample("Ode", 240));
+    ExpectSame(read.Records[1], Sample("Raven", 100));
+
+    // Damaged again: still kept aside, but told only once.
+    ASSERT_TRUE(damaged.open(QIODevice::ReadWrite));
+    damaged.resize(damaged.size() - 5);
+    damaged.close();
+    const ProgressAppend second = file.Append(Sample("Bells", 80));
+    EXPECT_TRUE(second.Written());
+    EXPECT_TRUE(second.Problem.isEmpty());
+}
+
+TEST(ProgressFile, AFailedWriteIsReportedAndLosesNoEarlierRecord)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("progress.dat"));
+    ProgressFile file(path);
+    ASSERT_TRUE(file.Append(Sample("Ode", 240)).Written());
+    const qint64 size = QFileInfo(path).size();
+    ProgressAppend append;
+    {
+        const FileSizeLimit full(static_cast<rlim_t>(size));  // no room for one more record
+        append = file.Append(Sample("Lee", 57));
+    }
+    EXPECT_TRUE(append.WriteError.startsWith(u"Cannot create file"_qs)) << append.WriteError.toStdString();
+    const ProgressRead read = file.Read();
+    ASSERT_EQ(read.Records.size(), 1u);
+    ExpectSame(read.Records[0], Sample("Ode", 240));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList({u"progress.dat"_qs}));  // no half file
+}
+
+} // namespace
+
+} // namespace versewell

@@ -1,0 +1,25 @@
+#include "practice/progress_file_name.h"
+
+#include <QRegularExpression>
+#include <gtest/gtest.h>
+
+namespace versewell {
+namespace {
+
+TEST(ProgressFileName, HexOfTheMachineId) {
+  EXPECT_EQ(ProgressFileName(QByteArray("\x3f\xa0", 2)), "progress-3fa0.dat");
+  // Linux gives the text of /etc/machine-id; its bytes are hex-encoded too.
+  EXPECT_EQ(ProgressFileName("0a1B"), "progress-30613142.dat");
+  EXPECT_EQ(ProgressFileName(QByteArray("\0/\\:", 4)), "progress-002f5c3a.dat");
+  EXPECT_EQ(ProgressFileName(QByteArray()), "progress.dat");
+}
+
+TEST(ProgressFileName, ThisMachinesFileIsSafeToName) {
+  const QString name = ThisMachineProgressFileName();
+  EXPECT_TRUE(QRegularExpression("^progress(-[0-9a-f]+)?\\.dat$").match(name).hasMatch())
+      << name.toStdString();
+  EXPECT_EQ(ThisMachineProgressFileName(), name);
+}
+
+} // namespace
+} // namespace versewell

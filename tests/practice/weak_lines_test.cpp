@@ -1,0 +1,62 @@
+#include "practice/weak_lines.h"
+#include "practice/text_continuation.h"
+#include "practice/record_time.h"
+
+#include "drill_records.h"
+
+#include <gtest/gtest.h>
+
+namespace versewell {
+namespace {
+
+using test::DrillRecord;
+
+TEST(ParseLineList, ReadsTheLinesField) {
+  struct Case {
+    std::string Text;
+    std::vector<int> Lines;
+  };
+  const Case cases[] = {
+      {"", {}},
+      {"3", {3}},
+      {"3,17", {3, 17}},
+      {" 3 , 17 ", {3, 17}},
+      {"3,,17,", {3, 17}},
+      {"0,-2,x,4a,5", {5}},
+      {"99999999999,7", {7}},  // too long for a line number
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(ParseLineList(c.Text), c.Lines) << '"' << c.Text << '"';
+}
+
+TEST(WeakLines, CountsTheLastThreeDrills) {
+  const std::vector<DrillLines> drills = {
+      {{40}, {}},         // too old to count
+      {{3, 17}, {}},
+      {{17}, {17, 20}},   // missed and prompted in one drill: once
+      {{}, {3}},
+  };
+  EXPECT_EQ(WeakLines(drills), (std::vector<WeakLine>{{3, 2}, {17, 2}, {20, 1}}));
+  EXPECT_EQ(WeakLines(drills, 1), (std::vector<WeakLine>{{3, 1}}));
+  EXPECT_EQ(WeakLines(drills, 10).front(), (WeakLine{3, 2}));
+  EXPECT_TRUE(WeakLines({}).empty());
+  EXPECT_TRUE(WeakLines(drills, 0).empty());
+}
+
+TEST(WeakLinesOf, TakesTheDrillsOnTheTextsBodyNow) {
+  const std::vector<ProgressRecord> file = {
+      DrillRecord("a", "2026-12-01T09:00:00Z", 9, 1, 0, "2"),
+      DrillRecord("other", "2026-12-02T09:00:00Z", 9, 1, 0, "9"),
+      ContinuationRecord("Ode", "a", "b", *UtcSecondsOf("2026-12-03T09:00:00Z")),
+      DrillRecord("b", "2026-12-04T09:00:00Z", 8, 2, 0, "5,6"),
+      DrillRecord("b", "2026-12-05T09:00:00Z", 9, 1, 0, "6"),
+  };
+  const auto drills = FollowEdits(MergeByTime({file}));
+  // Line 2 of the body before the edit may be another line now.
+  EXPECT_EQ(WeakLinesOf(drills, "b"), (std::vector<WeakLine>{{5, 1}, {6, 2}}));
+  EXPECT_EQ(WeakLinesOf(drills, "other"), (std::vector<WeakLine>{{9, 1}}));
+  EXPECT_TRUE(WeakLinesOf(drills, "a").empty());
+}
+
+} // namespace
+} // namespace versewell
