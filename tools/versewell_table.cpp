@@ -1,4 +1,6 @@
 // versewell-table dump FILE
+// versewell-table import TEXTS FILE...
+// versewell-table export TEXTS FOLDER
 //
 // Prints the definitions and records of a table file (texts.dat, settings.dat,
 // any older version or an XML recordset) as JSON on stdout:
@@ -11,12 +13,30 @@
 // numbers, booleans as true/false, null as null, dates and decimals as text,
 // bytes as hexadecimal text. A file it cannot read: the table's message on
 // stderr and exit status 1. Wrong arguments: usage on stderr, status 2.
+//
+// import adds each .txt FILE to the collection TEXTS (a texts.dat; made when
+// missing) as the program adds a dropped file, and writes TEXTS once, whole,
+// after the day's backup copy. One line per text added on stdout:
+//   added "Ode" from poems/Ode.txt (UTF-8)
+// Files read as Windows-1252 and files refused (not .txt, over 10 MB,
+// binary, unreadable) are named on stderr; the others are still added. Exit
+// status 0 when every file was added, 1 otherwise.
+//
+// export writes each text of TEXTS into FOLDER as "<title>.txt" (UTF-8),
+// never over a file that is there; one line per file written on stdout.
+// Exit status 0 when every text was written, 1 otherwise.
 
+#include "storage/daily_backup.h"
 #include "storage/field_value.h"
 #include "storage/memory_table.h"
 #include "storage/table_error.h"
 #include "storage/table_file.h"
 #include "storage/text_codec.h"
+#include "storage/text_file_export.h"
+#include "storage/text_file_import.h"
+#include "storage/text_record.h"
+
+#include <QFileInfo>
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -81,12 +101,92 @@ int Dump(const char* path)
     return std::fflush(stdout) == 0 ? 0 : 1;
 }
 
+void PrintLine(std::FILE* stream, const QString& line)
+{
+    std::fprintf(stream, "%s\n", line.toLocal8Bit().constData());
+}
+
+// The collection at `path`, open; a missing file gives an empty one. False
+// (with the reason on stderr) when the file cannot be read as a collection.
+bool OpenCollection(TMemoryTable& table, const QString& path, bool mayBeMissing)
+{
+    try {
+        if (mayBeMissing && !QFileInfo::exists(path))
+            DefineTextsFields(table);
+        else
+            LoadTableFile(table, path);
+    } catch (const TableError& e) {
+        std::fprintf(stderr, "%s\n", e.what());
+        return false;
+    }
+    if (!HasTextsFields(table)) {
+        PrintLine(stderr, QStringLiteral("\"%1\" holds no texts.").arg(path));
+        return false;
+    }
+    table.SetActive(true);
+    return true;
+}
+
+int Import(const QString& textsPath, const QStringList& files)
+{
+    TMemoryTable table;
+    if (!OpenCollection(table, textsPath, true))
+        return 1;
+    const TextFilesRead read = ReadTextFiles(files);
+    if (!read.Texts.empty()) {
+        AddImportedTexts(table, read.Texts);
+        QString backupProblem;
+        bool written = true;
+        try {
+            SaveTextsFile(table, textsPath, QDate::currentDate(), &backupProblem);
+        } catch (const TableError& e) {
+            std::fprintf(stderr, "%s\n", e.what());
+            written = false;
+        }
+        if (!backupProblem.isEmpty())
+            PrintLine(stderr, QStringLiteral("The daily backup was not made: %1").arg(backupProblem));
+        if (!written)
+            return 1;
+    }
+    for (const ImportedText& text : read.Texts) {
+        PrintLine(stdout, QStringLiteral("added \"%1\" from %2 (%3)")
+                              .arg(QString::fromStdU16String(text.Title), text.Path,
+                                   QString::fromLatin1(EncodingName(text.Encoding))));
+    }
+    for (const QString& note : ImportNotes(read))
+        PrintLine(stderr, note);
+    return read.Refused.empty() && std::fflush(stdout) == 0 ? 0 : 1;
+}
+
+int Export(const QString& textsPath, const QString& folder)
+{
+    TMemoryTable table;
+    if (!OpenCollection(table, textsPath, false))
+        return 1;
+    const TextsExport result = ExportTexts(table, folder);
+    for (const QString& path : result.Written)
+        PrintLine(stdout, path);
+    for (const QString& problem : result.Problems)
+        PrintLine(stderr, problem);
+    return result.Problems.isEmpty() && std::fflush(stdout) == 0 ? 0 : 1;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
     if (argc == 3 && std::strcmp(argv[1], "dump") == 0)
         return Dump(argv[2]);
-    std::fprintf(stderr, "usage: versewell-table dump FILE\n");
+    if (argc >= 4 && std::strcmp(argv[1], "import") == 0) {
+        QStringList files;
+        for (int i = 3; i < argc; ++i)
+            files.append(QString::fromLocal8Bit(argv[i]));
+        return Import(QString::fromLocal8Bit(argv[2]), files);
+    }
+    if (argc == 4 && std::strcmp(argv[1], "export") == 0)
+        return Export(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]));
+    std::fprintf(stderr, "usage: versewell-table dump FILE\n"
+                         "       versewell-table import TEXTS FILE...\n"
+                         "       versewell-table export TEXTS FOLDER\n");
     return 2;
 }

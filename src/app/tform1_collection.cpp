@@ -5,6 +5,7 @@
 #include "collection/collection_model.h"
 #include "collection/collection_panel.h"
 #include "collection/editor_panel.h"
+#include "collection/file_drop.h"
 #include "settings/information_panel.h"
 #include "settings/options_panel.h"
 
@@ -44,6 +45,7 @@ void TForm1::ConnectCollectionPanels()
     collectionHost_ = std::make_unique<Form1CollectionHost>(*this, *form2_);
     form2_->Collection()->Connect(*collectionHost_, *collection_, *form2_->Editor());
     form2_->Editor()->Connect(*collectionHost_, *collection_, *form2_->Collection());
+    new FileDrop(*this, *collectionHost_, *collection_, *form2_->Collection(), *form2_->Editor());
 }
 
 void TForm1::Image6Click() { if (form2_) form2_->Collection()->Open(); }

@@ -1,10 +1,10 @@
 #include "collection/collection_model.h"
 
-#include "engine/utf.h"
 #include "storage/memory_table.h"
 #include "storage/table_error.h"
 #include "storage/table_file.h"
 #include "storage/unreadable_copy.h"
+#include "storage/whole_file.h"
 
 #include <QDir>
 #include <QFile>
@@ -18,6 +18,12 @@ namespace {
 QByteArray Utf8Of(const std::u16string& text)
 {
     return QByteArray::fromStdString(WideToUtf8(text));
+}
+
+QByteArray ReadWhole(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 } // namespace
 
@@ -86,21 +92,27 @@ int TextCollection::RowOf(const TextEntry& entry)
     return found;
 }
 
+QString CollectionChange::Report() const
+{
+    QStringList problems;
+    if (!WriteError.isEmpty())
+        problems.append(WriteError);
+    if (!BackupError.isEmpty())
+        problems.append(QStringLiteral("The daily backup was not made: %1").arg(BackupError));
+    return problems.join(QStringLiteral("\n\n"));
+}
+
 void TextCollection::Store(const TextEntry& entry)
 {
-    table_.SetStringValue(table_.FieldNamed("title"), Utf8Of(entry.Title));
-    table_.SetStringValue(table_.FieldNamed("text"), Utf8Of(entry.Text));
-    table_.StoreRecord();
+    StoreTextRecord(table_, entry.Title, entry.Text);
 }
 
 CollectionChange TextCollection::Add(const TextEntry& entry)
 {
-    table_.SetCurrentRecordNumber(1);
-    table_.StartInsert();
-    Store(entry);
-    CollectionChange change;
-    change.SelectRow = CurrentRow();
-    change.WriteError = Write();
+    InsertTextRecord(table_, entry.Title, entry.Text);
+    const int row = CurrentRow();
+    CollectionChange change = Write();
+    change.SelectRow = row;
     return change;
 }
 
@@ -109,9 +121,19 @@ CollectionChange TextCollection::Update(int row, const TextEntry& entry)
     table_.SetCurrentRecordNumber(row + 1);
     table_.StartEdit();  // on an empty collection this inserts the first entry
     Store(entry);
-    CollectionChange change;
-    change.SelectRow = CurrentRow();
-    change.WriteError = Write();
+    const int stored = CurrentRow();
+    CollectionChange change = Write();
+    change.SelectRow = stored;
+    return change;
+}
+
+CollectionChange TextCollection::AddImported(const std::vector<ImportedText>& texts)
+{
+    if (texts.empty())
+        return CollectionChange{};
+    const int row = AddImportedTexts(table_, texts) - 1;
+    CollectionChange change = Write();
+    change.SelectRow = row;
     return change;
 }
 
@@ -127,9 +149,7 @@ CollectionChange TextCollection::Remove(std::vector<int> rows)
         table_.StartEdit();
         table_.RemoveCurrent();
     }
-    CollectionChange change;
-    change.WriteError = Write();
-    return change;
+    return Write();
 }
 
 void TextCollection::Sort(bool ascending)
@@ -140,7 +160,7 @@ void TextCollection::Sort(bool ascending)
 
 QString TextCollection::WriteIfUnwritten()
 {
-    return unwritten_ ? Write() : QString();
+    return unwritten_ ? Write().Report() : QString();
 }
 
 QString TextCollection::WriteCopy(const QString& path)
@@ -158,22 +178,70 @@ QString TextCollection::WriteCopy(const QString& path)
     return QString();
 }
 
-QString TextCollection::Write()
+CollectionChange TextCollection::Write()
 {
+    CollectionChange change;
     if (protected_) {
         unwritten_ = true;
-        return QStringLiteral("Cannot create file \"%1\". It could not be read at start and no copy of it "
-                              "could be made, so it is kept as it is.")
-            .arg(QDir::toNativeSeparators(path_));
+        change.WriteError = QStringLiteral("Cannot create file \"%1\". It could not be read at start and no copy "
+                                           "of it could be made, so it is kept as it is.")
+                                .arg(QDir::toNativeSeparators(path_));
+        return change;
     }
     try {
-        SaveTableFile(table_, path_);
+        SaveTextsFile(table_, path_, clock_().date(), &change.BackupError);
     } catch (const TableError& error) {
         unwritten_ = true;
-        return QString::fromUtf8(error.what());
+        change.WriteError = QString::fromUtf8(error.what());
+        return change;
     }
     unwritten_ = false;
-    return QString();
+    return change;
+}
+
+std::vector<TextsBackup> TextCollection::Backups() const { return ListBackups(path_); }
+
+CollectionChange TextCollection::Restore(const QString& backupPath)
+{
+    CollectionChange change;
+    const QByteArray bytes = ReadWhole(backupPath);
+    QString damage;
+    try {
+        TMemoryTable check;
+        LoadTableBytes(check, bytes);
+        if (!HasTextsFields(check))
+            damage = QStringLiteral("it holds no texts");
+    } catch (const TableError& error) {
+        damage = QString::fromUtf8(error.what());
+    }
+    if (!damage.isEmpty()) {
+        change.WriteError = QStringLiteral("The backup \"%1\" cannot be read (%2). The collection is unchanged.")
+                                .arg(QDir::toNativeSeparators(backupPath), damage);
+        return change;
+    }
+    // The file replaced is kept first: a restore must never lose a collection.
+    if (QFile::exists(path_)) {
+        if (const std::optional<QString> problem = BackUpNow(path_, clock_())) {
+            change.WriteError = QStringLiteral("The collection was not replaced, as no backup of it could be "
+                                               "made: %1")
+                                    .arg(*problem);
+            return change;
+        }
+    }
+    if (const std::optional<QString> reason = WriteWholeFile(path_, bytes)) {
+        change.WriteError = QStringLiteral("Cannot create file \"%1\". %2").arg(QDir::toNativeSeparators(path_), *reason);
+        return change;
+    }
+    const QString sort = table_.IndexFieldNames();
+    LoadTableBytes(table_, bytes);  // read once above, so it reads again
+    table_.SetActive(true);
+    protected_ = false;
+    unwritten_ = false;
+    if (!sort.isEmpty()) {
+        table_.SetIndexFieldNames(sort);
+        unwritten_ = true;  // the file holds the copy's order
+    }
+    return change;
 }
 
 } // namespace versewell

@@ -1,9 +1,13 @@
 #pragma once
 #include "collection/texts_table.h"
+#include "storage/daily_backup.h"
+#include "storage/text_file_import.h"
 
+#include <QDateTime>
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <vector>
 
 namespace versewell {
@@ -16,11 +20,16 @@ class TMemoryTable;
 // when none), and WriteError is the table's own message when texts.dat could
 // not be written ("Cannot create file "<path>". <reason>"), empty otherwise.
 // After a failed write the collection in memory stays as it is; the next
-// successful write stores it.
+// successful write stores it. BackupError tells that the day's backup copy
+// could not be made before the write (which happened all the same).
 struct CollectionChange {
     int SelectRow = -1;
     QString WriteError;
+    QString BackupError;
     bool Written() const { return WriteError.isEmpty(); }
+    // What the learner is told: the write's and the backup's problems, empty
+    // when all went well.
+    QString Report() const;
 };
 
 // The learner's collection: the texts table and the file it is kept in. Every
@@ -64,6 +73,9 @@ public:
     CollectionChange Update(int row, const TextEntry& entry);
     // Removes the entries of `rows` from the last down, then writes once.
     CollectionChange Remove(std::vector<int> rows);
+    // Adds texts read from files in one write, the first one given first;
+    // SelectRow is the first one's row.
+    CollectionChange AddImported(const std::vector<ImportedText>& texts);
     // Sorts by title, ascending or descending; the order holds for the rest
     // of the run. Writes nothing: the file gets the new order with the next
     // write, or at the latest from WriteIfChanged at close.
@@ -84,8 +96,20 @@ public:
     // The copy kept of an unreadable texts.dat at Load, empty when none.
     QString UnreadableCopy() const { return unreadableCopy_; }
 
+    // Every write of texts.dat is preceded by the day's backup copy
+    // (daily_backup.h). The backup copies, newest first.
+    std::vector<TextsBackup> Backups() const;
+    // Replaces texts.dat with the backup copy at `backupPath` and loads it:
+    // the copy is read first (an unreadable one changes nothing), then the
+    // file as it is now is backed up (when that fails nothing changes either),
+    // then the copy is written over texts.dat whole. A sort in force orders
+    // the restored texts too. WriteError tells why nothing changed.
+    CollectionChange Restore(const QString& backupPath);
+    // The clock the backups go by; the system's local time unless set.
+    void SetClock(std::function<QDateTime()> clock) { clock_ = std::move(clock); }
+
 private:
-    QString Write();
+    CollectionChange Write();
     void Store(const TextEntry& entry);
 
     TMemoryTable& table_;
@@ -93,6 +117,7 @@ private:
     bool unwritten_ = false;
     bool protected_ = false;  // the unreadable file could not be copied aside
     QString unreadableCopy_;
+    std::function<QDateTime()> clock_ = [] { return QDateTime::currentDateTime(); };
 };
 
 } // namespace versewell

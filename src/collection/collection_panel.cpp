@@ -88,6 +88,7 @@ CollectionPanel::CollectionPanel(QWidget* parent)
 
     popupMenu1_->addAction(QStringLiteral("Sort titles from A-Z"), this, [this] { SortTitles(true); });
     popupMenu1_->addAction(QStringLiteral("Sort titles from Z-A"), this, [this] { SortTitles(false); });
+    popupMenu1_->addAction(QStringLiteral("Restore a backup..."), this, [this] { RestoreBackup(); });
 
     connect(flatButton5_, &FlatButton::clicked, this, &QWidget::hide);
     connect(flatButton4_, &FlatButton::clicked, this, [this] { DeleteSelected(); });
@@ -174,8 +175,8 @@ void CollectionPanel::DeleteSelected()
     // The list follows the table whether or not the file was written.
     host_->RefreshCollectionList();
     wideListBox1_->setFocus();
-    if (!change.Written())
-        host_->ShowMessageBox(change.WriteError, QStringLiteral("Ok"));
+    if (!change.Report().isEmpty())
+        host_->ShowMessageBox(change.Report(), QStringLiteral("Ok"));
 }
 
 void CollectionPanel::SortTitles(bool ascending)

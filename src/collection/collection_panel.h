@@ -38,7 +38,7 @@ public:
     QLineEdit* Filter() const { return wideEdit2_; }        // WideEdit2
     FlatButton* CloseButton() const { return flatButton5_; }   // "Close"
     FlatButton* DeleteButton() const { return flatButton4_; }  // "Delete selected"
-    QMenu* SortMenu() const { return popupMenu1_; }            // PopupMenu1
+    QMenu* SortMenu() const { return popupMenu1_; }            // PopupMenu1: sorts, restore
 
     // Opening with the tool image or M: refused while the editor is shown or
     // when there are no texts; otherwise selects the current record's item.
@@ -50,6 +50,9 @@ public:
     void SelectRow(int row);
     void DeleteSelected();       // FlatButton4Click
     void SortTitles(bool ascending);
+    // "Restore a backup...": the backup copies to choose from; the chosen one
+    // replaces the collection (the current one is backed up first).
+    void RestoreBackup();
     void ApplyFilter(const QString& text);  // WideEdit2Change
     // While the editor is shown the list takes no input.
     void SetListBlocked(bool blocked);

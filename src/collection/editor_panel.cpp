@@ -175,8 +175,8 @@ void EditorPanel::Accept()
         host_->LoadSelectedText();
     else
         collectionPanel_->List()->setFocus();
-    if (!change.Written())
-        host_->ShowMessageBox(change.WriteError, QStringLiteral("Ok"));
+    if (!change.Report().isEmpty())
+        host_->ShowMessageBox(change.Report(), QStringLiteral("Ok"));
 }
 
 void EditorPanel::Cancel()

@@ -6,17 +6,6 @@
 
 namespace versewell {
 
-void DefineTextsFields(TMemoryTable& table)
-{
-    table.AddFieldDefinition("title", ftMemo);
-    table.AddFieldDefinition("text", ftMemo);
-}
-
-bool HasTextsFields(const TMemoryTable& table)
-{
-    return table.DefinesField("title", ftMemo) && table.DefinesField("text", ftMemo);
-}
-
 QStringList CollectionTitles(TMemoryTable& table)
 {
     QStringList titles;

@@ -1,4 +1,6 @@
 #pragma once
+#include "storage/text_record.h"  // DefineTextsFields, HasTextsFields
+
 #include <QStringList>
 
 #include <string>
@@ -6,12 +8,6 @@
 namespace versewell {
 
 class TMemoryTable;
-
-// The collection's table: two memo fields, "title" and "text", holding
-// UTF-8 bytes; bodies have CR LF between lines and none after the last.
-void DefineTextsFields(TMemoryTable& table);
-// True when the table defines both memo fields.
-bool HasTextsFields(const TMemoryTable& table);
 
 // The titles of all records in table order, one list item per record: item i
 // stands for record i + 1. Leaves the table on its last record.

@@ -33,7 +33,9 @@ keep_files() { cp "$TEXTS" "$E2E_WORK/texts-kept.dat"; cp "$SETTINGS" "$E2E_WORK
 expect_files_kept() {
   cmp -s "$TEXTS" "$E2E_WORK/texts-kept.dat" || fail "texts.dat changed $1"
   cmp -s "$SETTINGS" "$E2E_WORK/settings-kept.dat" || fail "settings.dat changed $1"
-  [ "$(find "$DATA" -mindepth 1 | wc -l)" = 2 ] || fail "new files in the data folder $1: $(ls -A "$DATA")"
+  # The day's backups folder, once the folder was writable, is no new file.
+  [ "$(find "$DATA" -mindepth 1 -not -path "$DATA/backups*" | wc -l)" = 2 ] ||
+    fail "new files in the data folder $1: $(ls -A "$DATA")"
 }
 expect_running() {
   kill -0 "$APP_PID" 2>/dev/null || fail "the program ended $1"

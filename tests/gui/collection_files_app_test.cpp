@@ -1,0 +1,231 @@
+// Files dropped on the main window and "Restore a backup..." of the
+// collection list's menu, over a data folder of their own.
+#include "app_fixture.h"
+
+#include "app/dialogs.h"
+#include "app/title_strip.h"
+#include "collection/backup_chooser.h"
+#include "collection/collection_list.h"
+#include "collection/collection_model.h"
+#include "collection/collection_panel.h"
+#include "collection/editor_panel.h"
+#include "storage/memory_table.h"
+#include "storage/table_file.h"
+#include "widgets/rich_memo.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QDropEvent>
+#include <QFile>
+#include <QItemSelectionModel>
+#include <QListWidget>
+#include <QMenu>
+#include <QMimeData>
+#include <QTest>
+#include <QTimer>
+#include <QUrl>
+
+#include <functional>
+
+QT_BEGIN_NAMESPACE
+inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+QT_END_NAMESPACE
+
+namespace versewell {
+namespace {
+
+class CollectionFilesAppTest : public AppFixture {
+protected:
+    ~CollectionFilesAppTest() override
+    {
+        form3_.reset();  // before the main window, its parent
+        form1_.reset();
+    }
+
+    void StartProgram()
+    {
+        form1_ = std::make_unique<TForm1>();
+        form2_ = std::make_unique<TForm2>();
+        form3_ = std::make_unique<TForm3>(form1_.get());
+        form1_->SetHolder(form2_.get());
+        form1_->SetDialogs(form3_.get(), nullptr);
+        form1_->resize(800, 600);
+        form1_->show();
+        QApplication::setActiveWindow(form1_.get());
+        QApplication::processEvents();
+    }
+
+    // Runs `act` while the next modal window opens, and hands that window
+    // to `answer`, which must close it.
+    void WithModal(const std::function<void()>& act, const std::function<void(QWidget*)>& answer)
+    {
+        QTimer poll;
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            if (QWidget* modal = QApplication::activeModalWidget()) {
+                poll.stop();
+                answer(modal);
+            }
+        });
+        poll.start(5);
+        act();
+    }
+
+    QString Put(const QString& name, const QByteArray& bytes, qint64 size = -1)
+    {
+        const QString path = files_.filePath(name);
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        if (size >= 0)
+            file.resize(size);
+        return path;
+    }
+
+    // A drag of `paths` enters the window over the view and, when taken, is
+    // dropped there. True when the window took it.
+    bool Drop(const QStringList& paths)
+    {
+        QMimeData data;
+        QList<QUrl> urls;
+        for (const QString& path : paths)
+            urls.append(QUrl::fromLocalFile(path));
+        data.setUrls(urls);
+        const QPoint at = form1_->View()->mapTo(form1_.get(), form1_->View()->rect().center());
+        QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(form1_.get(), &enter);
+        if (!enter.isAccepted())
+            return false;
+        QDropEvent drop(QPointF(at), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(form1_.get(), &drop);
+        return drop.isAccepted();
+    }
+
+    QStringList ListTitles() const
+    {
+        QStringList titles;
+        QListWidget* list = form2_->Collection()->List();
+        for (int i = 0; i < list->count(); ++i)
+            titles.append(list->item(i)->text());
+        return titles;
+    }
+    QStringList StoredTitles() const
+    {
+        TMemoryTable table;
+        LoadTableFile(table, TextsFile());
+        table.SetActive(true);
+        return CollectionTitles(table);
+    }
+    QStringList Backups() const
+    {
+        return QDir(DataDir() + QStringLiteral("/backups")).entryList(QDir::Files, QDir::Name);
+    }
+
+    QTemporaryDir files_;
+    std::unique_ptr<TForm3> form3_;
+};
+
+TEST_F(CollectionFilesAppTest, DroppedFilesInEachEncodingAreAddedTheOthersNamed)
+{
+    StartProgram();
+    const QStringList paths = {
+        Put(QStringLiteral("Plain.txt"), "\xEF\xBB\xBFOne\nline\n"),
+        Put(QStringLiteral("Wide.txt"), QByteArray("\xFF\xFE" "W\0i\0\r\0\n\0d\0\xE9\0", 14)),
+        Put(QStringLiteral("Big.txt"), "a", MaxTextFileBytes + 1),
+        Put(QStringLiteral("Legacy.txt"), "na\xEFve\r\nline"),
+        Put(QStringLiteral("Image.txt"), QByteArray("\x89PNG\r\n\x1A\n\0\0", 10)),
+    };
+    QString told;
+    WithModal([&] {
+        ASSERT_TRUE(Drop(paths));
+        QTest::qWait(50);  // the files are read after the drop has ended
+    }, [&](QWidget* box) {
+        told = form3_->Message();
+        QTest::keyClick(box, Qt::Key_Return);
+    });
+
+    EXPECT_EQ(told, QStringLiteral("Read as Windows-1252: \"Legacy.txt\".\n"
+                                   "Not added: \"Big.txt\" is larger than 10 MB.\n"
+                                   "Not added: \"Image.txt\" is a binary file."));
+    const QStringList expected = {"Plain", "Wide", "Legacy", "Annabel Lee", "Mary had a little lamb"};
+    EXPECT_EQ(ListTitles(), expected);
+    EXPECT_EQ(StoredTitles(), expected);
+    // The first file is loaded into the view.
+    EXPECT_EQ(form1_->Title()->Caption(), QStringLiteral(" Plain"));
+    EXPECT_EQ(form1_->State().CurrentText, u"One\r\nline");
+    form2_->Collection()->List()->setCurrentRow(1);
+    form1_->LoadSelectedText();
+    EXPECT_EQ(form1_->State().CurrentText, u"Wi\r\nd\u00E9");
+    form2_->Collection()->List()->setCurrentRow(2);
+    form1_->LoadSelectedText();
+    EXPECT_EQ(form1_->State().CurrentText, u"na\u00EFve\r\nline");
+    // Before that one write, the day's copy kept the collection as it was.
+    EXPECT_EQ(Backups().size(), 1);
+}
+
+TEST_F(CollectionFilesAppTest, ADropIsRefusedWhileTheEditorIsOpenOrWithoutFiles)
+{
+    StartProgram();
+    const QString path = Put(QStringLiteral("Ode.txt"), "Ode");
+    form1_->Image8Click();
+    ASSERT_TRUE(form2_->Editor()->isVisible());
+    EXPECT_FALSE(Drop({path}));
+    form2_->Editor()->Cancel();
+
+    QMimeData text;
+    text.setText(QStringLiteral("not a file"));
+    QDragEnterEvent enter(QPoint(100, 100), Qt::CopyAction, &text, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(form1_.get(), &enter);
+    EXPECT_FALSE(enter.isAccepted());
+    QTest::qWait(20);
+    EXPECT_EQ(ListTitles().size(), 2);
+
+    // With the collection panel open the dropped text is selected, not loaded.
+    form1_->Image6Click();
+    ASSERT_TRUE(Drop({path}));
+    QTest::qWait(20);
+    EXPECT_TRUE(form2_->Collection()->isVisible());
+    EXPECT_EQ(ListTitles().first(), QStringLiteral("Ode"));
+    EXPECT_TRUE(form2_->Collection()->List()->item(0)->isSelected());
+    EXPECT_EQ(form1_->Title()->Caption(), QStringLiteral(" Annabel Lee"));
+}
+
+TEST_F(CollectionFilesAppTest, RestoreABackupFromTheListsMenu)
+{
+    StartProgram();
+    CollectionPanel* panel = form2_->Collection();
+    // Without copies there is nothing to choose from.
+    QString told;
+    form1_->Image6Click();
+    WithModal([&] { panel->SortMenu()->actions().at(2)->trigger(); },
+              [&](QWidget* box) {
+                  told = form3_->Message();
+                  QTest::keyClick(box, Qt::Key_Return);
+              });
+    EXPECT_EQ(told, QStringLiteral("There are no backups yet."));
+
+    // A deletion writes texts.dat: the day's copy holds both texts.
+    panel->List()->setCurrentRow(0, QItemSelectionModel::ClearAndSelect);
+    WithModal([&] { panel->DeleteSelected(); }, [](QWidget* box) { QTest::keyClick(box, Qt::Key_Return); });
+    ASSERT_EQ(ListTitles(), QStringList({"Mary had a little lamb"}));
+    ASSERT_EQ(Backups().size(), 1);
+
+    QStringList offered;
+    ASSERT_EQ(panel->SortMenu()->actions().at(2)->text(), QStringLiteral("Restore a backup..."));
+    WithModal([&] { panel->SortMenu()->actions().at(2)->trigger(); },
+              [&](QWidget* modal) {
+                  auto* chooser = qobject_cast<BackupChooser*>(modal);
+                  ASSERT_NE(chooser, nullptr);
+                  for (int i = 0; i < chooser->List()->count(); ++i)
+                      offered.append(chooser->List()->item(i)->text());
+                  QTest::keyClick(chooser->List(), Qt::Key_Return);
+              });
+    EXPECT_EQ(offered, QStringList({QDate::currentDate().toString(Qt::ISODate) + QStringLiteral(" \u00B7 2 texts")}));
+    EXPECT_EQ(ListTitles(), QStringList({"Annabel Lee", "Mary had a little lamb"}));
+    EXPECT_EQ(StoredTitles(), QStringList({"Annabel Lee", "Mary had a little lamb"}));
+    // The one-text collection it replaced was kept first.
+    EXPECT_EQ(Backups().size(), 2);
+    EXPECT_TRUE(panel->isVisible());
+}
+
+} // namespace
+} // namespace versewell
