@@ -17,7 +17,7 @@ PACKAGES=(
   "${RUN_PACKAGES[@]}"
   libgtest-dev libgmock-dev libbenchmark-dev
   desktop-file-utils appstream
-  xvfb xdotool xclip x11-utils x11-xkb-utils imagemagick jq
+  xvfb xdotool xclip x11-utils x11-xkb-utils imagemagick jq poppler-utils
   chromium
   clang libclang-rt-14-dev
 )

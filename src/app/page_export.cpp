@@ -1,9 +1,11 @@
 #include "app/page_export.h"
 
 #include "app/save_folder.h"
+#include "app/sheet_export.h"
 #include "app/tform1.h"
 #include "export/html_page.h"
 #include "export/page_file.h"
+#include "export/sheet_file.h"
 #include "widgets/memo_painter.h"
 #include "widgets/rich_memo.h"
 
@@ -12,12 +14,24 @@
 
 namespace versewell {
 
+QString PageExport::PageFilter() { return QStringLiteral("Html files (*.htm)"); }
+QString PageExport::SheetFilter() { return QStringLiteral("PDF practice sheet (*.pdf)"); }
+
+bool PageExport::IsSheetName(const QString& path)
+{
+    return path.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive);
+}
+
 void PageExport::SetUpSaveDialog1(QFileDialog& dialog)
 {
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setNameFilter(QStringLiteral("Html files (*.htm)"));
+    dialog.setNameFilters({PageFilter(), SheetFilter()});
     dialog.setDefaultSuffix(QStringLiteral("htm"));
+    // A name typed without an extension takes the chosen filter's.
+    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog](const QString& filter) {
+        dialog.setDefaultSuffix(filter == SheetFilter() ? QStringLiteral("pdf") : QStringLiteral("htm"));
+    });
     dialog.setOption(QFileDialog::DontConfirmOverwrite, false);
     dialog.setSizeGripEnabled(true);
     dialog.setDirectory(SaveDialogFolder());
@@ -40,8 +54,11 @@ void PageExport::Run(TForm1& form) const
     if (path.isEmpty())
         return;
     const RichMemo& view = *form.View();
-    const QStringList page = BuildHtmlPage(view.Text(), PageStyleOf(view, form.FontSize()));
-    if (const auto error = WriteHtmlPage(path, page)) {
+    // The name decides, whichever filter was chosen.
+    const auto error = IsSheetName(path)
+        ? WritePracticeSheet(path, SheetOfView(form))
+        : WriteHtmlPage(path, BuildHtmlPage(view.Text(), PageStyleOf(view, form.FontSize())));
+    if (error) {
         form.ShowMessageBox(QStringLiteral("Cannot create file \"%1\". %2")
                                 .arg(QDir::toNativeSeparators(path), *error),
                             QStringLiteral("Ok"));

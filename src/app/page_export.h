@@ -13,8 +13,9 @@ namespace versewell {
 class RichMemo;
 class TForm1;
 
-// Saving the current view as an HTML page: the save dialog, then the page
-// written whole, or the learner told why it could not be.
+// Saving the current view as an HTML page or a PDF practice sheet: the save
+// dialog, then the file written whole, or the learner told why it could not
+// be. A name ending in ".pdf" (any case) gets the sheet, any other the page.
 class PageExport {
 public:
     // Asks where to save; an empty name means the learner cancelled. Tests
@@ -23,10 +24,14 @@ public:
 
     void Run(TForm1& form) const;
 
-    // SaveDialog1: filter "Html files (*.htm)", default extension "htm",
-    // asks before replacing an existing file, no preset name; it opens in
-    // SaveDialogFolder().
+    // SaveDialog1: filters "Html files (*.htm)" and "PDF practice sheet
+    // (*.pdf)", default extension "htm" ("pdf" while the sheet's filter is
+    // chosen), asks before replacing an existing file, no preset name; it
+    // opens in SaveDialogFolder().
     static void SetUpSaveDialog1(QFileDialog& dialog);
+    static QString PageFilter();
+    static QString SheetFilter();
+    static bool IsSheetName(const QString& path);
     static QString AskPageFileName(QWidget* parent);
 };
 

@@ -142,7 +142,7 @@ TEST_F(ExportFixture, SaveImageOpensAnHtmlSaveDialogThatAsksBeforeReplacing)
     QFileDialog dialog;
     PageExport::SetUpSaveDialog1(dialog);
     EXPECT_EQ(dialog.acceptMode(), QFileDialog::AcceptSave);
-    EXPECT_EQ(dialog.nameFilters(), QStringList{"Html files (*.htm)"});
+    EXPECT_EQ(dialog.nameFilters(), (QStringList{"Html files (*.htm)", "PDF practice sheet (*.pdf)"}));
     EXPECT_EQ(dialog.defaultSuffix(), "htm");
     EXPECT_FALSE(dialog.testOption(QFileDialog::DontConfirmOverwrite));
 }

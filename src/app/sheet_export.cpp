@@ -1,0 +1,33 @@
+#include "app/sheet_export.h"
+
+#include "app/tform1.h"
+#include "app/title_strip.h"
+#include "engine/utf.h"
+#include "widgets/rich_memo.h"
+
+namespace versewell {
+
+PracticeSheet SheetOfView(const TForm1& form, const QDate& day, const QLocale& locale)
+{
+    PracticeSheet sheet;
+    sheet.Title = form.Title()->Caption().trimmed();  // the strip puts a blank in front
+    sheet.Date = locale.toString(day, QLocale::LongFormat);
+    sheet.PageSize = SheetPageSizeFor(locale);
+    const QFont viewFont = form.View()->ViewFont();
+    sheet.Font = QFont(viewFont.family(), form.FontSize());
+    sheet.Font.setBold(viewFont.bold());
+    sheet.Font.setItalic(viewFont.italic());
+
+    // The composed text holds one line per entry of TextLines, each ended
+    // by CR LF; the gutter numbers them from 1.
+    const std::vector<std::string>& plain = form.State().TextLines;
+    const QStringList shown = form.View()->Text().split(QStringLiteral("\r\n"));
+    for (qsizetype i = 0; i < static_cast<qsizetype>(plain.size()); ++i) {
+        const int number = static_cast<int>(i) + 1;
+        sheet.Shown.append({number, i < shown.size() ? shown[i] : QString()});
+        sheet.Answers.append({number, QString::fromStdU16String(Utf8ToWide(plain[static_cast<size_t>(i)]))});
+    }
+    return sheet;
+}
+
+} // namespace versewell

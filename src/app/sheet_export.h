@@ -1,0 +1,18 @@
+#pragma once
+#include "export/practice_sheet.h"
+
+#include <QDate>
+#include <QLocale>
+
+namespace versewell {
+
+class TForm1;
+
+// The practice sheet of what the view shows now: its lines as shown and in
+// full with the gutter's numbers, the loaded title, the given day in the
+// locale's long format, the view's font at its size in points, and the
+// locale's paper.
+PracticeSheet SheetOfView(const TForm1& form, const QDate& day = QDate::currentDate(),
+                          const QLocale& locale = QLocale());
+
+} // namespace versewell

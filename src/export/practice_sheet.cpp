@@ -1,0 +1,13 @@
+#include "export/practice_sheet.h"
+
+#include <QLocale>
+
+namespace versewell {
+
+QPageSize SheetPageSizeFor(const QLocale& locale)
+{
+    return QPageSize(locale.measurementSystem() == QLocale::ImperialUSSystem ? QPageSize::Letter
+                                                                              : QPageSize::A4);
+}
+
+} // namespace versewell

@@ -1,0 +1,36 @@
+#pragma once
+#include <QFont>
+#include <QList>
+#include <QPageSize>
+#include <QString>
+
+class QLocale;
+
+namespace versewell {
+
+// One line of the sheet with the number the gutter gives it (1 for the
+// view's first line; a part keeps its lines' true numbers).
+struct SheetLine {
+    int Number = 0;
+    // The line as the view shows it. In the shown lines, character 3 toggles
+    // a covered stretch (drawn as a solid box of its width, no letters);
+    // in the answer key it is never there.
+    QString Text;
+};
+
+// Everything a practice sheet shows: the lines as shown, then the same
+// lines in full as the answer key on pages of their own.
+struct PracticeSheet {
+    QString Title;                 // header, left
+    QString Date;                  // header, right, already in the learner's format
+    QList<SheetLine> Shown;
+    QList<SheetLine> Answers;
+    // Family, bold and italic are taken as they are; the size in points.
+    QFont Font = QFont(QStringLiteral("Courier New"), 10);
+    QPageSize PageSize = QPageSize(QPageSize::A4);
+};
+
+// Letter where the locale measures in US units, A4 everywhere else.
+QPageSize SheetPageSizeFor(const QLocale& locale);
+
+} // namespace versewell

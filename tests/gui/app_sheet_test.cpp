@@ -1,0 +1,117 @@
+// Saving the view as a PDF practice sheet through the title strip's save image.
+#include "app_fixture.h"
+
+#include "app/frame_image.h"
+#include "app/mode_bar.h"
+#include "app/page_export.h"
+#include "app/sheet_export.h"
+#include "app/title_strip.h"
+#include "pdf_text.h"
+#include "widgets/check_label.h"
+#include "widgets/rich_memo.h"
+#include "widgets/track_bar.h"
+
+#include <QFile>
+#include <QFileDialog>
+#include <QSet>
+#include <QTest>
+
+namespace versewell {
+
+namespace {
+
+class SheetFixture : public AppFixture {
+protected:
+    // Starts over one text in "Cover text" at `amount`; the save dialog
+    // answers `name` in a folder of the test's own.
+    void StartInCoverText(const std::u16string& text, int amount, const QString& name)
+    {
+        WriteCollection({{u"Annabel Lee", text}});
+        Start();
+        QTest::mouseClick(form1_->Modes()->ModeLabel(DisplayMode::CoverText), Qt::LeftButton, {}, QPoint(3, 3));
+        form1_->Modes()->AmountBar()->SetPosition(amount);
+        path_ = out_.filePath(name);
+        form1_->PageSaving().AskFileName = [this](QWidget*) { return path_; };
+    }
+
+    QByteArray Save()
+    {
+        QTest::mouseClick(form1_->Title()->SaveImage(), Qt::LeftButton, {}, QPoint(8, 8));
+        QFile file(path_);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    QTemporaryDir out_;
+    QString path_;
+};
+
+QSet<QString> WordSet(const QString& text)
+{
+    const QStringList words = WordsOf(text);
+    return QSet<QString>(words.begin(), words.end());
+}
+
+} // namespace
+
+TEST_F(SheetFixture, PdfNameGetsTheSheetOfTheShownView)
+{
+    const QStringList words = {"It", "was", "long", "ago", "In", "kingdom", "by", "the", "sea"};
+    StartInCoverText(u"It was long ago\r\nIn kingdom by the sea", 5, "sheet.PDF");
+    QSet<QString> covered;
+    const QStringList parts = form1_->View()->Text().split(QChar(3));
+    for (qsizetype i = 1; i < parts.size(); i += 2)
+        covered.insert(parts[i]);
+    ASSERT_FALSE(covered.isEmpty());
+    ASSERT_LT(covered.size(), words.size());
+
+    const QByteArray pdf = Save();
+    ASSERT_TRUE(pdf.startsWith("%PDF"));
+    const QStringList pages = PdfPageTexts(pdf);
+    ASSERT_EQ(pages.size(), 2);
+    const QSet<QString> shown = WordSet(pages[0]);
+    for (const QString& word : words)
+        EXPECT_EQ(shown.contains(word), !covered.contains(word)) << word.toStdString();
+    EXPECT_TRUE(pages[0].contains("Annabel Lee"));
+    EXPECT_TRUE(pages[1].contains("Answer key"));
+    const QSet<QString> key = WordSet(pages[1]);
+    for (const QString& word : words)
+        EXPECT_TRUE(key.contains(word)) << word.toStdString();
+}
+
+TEST_F(SheetFixture, SheetNumbersTheViewLinesAsTheGutterDoes)
+{
+    StartInCoverText(u"one\r\ntwo\r\nthree", 1, "sheet.pdf");
+    const PracticeSheet sheet = SheetOfView(*form1_, QDate(2026, 12, 15), QLocale(QLocale::English, QLocale::UnitedStates));
+    EXPECT_EQ(sheet.Title, "Annabel Lee");
+    EXPECT_EQ(sheet.Date, "Tuesday, December 15, 2026");
+    EXPECT_EQ(sheet.PageSize.id(), QPageSize::Letter);
+    ASSERT_EQ(sheet.Answers.size(), 4);  // the view's empty first line, then the text
+    ASSERT_EQ(sheet.Shown.size(), 4);
+    const char* expected[] = {"", "one", "two", "three"};
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(sheet.Answers[i].Number, i + 1);
+        EXPECT_EQ(sheet.Answers[i].Text, expected[i]);
+        EXPECT_EQ(sheet.Shown[i].Number, i + 1);
+        EXPECT_EQ(QString(sheet.Shown[i].Text).remove(QChar(3)), expected[i]);
+    }
+}
+
+TEST_F(SheetFixture, HtmNameStillGetsThePage)
+{
+    StartInCoverText(u"It was long ago", 5, "view.htm");
+    EXPECT_TRUE(Save().startsWith("<!DOCTYPE HTML"));
+}
+
+TEST_F(SheetFixture, ChoosingTheSheetFilterMakesPdfTheDefaultExtension)
+{
+    QFileDialog dialog;
+    PageExport::SetUpSaveDialog1(dialog);
+    EXPECT_EQ(dialog.nameFilters(), (QStringList{"Html files (*.htm)", "PDF practice sheet (*.pdf)"}));
+    EXPECT_EQ(dialog.defaultSuffix(), "htm");
+    emit dialog.filterSelected("PDF practice sheet (*.pdf)");
+    EXPECT_EQ(dialog.defaultSuffix(), "pdf");
+    emit dialog.filterSelected("Html files (*.htm)");
+    EXPECT_EQ(dialog.defaultSuffix(), "htm");
+}
+
+} // namespace versewell

@@ -1,0 +1,19 @@
+#pragma once
+// Reading a PDF back as a reader would, through poppler's command-line tools.
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+namespace versewell {
+
+// The text of each page as `pdftotext` extracts it (pages split at its form
+// feeds). Fails the running test when the tool is missing or fails.
+QStringList PdfPageTexts(const QByteArray& pdf);
+
+// The output of a poppler tool ("pdfinfo", "pdffonts") run on the PDF.
+QString PdfToolOutput(const QString& tool, const QByteArray& pdf);
+
+// The words of a page's text, split at white space.
+QStringList WordsOf(const QString& text);
+
+} // namespace versewell
