@@ -43,6 +43,9 @@ void BuildLineLists(ViewState& state, const TokenWidth& width, RandomGenerator& 
 // runs first and BeginningLines are shown; otherwise ScrambleLines when
 // ScrambleOn, LetterLines when LetterMaskOn, else PlainLines. Each entry is
 // followed by CR LF, NULs are dropped, and the bytes are converted to UTF-16.
+// A shown line whose first strong character (letters.h) runs the other way
+// than its line of TextLines starts with U+200F or U+200E, so that every line
+// keeps the direction of its plain text in every mode.
 //   PlainLines {"a·\0b\0", ""} -> u"a·b\r\n\r\n"
 std::u16string ShownText(ViewState& state);
 

@@ -1,0 +1,41 @@
+#pragma once
+#include <cstddef>
+#include <string_view>
+
+namespace versewell {
+
+// What the engine needs to know of a character beyond its bytes: whether it
+// is a combining mark, and which way it runs. Both come from ICU's character
+// properties, so the view, the masks and the page agree on every script.
+//
+// A letter is one UTF-16 code unit together with the combining marks
+// (general categories Mn, Mc and Me) that follow it; a mark with nothing in
+// front of it is a letter of its own. A surrogate pair that is not a mark
+// stays two letters, as the masks have always counted it.
+//   u"Cafe\u0301" -> letters C, a, f, e+U+0301 (4)
+//   u"\u05E9\u05C1\u05B8" -> one letter: shin with its dot and its vowel
+
+bool IsCombiningMark(char32_t c);
+
+// One past the last code unit of the letter that starts at `start`
+// (start < text.size()).
+std::size_t LetterEnd(std::u16string_view text, std::size_t start);
+
+// Whether any combining mark stands in `text`.
+bool HasCombiningMark(std::u16string_view text);
+
+// Whether the first strong character of a line runs right to left (Hebrew,
+// Arabic, Syriac, Thaana, N'Ko and the other scripts of bidirectional class R
+// or AL). A line without a strong character runs left to right. The marks
+// U+200F and U+200E are strong and set the direction of a line that starts
+// with them.
+//   u"\u05E9\u05DC\u05D5\u05DD, 12" -> true    u"12 abc \u05E9" -> false
+bool FirstStrongIsRightToLeft(std::u16string_view line);
+// The same for UTF-8 bytes as the word lists hold them.
+bool FirstStrongIsRightToLeft(std::string_view utf8);
+
+// Zero-width characters that set the direction of a line.
+inline constexpr char16_t LeftToRightMark = u'\u200E';
+inline constexpr char16_t RightToLeftMark = u'\u200F';
+
+} // namespace versewell
