@@ -82,6 +82,21 @@ bool HasCombiningMark(std::u16string_view text)
     return false;
 }
 
+CharDirection DirectionOf(char32_t c)
+{
+    switch (u_charDirection(static_cast<UChar32>(c))) {
+    case U_LEFT_TO_RIGHT:
+    case U_EUROPEAN_NUMBER:
+    case U_ARABIC_NUMBER:
+        return CharDirection::LeftToRight;
+    case U_RIGHT_TO_LEFT:
+    case U_RIGHT_TO_LEFT_ARABIC:
+        return CharDirection::RightToLeft;
+    default:
+        return CharDirection::Neutral;
+    }
+}
+
 bool FirstStrongIsRightToLeft(std::u16string_view line)
 {
     return FirstStrong(line) == Strong::Right;

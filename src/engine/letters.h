@@ -34,6 +34,13 @@ bool FirstStrongIsRightToLeft(std::u16string_view line);
 // The same for UTF-8 bytes as the word lists hold them.
 bool FirstStrongIsRightToLeft(std::string_view utf8);
 
+// How one character takes part in the ordering of a right-to-left line:
+// strong left-to-right letters and digits keep their order, strong
+// right-to-left letters run right to left, the rest follow their neighbours.
+enum class CharDirection { Neutral, LeftToRight, RightToLeft };
+//   'a' and '7' -> LeftToRight, U+05D0 -> RightToLeft, ',' and ' ' -> Neutral
+CharDirection DirectionOf(char32_t c);
+
 // Zero-width characters that set the direction of a line.
 inline constexpr char16_t LeftToRightMark = u'\u200E';
 inline constexpr char16_t RightToLeftMark = u'\u200F';

@@ -1,7 +1,11 @@
 #include "widgets/memo_painter.h"
 
+#include "widgets/right_to_left_layout.h"
 #include "widgets/text_metrics.h"
 
+#include "engine/letters.h"
+
+#include <QFontMetrics>
 #include <QGlyphRun>
 #include <QList>
 #include <QPainter>
@@ -15,6 +19,44 @@ MemoPainter::MemoPainter(const TextMetrics& metrics, QColor textColor, bool styl
 }
 
 void MemoPainter::DrawLine(QPainter& painter, int x, int y, QStringView line, bool covered) const
+{
+    if (IsRightToLeftLine(line))
+        DrawRightToLeft(painter, x, y, line, covered);
+    else
+        DrawLeftToRight(painter, x, y, line, covered);
+}
+
+void MemoPainter::DrawRightToLeft(QPainter& painter, int x, int y, QStringView line, bool covered) const
+{
+    for (const LinePiece& piece : LayOutRightToLeft(line, metrics_, covered)) {
+        const QStringView text = line.mid(piece.start, piece.length);
+        if (piece.rightToLeft)
+            DrawShapedRightToLeft(painter, x + piece.x, y, piece.width, text, piece.covered);
+        else
+            DrawLeftToRight(painter, x + piece.x, y, text, piece.covered);
+    }
+}
+
+// Right-to-left letters go to the shaper as one run, so that Arabic letters
+// join and points sit on their letters; the run ends at the right edge of its
+// place.
+void MemoPainter::DrawShapedRightToLeft(QPainter& painter, int x, int y, int width, QStringView text,
+                                        bool covered) const
+{
+    if (covered && width > 0)
+        painter.fillRect(x, y, width, metrics_.LineHeight(), CoverBackColor());
+    const QString shown = text.toString();
+    const QFont& font = metrics_.Font();
+    const int shaped = QFontMetrics(font).horizontalAdvance(shown);
+    painter.setPen(covered ? CoverTextColor() : textColor_);
+    painter.setFont(font);
+    const Qt::LayoutDirection direction = painter.layoutDirection();
+    painter.setLayoutDirection(Qt::RightToLeft);
+    painter.drawText(QPointF(x + width - shaped, y + metrics_.Ascent()), shown);
+    painter.setLayoutDirection(direction);
+}
+
+void MemoPainter::DrawLeftToRight(QPainter& painter, int x, int y, QStringView line, bool covered) const
 {
     const qsizetype n = line.size();
     qsizetype i = 0;
@@ -67,6 +109,18 @@ void MemoPainter::DrawRun(QPainter& painter, int x, int y, QStringView run, Run 
             painter.drawText(QPointF(x + dx, baseline), run.mid(i, 2).toString());
             dx += metrics_.Advance(static_cast<char32_t>(QChar::surrogateToUcs4(c, run[i + 1])));
             ++i;
+            continue;
+        }
+        if (i + 1 < n && run[i + 1].unicode() >= 0x300 && IsCombiningMark(run[i + 1].unicode())) {
+            // A letter with its marks: the shaper places the marks on it.
+            qsizetype end = i + 1;
+            while (end < n && run[end].unicode() >= 0x300 && IsCombiningMark(run[end].unicode()))
+                ++end;
+            const QStringView letter = run.mid(i, end - i);
+            painter.setFont(font);
+            painter.drawText(QPointF(x + dx, baseline), letter.toString());
+            dx += metrics_.Width(letter);
+            i = end - 1;
             continue;
         }
         const int advance = metrics_.Advance(c.unicode());
