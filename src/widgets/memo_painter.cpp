@@ -112,13 +112,22 @@ void MemoPainter::DrawRun(QPainter& painter, int x, int y, QStringView run, Run 
             continue;
         }
         if (i + 1 < n && run[i + 1].unicode() >= 0x300 && IsCombiningMark(run[i + 1].unicode())) {
-            // A letter with its marks: the shaper places the marks on it.
+            // A letter with its marks: its precomposed form when the font
+            // has one (the fixed-pitch fonts place no marks themselves),
+            // otherwise the shaper places the marks on it.
             qsizetype end = i + 1;
             while (end < n && run[end].unicode() >= 0x300 && IsCombiningMark(run[end].unicode()))
                 ++end;
             const QStringView letter = run.mid(i, end - i);
-            painter.setFont(font);
-            painter.drawText(QPointF(x + dx, baseline), letter.toString());
+            const QString composed = letter.toString().normalized(QString::NormalizationForm_C);
+            const quint32 glyph = composed.size() == 1 && kind == Run::Plain ? metrics_.Glyph(composed[0].unicode()) : 0;
+            if (glyph != 0) {
+                glyphs.append(glyph);
+                positions.append(QPointF(dx, 0));
+            } else {
+                painter.setFont(font);
+                painter.drawText(QPointF(x + dx, baseline), letter.toString());
+            }
             dx += metrics_.Width(letter);
             i = end - 1;
             continue;
