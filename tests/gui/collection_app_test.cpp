@@ -275,8 +275,8 @@ TEST_F(CollectionAppTest, TheFilterFoldsCaseInEveryScript)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Typed.toStdString());
-        Panel()->Filter()->clear();
-        QTest::keyClicks(Panel()->Filter(), c.Typed);
+        // As typed (QTest types ASCII keys only).
+        Panel()->Filter()->setText(c.Typed);
         EXPECT_EQ(SelectedRows(), c.Selected);
     }
 }
