@@ -98,14 +98,15 @@ bool DecodeEntries(const std::vector<std::string>& entries, const std::vector<ch
 // The mark each shown line needs in front of it so that the view lays it out
 // in the direction of its plain line: a masked line can lose the letter that
 // set the direction ("\u05D0bc" in Blanks is "---"; "ab \u05D0" is "-- \u05D0").
-// Empty when no line needs one; an ASCII line never does.
+// Empty when no line needs one; a line without right-to-left letters never
+// does.
 std::vector<char16_t> DirectionMarks(const ViewState& state, const std::vector<std::string>& shown)
 {
     std::vector<char16_t> marks;
-    const std::size_t count = std::min(shown.size(), state.TextLines.size());
+    const std::size_t count = std::min(shown.size(), state.LineDirections.size());
     for (std::size_t line = 0; line < count; ++line) {
-        if (IsAscii(state.TextLines[line])) continue;
-        const bool plain = FirstStrongIsRightToLeft(std::string_view(state.TextLines[line]));
+        if (state.LineDirections[line] == LineHoldsNoRightToLeft) continue;
+        const bool plain = state.LineDirections[line] == LineRunsRightToLeft;
         if (plain == FirstStrongIsRightToLeft(std::string_view(shown[line]))) continue;
         if (marks.empty()) marks.assign(shown.size(), 0);
         marks[line] = plain ? RightToLeftMark : LeftToRightMark;
@@ -131,6 +132,8 @@ void BuildLineLists(ViewState& state, const TokenWidth& width, RandomGenerator& 
     ResetLines(state.BeginningLines, state.BeginningsOn ? lineCount : 0);
 
     std::string scratch;
+    // Noted token by token while the bytes are at hand.
+    state.LineDirections.assign(lineCount, LineHoldsNoRightToLeft);
 
     std::size_t line = 0;
     const std::size_t count = state.Words.size();
@@ -142,6 +145,10 @@ void BuildLineLists(ViewState& state, const TokenWidth& width, RandomGenerator& 
         if (line >= lineCount) break; // Words out of step with TextLines
         const std::string_view token = state.Words[k];
         const bool selected = k < state.MaskFlags.size() && state.MaskFlags[k] != 0;
+        if (state.LineDirections[line] == LineHoldsNoRightToLeft && MayHoldRightToLeft(token))
+            state.LineDirections[line] = FirstStrongIsRightToLeft(std::string_view(state.TextLines[line]))
+                                             ? LineRunsRightToLeft
+                                             : LineRunsLeftToRight;
 
         std::string& plain = state.PlainLines[line];
         const std::size_t plainStart = plain.size();

@@ -33,6 +33,8 @@ using AmountMaxSink = std::function<void(int newMax)>;
 //   LetterLines:    LetterMask of it and NUL            (only when LetterMaskOn)
 //   ScrambleLines:  Scramble of it and NUL              (only when ScrambleOn)
 //   BeginningLines: as PlainLines                       (only when BeginningsOn)
+//   LineDirections: whether the line holds right-to-left letters and which
+//                   way it runs (letters.h)
 // The lists not needed by the mode are left with no entries at all.
 //   FirstLetter, {"Annabel·", "Lee;"}, 8 px a unit
 //     -> LineWordWidths {"16,16,"}, PlainLines {"Annabel·\0Lee;\0"},

@@ -16,6 +16,15 @@ namespace versewell {
 //   u"\u05E9\u05C1\u05B8" -> one letter: shin with its dot and its vowel
 
 bool IsCombiningMark(char32_t c);
+namespace letters_detail {
+bool IsMarkInTables(char32_t c);
+}
+// Inline: the masks ask it of every character beyond ASCII. Below U+0300, and
+// in Greek and Cyrillic up to U+0482, there is no mark.
+inline bool IsCombiningMark(char32_t c)
+{
+    return c >= 0x300 && (c < 0x370 || c >= 0x483) && letters_detail::IsMarkInTables(c);
+}
 
 // One past the last code unit of the letter that starts at `start`
 // (start < text.size()).
@@ -40,6 +49,14 @@ bool FirstStrongIsRightToLeft(std::string_view utf8);
 enum class CharDirection { Neutral, LeftToRight, RightToLeft };
 //   'a' and '7' -> LeftToRight, U+05D0 -> RightToLeft, ',' and ' ' -> Neutral
 CharDirection DirectionOf(char32_t c);
+
+// What a composition notes of each line's direction (ViewState::LineDirections).
+enum : unsigned char { LineHoldsNoRightToLeft = 0, LineRunsLeftToRight = 1, LineRunsRightToLeft = 2 };
+
+// False for text without a character of U+0580 or above (no byte of 0xD6 or
+// more in UTF-8): it holds no right-to-left letter. One pass, eight bytes at
+// a time.
+bool MayHoldRightToLeft(std::string_view utf8);
 
 // Zero-width characters that set the direction of a line.
 inline constexpr char16_t LeftToRightMark = u'\u200E';

@@ -76,6 +76,33 @@ struct LetterCount {
     std::size_t firstEnd = 0; // code units of the first letter
 };
 
+// The code units of a core and its first one, for a core of characters below
+// U+10000 without combining marks (each code unit a letter); false when the
+// core holds a mark or a character beyond U+FFFF, whose letters CountLetters
+// finds.
+bool CountUnitsWithoutMarks(std::string_view core, std::size_t& units, char16_t& first)
+{
+    std::size_t pos = 0;
+    units = 0;
+    while (pos < core.size()) {
+        // Lead bytes below 0xCC start characters below U+0300, 0xCE to 0xD1
+        // Greek and Cyrillic letters: never marks.
+        const auto lead = static_cast<unsigned char>(core[pos]);
+        if (lead < 0xCC || (lead >= 0xCE && lead <= 0xD1)) {
+            char16_t unit[2];
+            DecodeSequence(core, pos, unit);
+            if (units++ == 0) first = unit[0];
+            continue;
+        }
+        char16_t unit[2];
+        const int k = DecodeSequence(core, pos, unit);
+        // A character beyond U+FFFF may be a mark: the letters decide.
+        if (k == 2 || (unit[0] >= 0xD800 && unit[0] < 0xE000) || IsCombiningMark(unit[0])) return false;
+        if (units++ == 0) first = unit[0];
+    }
+    return true;
+}
+
 LetterCount CountLetters(std::u16string_view w)
 {
     LetterCount count;
@@ -176,6 +203,17 @@ void AppendLetterMask(std::string& out, std::string_view token, bool blanks, boo
         return;
     }
     ReplaceCore(out, token, found, [&](std::string& dst, std::string_view core) {
+        std::size_t unitCount = 0;
+        char16_t first = 0;
+        if (CountUnitsWithoutMarks(core, unitCount, first)) {
+            // Every code unit is a letter.
+            if (!blanks || !hideFirstLetter)
+                AppendUtf8Unit(dst, first);
+            else
+                dst.push_back(HiddenLetter);
+            if (blanks) dst.append(unitCount - 1, HiddenLetter);
+            return;
+        }
         WideCore w(core);
         const std::u16string_view units = w.View();
         const LetterCount count = CountLetters(units);
