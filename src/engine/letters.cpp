@@ -4,8 +4,6 @@
 
 #include <unicode/uchar.h>
 
-#include <cstdint>
-#include <cstring>
 
 namespace versewell {
 
@@ -81,24 +79,6 @@ bool HasCombiningMark(std::u16string_view text)
         units = 1;
         if (text[i] >= 0x300 && IsCombiningMark(CodePointAt(text, i, units))) return true;
     }
-    return false;
-}
-
-bool MayHoldRightToLeft(std::string_view utf8)
-{
-    const auto* p = reinterpret_cast<const unsigned char*>(utf8.data());
-    const std::size_t n = utf8.size();
-    std::size_t i = 0;
-    // b >= 0xD6 when its top bit is set and its low seven bits plus 0x2A
-    // reach 0x80 (no carry leaves a byte).
-    for (; i + 8 <= n; i += 8) {
-        std::uint64_t eight;
-        std::memcpy(&eight, p + i, 8);
-        const std::uint64_t raised = (eight & 0x7F7F7F7F7F7F7F7Fu) + 0x2A2A2A2A2A2A2A2Au;
-        if ((eight & raised & 0x8080808080808080u) != 0) return true;
-    }
-    for (; i < n; ++i)
-        if (p[i] >= 0xD6) return true;
     return false;
 }
 

@@ -54,9 +54,14 @@ CharDirection DirectionOf(char32_t c);
 enum : unsigned char { LineHoldsNoRightToLeft = 0, LineRunsLeftToRight = 1, LineRunsRightToLeft = 2 };
 
 // False for text without a character of U+0580 or above (no byte of 0xD6 or
-// more in UTF-8): it holds no right-to-left letter. One pass, eight bytes at
-// a time.
-bool MayHoldRightToLeft(std::string_view utf8);
+// more in UTF-8): it holds no right-to-left letter. Inline: the composition
+// asks it of every token.
+inline bool MayHoldRightToLeft(std::string_view utf8)
+{
+    for (const char c : utf8)
+        if (static_cast<unsigned char>(c) >= 0xD6) return true;
+    return false;
+}
 
 // Zero-width characters that set the direction of a line.
 inline constexpr char16_t LeftToRightMark = u'\u200E';
