@@ -50,6 +50,13 @@ std::vector<Cluster> Clusters(std::u16string_view text)
         clusters.push_back(cluster);
         i = end;
     }
+    // The dashes that stand for the hidden letters of a left-to-right word
+    // ("h----" in "First letter & blanks") follow its first letter.
+    for (std::size_t k = 1; k < clusters.size(); ++k) {
+        if (clusters[k - 1].direction == CharDirection::LeftToRight && !clusters[k].coverMark
+            && text[static_cast<std::size_t>(clusters[k].start)] == u'-')
+            clusters[k].direction = CharDirection::LeftToRight;
+    }
     // Word characters between two left-to-right ones join them ("don't").
     for (std::size_t k = 1; k < clusters.size(); ++k) {
         if (clusters[k].direction != CharDirection::Neutral || clusters[k].separator || clusters[k].coverMark

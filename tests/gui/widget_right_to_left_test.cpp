@@ -167,6 +167,26 @@ TEST(RightToLeftLayout, LeftToRightRunsKeepTheirOrderInsideTheLine)
     EXPECT_EQ(pieces[3].x, 0);
 }
 
+TEST(RightToLeftLayout, AMaskedLeftToRightWordKeepsItsFirstLetterAtItsLeft)
+{
+    // "אב h---- ג--": the dashes of the Latin word run rightwards after its
+    // "h"; those of the Hebrew word run leftwards after its letter.
+    const TextMetrics metrics(RichMemo::DefaultFont());
+    const std::u16string line = u"\u05D0\u05D1 h---- \u05D2--";
+    const std::vector<LinePiece> pieces = LayOutRightToLeft(View(line), metrics, false);
+    ASSERT_EQ(pieces.size(), 4u);
+    EXPECT_EQ(pieces[1].start, 3);
+    EXPECT_EQ(pieces[1].length, 5);
+    EXPECT_FALSE(pieces[1].rightToLeft);
+    // "h" leftmost of its place, right after the blank of the line's end.
+    EXPECT_EQ(pieces[1].x, metrics.Width(View(line)) - metrics.Width(u"\u05D0\u05D1 ") - metrics.Width(u"h----"));
+    EXPECT_TRUE(pieces[2].rightToLeft);
+    EXPECT_TRUE(pieces[3].rightToLeft);
+    EXPECT_EQ(pieces[3].start, 9);
+    EXPECT_EQ(pieces[3].length, 3);
+    EXPECT_EQ(pieces[3].x, 0);
+}
+
 TEST(RightToLeftLayout, TheViewStartsARightToLeftLineAtTheRightMargin)
 {
     RichMemo memo;
