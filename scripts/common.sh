@@ -9,6 +9,7 @@ BUILD_DIR="${VERSEWELL_BUILD_DIR:-$ROOT/build}"
 RUN_PACKAGES=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-qpa-plugins libgl-dev
+  libicu-dev
   fonts-liberation
 )
 

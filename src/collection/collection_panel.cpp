@@ -5,7 +5,6 @@
 #include "collection/collection_model.h"
 #include "collection/editor_panel.h"
 #include "collection/overlay_placement.h"
-#include "engine/utf.h"
 #include "widgets/flat_button.h"
 #include "widgets/panel_look.h"
 
@@ -21,20 +20,11 @@ namespace {
 constexpr int BarHeight = 91;
 constexpr int FilterLength = 25;
 
-// ASCII letters lower-cased, every other byte as it is.
-std::string AsciiLower(std::string s)
+// Case folded in every script ("М" finds "м", "Ἄ" finds "ἄ"); ASCII letters
+// fold to lower case as they always did.
+QString Folded(const QString& text)
 {
-    for (char& c : s) {
-        if (c >= 'A' && c <= 'Z')
-            c = char(c - 'A' + 'a');
-    }
-    return s;
-}
-
-std::string FoldedUtf8(const QString& text)
-{
-    return AsciiLower(WideToUtf8(
-        std::u16string_view(reinterpret_cast<const char16_t*>(text.utf16()), size_t(text.size()))));
+    return text.toCaseFolded();
 }
 } // namespace
 
@@ -191,14 +181,14 @@ void CollectionPanel::ApplyFilter(const QString& text)
 {
     if (!isVisible())
         return;
-    const std::string filter = FoldedUtf8(text);
-    if (filter.empty()) {
+    const QString filter = Folded(text);
+    if (filter.isEmpty()) {
         wideListBox1_->clearSelection();
         return;
     }
     for (int i = 0; i < wideListBox1_->count(); ++i) {
         QListWidgetItem* item = wideListBox1_->item(i);
-        item->setSelected(FoldedUtf8(item->text()).find(filter) != std::string::npos);
+        item->setSelected(Folded(item->text()).contains(filter));
     }
 }
 

@@ -24,7 +24,7 @@ class TextCollection;
 // opens the editor on it; Shift- and Ctrl-clicks and the arrow keys only
 // select; Enter loads; Delete deletes the selection after confirmation;
 // Escape closes. The filter selects (never hides) every title holding the
-// typed text, ASCII letters in either case.
+// typed text, letters of every script in either case (Unicode case folding).
 class CollectionPanel : public QWidget {
     Q_OBJECT
 public:

@@ -2,12 +2,14 @@
 
 #include "engine/amount_range.h"
 #include "engine/beginnings.h"
+#include "engine/letters.h"
 #include "engine/mask_selection.h"
 #include "engine/masking.h"
 #include "engine/mode_handlers.h"
 #include "engine/split_text.h"
 #include "engine/utf.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstring>
 
@@ -36,18 +38,22 @@ void AppendWidth(std::string& out, int width)
     out.append(digits, end);
 }
 
-// Decodes the entries, NULs left out and each followed by CR LF, straight into
+// Decodes the entries, NULs left out, each after its direction mark (none
+// when 0 or when `marks` is empty) and followed by CR LF, straight into
 // `out`, as Utf8ToWide would decode them joined. Returns false (and `out` is
 // unusable) when an entry holds a lead byte whose sequence runs into a NUL or
 // past the entry's end, which the joined decoding would read differently;
 // WideToUtf8 never makes such bytes.
-bool DecodeEntries(const std::vector<std::string>& entries, std::u16string& out)
+bool DecodeEntries(const std::vector<std::string>& entries, const std::vector<char16_t>& marks,
+                   std::u16string& out)
 {
-    std::size_t total = 0;
+    std::size_t total = marks.size();
     for (const std::string& entry : entries) total += entry.size() + 2;
     out.resize(total);
     char16_t* dst = out.data();
-    for (const std::string& entry : entries) {
+    for (std::size_t line = 0; line < entries.size(); ++line) {
+        const std::string& entry = entries[line];
+        if (!marks.empty() && marks[line] != 0) *dst++ = marks[line];
         const auto* p = reinterpret_cast<const unsigned char*>(entry.data());
         const std::size_t n = entry.size();
         std::size_t pos = 0;
@@ -89,6 +95,25 @@ bool DecodeEntries(const std::vector<std::string>& entries, std::u16string& out)
     return true;
 }
 
+// The mark each shown line needs in front of it so that the view lays it out
+// in the direction of its plain line: a masked line can lose the letter that
+// set the direction ("\u05D0bc" in Blanks is "---"; "ab \u05D0" is "-- \u05D0").
+// Empty when no line needs one; a line without right-to-left letters never
+// does.
+std::vector<char16_t> DirectionMarks(const ViewState& state, const std::vector<std::string>& shown)
+{
+    std::vector<char16_t> marks;
+    const std::size_t count = std::min(shown.size(), state.LineDirections.size());
+    for (std::size_t line = 0; line < count; ++line) {
+        if (state.LineDirections[line] == LineHoldsNoRightToLeft) continue;
+        const bool plain = state.LineDirections[line] == LineRunsRightToLeft;
+        if (plain == FirstStrongIsRightToLeft(std::string_view(shown[line]))) continue;
+        if (marks.empty()) marks.assign(shown.size(), 0);
+        marks[line] = plain ? RightToLeftMark : LeftToRightMark;
+    }
+    return marks;
+}
+
 void SetAmountMax(ViewState& state, int newMax, const AmountMaxSink& setAmountMax)
 {
     state.AmountMax = newMax;
@@ -107,6 +132,8 @@ void BuildLineLists(ViewState& state, const TokenWidth& width, RandomGenerator& 
     ResetLines(state.BeginningLines, state.BeginningsOn ? lineCount : 0);
 
     std::string scratch;
+    // Noted token by token while the bytes are at hand.
+    state.LineDirections.assign(lineCount, LineHoldsNoRightToLeft);
 
     std::size_t line = 0;
     const std::size_t count = state.Words.size();
@@ -118,6 +145,10 @@ void BuildLineLists(ViewState& state, const TokenWidth& width, RandomGenerator& 
         if (line >= lineCount) break; // Words out of step with TextLines
         const std::string_view token = state.Words[k];
         const bool selected = k < state.MaskFlags.size() && state.MaskFlags[k] != 0;
+        if (state.LineDirections[line] == LineHoldsNoRightToLeft && MayHoldRightToLeft(token))
+            state.LineDirections[line] = FirstStrongIsRightToLeft(std::string_view(state.TextLines[line]))
+                                             ? LineRunsRightToLeft
+                                             : LineRunsLeftToRight;
 
         std::string& plain = state.PlainLines[line];
         const std::size_t plainStart = plain.size();
@@ -172,13 +203,16 @@ std::u16string ShownText(ViewState& state)
     if (state.BeginningsOn) ApplyBeginnings(state);
     const std::vector<std::string>* chosen = &ShownLineList(state);
 
+    const std::vector<char16_t> marks =
+        chosen == &state.PlainLines ? std::vector<char16_t>() : DirectionMarks(state, *chosen);
     std::u16string text;
-    if (DecodeEntries(*chosen, text)) return text;
+    if (DecodeEntries(*chosen, marks, text)) return text;
 
     // The entries hold a sequence cut short: decode the joined bytes as a whole.
     std::string bytes;
-    for (const std::string& entry : *chosen) {
-        for (char c : entry)
+    for (std::size_t line = 0; line < chosen->size(); ++line) {
+        if (!marks.empty() && marks[line] != 0) AppendUtf8Unit(bytes, marks[line]);
+        for (char c : (*chosen)[line])
             if (c != '\0') bytes.push_back(c);
         bytes += "\r\n";
     }

@@ -33,6 +33,8 @@ using AmountMaxSink = std::function<void(int newMax)>;
 //   LetterLines:    LetterMask of it and NUL            (only when LetterMaskOn)
 //   ScrambleLines:  Scramble of it and NUL              (only when ScrambleOn)
 //   BeginningLines: as PlainLines                       (only when BeginningsOn)
+//   LineDirections: whether the line holds right-to-left letters and which
+//                   way it runs (letters.h)
 // The lists not needed by the mode are left with no entries at all.
 //   FirstLetter, {"Annabel·", "Lee;"}, 8 px a unit
 //     -> LineWordWidths {"16,16,"}, PlainLines {"Annabel·\0Lee;\0"},
@@ -48,6 +50,9 @@ const std::vector<std::string>& ShownLineList(const ViewState& state);
 // runs first and BeginningLines are shown; otherwise ScrambleLines when
 // ScrambleOn, LetterLines when LetterMaskOn, else PlainLines. Each entry is
 // followed by CR LF, NULs are dropped, and the bytes are converted to UTF-16.
+// A shown line whose first strong character (letters.h) runs the other way
+// than its line of TextLines starts with U+200F or U+200E, so that every line
+// keeps the direction of its plain text in every mode.
 //   PlainLines {"a·\0b\0", ""} -> u"a·b\r\n\r\n"
 std::u16string ShownText(ViewState& state);
 

@@ -1,6 +1,7 @@
 #include "engine/masking.h"
 
 #include "engine/byte_set.h"
+#include "engine/letters.h"
 #include "engine/string_manager.h"
 #include "engine/token_core.h"
 #include "engine/utf.h"
@@ -55,6 +56,7 @@ public:
     }
     char16_t* data() { return heap_.empty() ? small_ : heap_.data(); }
     std::size_t size() const { return size_; }
+    std::u16string_view View() { return {data(), size_}; }
 
 private:
     char16_t* Prepare(std::size_t maxUnits)
@@ -68,25 +70,61 @@ private:
     std::size_t size_ = 0;
 };
 
-// Number of UTF-16 code units of `core` and its first one.
-std::size_t CountUnits(std::string_view core, char16_t& first)
+// The letters of a core (letters.h): their number and where the first ends.
+struct LetterCount {
+    std::size_t letters = 0;
+    std::size_t firstEnd = 0; // code units of the first letter
+};
+
+// The code units of a core and its first one, for a core of characters below
+// U+10000 without combining marks (each code unit a letter); false when the
+// core holds a mark or a character beyond U+FFFF, whose letters CountLetters
+// finds.
+bool CountUnitsWithoutMarks(std::string_view core, std::size_t& units, char16_t& first)
 {
     std::size_t pos = 0;
-    std::size_t count = 0;
+    units = 0;
     while (pos < core.size()) {
-        if (static_cast<unsigned char>(core[pos]) < 0xC0) {
-            if (count == 0) first = static_cast<unsigned char>(core[pos]);
-            ++pos;
-            ++count;
+        // Lead bytes below 0xCC start characters below U+0300, 0xCE to 0xD1
+        // Greek and Cyrillic letters: never marks.
+        const auto lead = static_cast<unsigned char>(core[pos]);
+        if (lead < 0xCC || (lead >= 0xCE && lead <= 0xD1)) {
+            char16_t unit[2];
+            DecodeSequence(core, pos, unit);
+            if (units++ == 0) first = unit[0];
             continue;
         }
-        char16_t units[2];
-        const int k = DecodeSequence(core, pos, units);
-        if (count == 0) first = units[0];
-        count += static_cast<std::size_t>(k);
+        char16_t unit[2];
+        const int k = DecodeSequence(core, pos, unit);
+        // A character beyond U+FFFF may be a mark: the letters decide.
+        if (k == 2 || (unit[0] >= 0xD800 && unit[0] < 0xE000) || IsCombiningMark(unit[0])) return false;
+        if (units++ == 0) first = unit[0];
+    }
+    return true;
+}
+
+LetterCount CountLetters(std::u16string_view w)
+{
+    LetterCount count;
+    std::size_t i = 0;
+    while (i < w.size()) {
+        const std::size_t end = LetterEnd(w, i);
+        if (count.letters++ == 0) count.firstEnd = end;
+        i = end;
     }
     return count;
 }
+
+// A letter as a span of code units of its core.
+struct LetterSpan {
+    std::uint32_t start = 0;
+    std::uint32_t length = 0;
+};
+
+// The letters of a core that holds combining marks, shuffled as whole
+// letters by the same 15 exchanges that shuffle the code units of any other
+// core, and appended to `dst`.
+void ScrambleLetters(std::string& dst, std::u16string_view w, bool whole, RandomGenerator& random);
 
 // 15 exchanges of two positions drawn independently and uniformly.
 template <typename Unit>
@@ -105,6 +143,26 @@ void Shuffle15(Unit* part, std::size_t length, RandomGenerator& random)
 void DashAsciiCore(char* token, const TokenCore& found, bool hideFirstLetter)
 {
     for (std::size_t i = found.begin + (hideFirstLetter ? 0 : 1); i < found.end; ++i) token[i] = HiddenLetter;
+}
+
+void ScrambleLetters(std::string& dst, std::u16string_view w, bool whole, RandomGenerator& random)
+{
+    std::vector<LetterSpan> letters;
+    for (std::size_t i = 0; i < w.size();) {
+        const std::size_t end = LetterEnd(w, i);
+        letters.push_back({static_cast<std::uint32_t>(i), static_cast<std::uint32_t>(end - i)});
+        i = end;
+    }
+    const std::size_t n = letters.size();
+    if (!whole && n < 4) {
+        AppendUtf8(dst, w);
+        return;
+    }
+    if (whole)
+        Shuffle15(letters.data(), n, random);
+    else
+        Shuffle15(letters.data() + 1, n - 2, random);
+    for (const LetterSpan& letter : letters) AppendUtf8(dst, w.substr(letter.start, letter.length));
 }
 
 } // namespace
@@ -145,17 +203,29 @@ void AppendLetterMask(std::string& out, std::string_view token, bool blanks, boo
         return;
     }
     ReplaceCore(out, token, found, [&](std::string& dst, std::string_view core) {
+        std::size_t unitCount = 0;
         char16_t first = 0;
-        const std::size_t units = CountUnits(core, first);
+        if (CountUnitsWithoutMarks(core, unitCount, first)) {
+            // Every code unit is a letter.
+            if (!blanks || !hideFirstLetter)
+                AppendUtf8Unit(dst, first);
+            else
+                dst.push_back(HiddenLetter);
+            if (blanks) dst.append(unitCount - 1, HiddenLetter);
+            return;
+        }
+        WideCore w(core);
+        const std::u16string_view units = w.View();
+        const LetterCount count = CountLetters(units);
         if (!blanks) {
-            AppendUtf8Unit(dst, first);
+            AppendUtf8(dst, units.substr(0, count.firstEnd));
             return;
         }
         if (hideFirstLetter)
             dst.push_back(HiddenLetter);
         else
-            AppendUtf8Unit(dst, first);
-        dst.append(units - 1, HiddenLetter);
+            AppendUtf8(dst, units.substr(0, count.firstEnd));
+        dst.append(count.letters - 1, HiddenLetter);
     });
 }
 
@@ -229,6 +299,10 @@ void AppendScramble(std::string& out, std::string_view token, bool whole, bool s
             return;
         }
         WideCore w(core);
+        if (HasCombiningMark(w.View())) {
+            ScrambleLetters(dst, w.View(), whole, random);
+            return;
+        }
         const std::size_t n = w.size();
         if (!whole && n < 4) {
             dst.append(core);

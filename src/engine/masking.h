@@ -10,18 +10,22 @@ namespace versewell {
 // of a token (its word: the token without WordSeparators bytes) and keeps the
 // separators around it. A token whose core is empty (only separators, such as
 // one already turned into dashes) comes back unchanged. Letters are all core
-// characters: letters, digits, apostrophe, backquote, every non-ASCII one.
+// characters: letters, digits, apostrophe, backquote, every non-ASCII one;
+// a letter keeps the combining marks that follow it (letters.h), so
+// "Cafe\u0301" masks as "C---" like "Caf\u00E9", and a scramble moves the e
+// with its accent.
 // The Append forms write the result to the end of `out`; they allocate
 // nothing for tokens of ordinary length.
 
 // The control character that opens and closes a covered word.
 inline constexpr char CoverMark = '\x03';
-// What a hidden letter becomes, one per UTF-16 code unit.
+// What a hidden letter becomes, one per letter (a character beyond U+FFFF,
+// being two code units, is two letters).
 inline constexpr char HiddenLetter = '-';
 
-// blanks false: the core becomes its first code unit, whatever `selected` says.
-// blanks true: an unselected token is kept; a selected one keeps its first code
-// unit (unless hideFirstLetter) and every further code unit becomes "-".
+// blanks false: the core becomes its first letter, whatever `selected` says.
+// blanks true: an unselected token is kept; a selected one keeps its first
+// letter (unless hideFirstLetter) and every further letter becomes "-".
 //   ("Annabel·", false)      -> "A·"      ("ago,", true, selected) -> "a--,"
 //   ("ago,", true, selected, hideFirstLetter) -> "---,"
 std::string LetterMask(std::string_view token, bool blanks, bool selected, bool hideFirstLetter);
@@ -39,10 +43,10 @@ bool DashLettersInPlace(char* token, std::size_t size, bool hideFirstLetter);
 std::string Cover(std::string_view token, bool selected);
 void AppendCover(std::string& out, std::string_view token, bool selected);
 
-// A selected token's code units shuffled by 15 exchanges of two positions
+// A selected token's letters shuffled by 15 exchanges of two positions
 // drawn independently and uniformly (30 draws from `random`); whole false
-// shuffles only the units between the first and the last and keeps cores of
-// fewer than 4 units. A core holding a digit is never shuffled, and an
+// shuffles only the letters between the first and the last and keeps cores of
+// fewer than 4 letters. A core holding a digit is never shuffled, and an
 // unselected token is kept. The result may equal the token.
 //   ("Annabel·", whole=false, selected) -> e.g. "Aenbanl·"
 std::string Scramble(std::string_view token, bool whole, bool selected, RandomGenerator& random);

@@ -70,6 +70,10 @@ struct ViewState {
     std::vector<std::string> ScrambleLines;  // scrambled tokens, each followed by NUL
     std::vector<std::string> BeginningLines; // as PlainLines, then rewritten by ApplyBeginnings
     int BeginningsMaskedCount = 0;           // tokens dashed by the last ApplyBeginnings
+    // One per view line: LineHoldsNoRightToLeft, LineRunsLeftToRight (it holds
+    // right-to-left letters, but its first strong character runs left to
+    // right) or LineRunsRightToLeft (letters.h).
+    std::vector<std::uint8_t> LineDirections;
 
     // Control flags.
     bool ViewComposed = false;    // false while a composition runs

@@ -2,6 +2,8 @@
 
 #include "export/html_text.h"
 
+#include "engine/letters.h"
+
 #include <algorithm>
 #include <array>
 #include <vector>
@@ -157,6 +159,14 @@ QStringList HtmlBodyLines(QStringView viewText, const HtmlPageStyle& style)
     bool covered = false;  // cover marks toggle across paragraph ends, as in the view
     for (QStringView paragraph : Paragraphs(viewText)) {
         QString line;
+        const bool rightToLeft = FirstStrongIsRightToLeft(
+            std::u16string_view(reinterpret_cast<const char16_t*>(paragraph.utf16()),
+                                static_cast<std::size_t>(paragraph.size())));
+        if (rightToLeft) {
+            // The block holds its own tags, so that it nests cleanly.
+            tags.CloseAll(line);
+            line += QStringLiteral("<DIV dir=\"rtl\">");
+        }
         for (qsizetype i = 0; i < paragraph.size(); ++i) {
             const QChar c = paragraph[i];
             if (c == CoverMark)
@@ -167,7 +177,12 @@ QStringList HtmlBodyLines(QStringView viewText, const HtmlPageStyle& style)
             AppendHtmlCharacter(line, paragraph, i, style.TabWidth);
         }
         tags.ChangeTo(StyleAt(u'\n', covered, style), line);
-        line += QStringLiteral("<BR>");
+        if (rightToLeft) {
+            tags.CloseAll(line);
+            line += QStringLiteral("</DIV>");
+        } else {
+            line += QStringLiteral("<BR>");
+        }
         lines << line;
     }
     QString closing;

@@ -10,7 +10,11 @@ namespace versewell {
 // between hard line breaks CR LF, CR or LF, however it wraps on screen; a
 // break at the very end adds no paragraph), each the converted paragraph
 // (html_text.h) followed by "<BR>"; then one line with the closing tags of
-// the styles still open, empty when none is.
+// the styles still open, empty when none is. A paragraph whose first strong
+// character runs right to left (a Hebrew or an Arabic line) is instead a
+// block of its own that a browser lays out right to left, holding its own
+// tags: the closing tags of the styles open before it, "<DIV dir="rtl">",
+// the converted paragraph, its closing tags and "</DIV>".
 //
 // Styles: every character carries the view's bold and italic; between cover
 // marks (character 3, which toggles) it is in the cover colours; a digit is

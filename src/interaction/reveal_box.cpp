@@ -52,7 +52,8 @@ bool RevealBox::eventFilter(QObject* watched, QEvent* event)
 
 RevealHit RevealBox::RevealAt(QPoint viewPoint, bool wholeLine)
 {
-    const RevealGeometry geometry{view_.LineHeight(), view_.FirstVisibleLine(), view_.LeftMargin()};
+    const RevealGeometry geometry{view_.LineHeight(), view_.FirstVisibleLine(), view_.LeftMargin(),
+                                  view_.WrapWidth()};
     RevealHit hit = RevealAtPoint(state_, geometry, viewPoint.x(), viewPoint.y(), wholeLine);
     if (hit.Text.empty())
         return hit;
@@ -62,7 +63,11 @@ RevealHit RevealBox::RevealAt(QPoint viewPoint, bool wholeLine)
         wideLabel1_->SetViewFont(labelFont_);
     }
     wideLabel1_->SetText(QString::fromStdU16String(Utf8ToWide(hit.Text)));
-    move(view_.x() + view_.LeftMargin() + hit.Offset - LabelInset,
+    // The label's text starts where the token starts: at its left edge, or
+    // in a right-to-left line at its right edge.
+    const int start = hit.RightToLeft ? view_.LeftMargin() + view_.WrapWidth() - hit.Offset - wideLabel1_->width()
+                                      : view_.LeftMargin() + hit.Offset;
+    move(view_.x() + start - LabelInset,
          view_.y() + (hit.Line - geometry.FirstVisibleLine) * geometry.LineHeight - LabelInset);
     FitToChild();
     return hit;

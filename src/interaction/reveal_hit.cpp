@@ -1,5 +1,7 @@
 #include "interaction/reveal_hit.h"
 
+#include "engine/letters.h"
+
 #include <charconv>
 #include <string_view>
 #include <vector>
@@ -71,7 +73,10 @@ RevealHit RevealAtPoint(const ViewState& state, const RevealGeometry& geometry, 
     if (line < 0 || line >= static_cast<int>(state.LineWordWidths.size()))
         return hit;
 
-    const int px = wholeLine ? 0 : x - geometry.LeftMargin;
+    const bool rightToLeft = line < static_cast<int>(state.PlainLines.size())
+                             && FirstStrongIsRightToLeft(std::string_view(state.PlainLines[line]));
+    const int fromStart = rightToLeft ? geometry.LeftMargin + geometry.WrapWidth - x : x - geometry.LeftMargin;
+    const int px = wholeLine ? 0 : fromStart;
     const std::vector<int> widths = Widths(state.LineWordWidths[line]);
     int total = 0;
     for (int w : widths)
@@ -101,6 +106,7 @@ RevealHit RevealAtPoint(const ViewState& state, const RevealGeometry& geometry, 
     if (!hit.Text.empty()) {
         hit.Line = line;
         hit.Offset = offset;
+        hit.RightToLeft = rightToLeft;
     }
     return hit;
 }

@@ -12,6 +12,7 @@ struct RevealGeometry {
     int LineHeight = 0;
     int FirstVisibleLine = 0;
     int LeftMargin = 10;
+    int WrapWidth = 0;  // from the left margin to the right one, where right-to-left lines start
 };
 
 // The unmasked text under a point of the view and where the box goes.
@@ -20,7 +21,10 @@ struct RevealGeometry {
 struct RevealHit {
     std::string Text;
     int Line = -1;   // view line d, counted from the top of the text
-    int Offset = 0;  // pixels from the text margin to the start of the token
+    int Offset = 0;  // pixels from the line's start edge to the start of the token
+    // The line runs right to left: it starts at the right margin, and Offset
+    // counts leftwards from there.
+    bool RightToLeft = false;
 };
 
 // The word (or with wholeLine the whole line) under the point (x, y) of the
@@ -37,6 +41,11 @@ struct RevealHit {
 //   token keeps its leading blanks so that it lines up with the view.
 // - wholeLine: any point on a line with a token gives TextLines[d] at
 //   offset 0, the left margin included.
+// - A line whose first strong character runs right to left (a Hebrew or an
+//   Arabic line) is mirrored: its first token ends at the right margin
+//   (LeftMargin + WrapWidth) and the sums run leftwards from there, so a
+//   point on the boundary of two tokens belongs to the right one, the one
+//   read first. wholeLine starts the box at the right margin.
 // Example (8-pixel characters, margin 10): PlainLines[0] = "It·\0was·\0",
 // widths "24,32,"; x = 34 is the right edge of "It·" and gives "It·" at
 // offset 0; x = 35 gives "was" at offset 24.

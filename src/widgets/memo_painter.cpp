@@ -1,7 +1,11 @@
 #include "widgets/memo_painter.h"
 
+#include "widgets/right_to_left_layout.h"
 #include "widgets/text_metrics.h"
 
+#include "engine/letters.h"
+
+#include <QFontMetrics>
 #include <QGlyphRun>
 #include <QList>
 #include <QPainter>
@@ -10,6 +14,21 @@
 #include <algorithm>
 
 namespace versewell {
+
+namespace {
+// The colour spans that meet [start, start + length), moved to start at 0.
+std::vector<ColourSpan> SpansWithin(const std::vector<ColourSpan>& spans, int start, int length)
+{
+    std::vector<ColourSpan> within;
+    for (const ColourSpan& span : spans) {
+        const int from = std::max(span.Start, start);
+        const int to = std::min(span.Start + span.Length, start + length);
+        if (from < to)
+            within.push_back({from - start, to - from, span.Colour});
+    }
+    return within;
+}
+} // namespace
 
 MemoPainter::MemoPainter(const TextMetrics& metrics, QColor textColor, bool styleDigits)
     : metrics_(metrics), textColor_(textColor), styleDigits_(styleDigits)
@@ -23,6 +42,50 @@ void MemoPainter::DrawLine(QPainter& painter, int x, int y, QStringView line, bo
 
 void MemoPainter::DrawLine(QPainter& painter, int x, int y, QStringView line, bool covered,
                            const std::vector<ColourSpan>& spans) const
+{
+    if (IsRightToLeftLine(line))
+        DrawRightToLeft(painter, x, y, line, covered, spans);
+    else
+        DrawLeftToRight(painter, x, y, line, covered, spans);
+}
+
+void MemoPainter::DrawRightToLeft(QPainter& painter, int x, int y, QStringView line, bool covered,
+                                  const std::vector<ColourSpan>& spans) const
+{
+    for (const LinePiece& piece : LayOutRightToLeft(line, metrics_, covered)) {
+        const QStringView text = line.mid(piece.start, piece.length);
+        const std::vector<ColourSpan> own = SpansWithin(spans, int(piece.start), int(piece.length));
+        if (piece.rightToLeft)
+            DrawShapedRightToLeft(painter, x + piece.x, y, piece.width, text, piece.covered,
+                                  own.empty() ? nullptr : &own.front().Colour);
+        else
+            DrawLeftToRight(painter, x + piece.x, y, text, piece.covered, own);
+    }
+}
+
+// Right-to-left letters go to the shaper as one run, so that Arabic letters
+// join and points sit on their letters; the run ends at the right edge of its
+// place. A piece is one word at most, so a colour span colours it whole.
+void MemoPainter::DrawShapedRightToLeft(QPainter& painter, int x, int y, int width, QStringView text,
+                                        bool covered, const QColor* colour) const
+{
+    if (covered && width > 0)
+        painter.fillRect(x, y, width, metrics_.LineHeight(), CoverBackColor());
+    if (covered && solidCover_)
+        return;
+    const QString shown = text.toString();
+    const QFont& font = metrics_.Font();
+    const int shaped = QFontMetrics(font).horizontalAdvance(shown);
+    painter.setPen(colour ? *colour : covered ? CoverTextColor() : textColor_);
+    painter.setFont(font);
+    const Qt::LayoutDirection direction = painter.layoutDirection();
+    painter.setLayoutDirection(Qt::RightToLeft);
+    painter.drawText(QPointF(x + width - shaped, y + metrics_.Ascent()), shown);
+    painter.setLayoutDirection(direction);
+}
+
+void MemoPainter::DrawLeftToRight(QPainter& painter, int x, int y, QStringView line, bool covered,
+                                  const std::vector<ColourSpan>& spans) const
 {
     const qsizetype n = line.size();
     qsizetype i = 0;
@@ -88,6 +151,27 @@ void MemoPainter::DrawRun(QPainter& painter, int x, int y, QStringView run, Run 
             painter.drawText(QPointF(x + dx, baseline), run.mid(i, 2).toString());
             dx += metrics_.Advance(static_cast<char32_t>(QChar::surrogateToUcs4(c, run[i + 1])));
             ++i;
+            continue;
+        }
+        if (i + 1 < n && run[i + 1].unicode() >= 0x300 && IsCombiningMark(run[i + 1].unicode())) {
+            // A letter with its marks: its precomposed form when the font
+            // has one (the fixed-pitch fonts place no marks themselves),
+            // otherwise the shaper places the marks on it.
+            qsizetype end = i + 1;
+            while (end < n && run[end].unicode() >= 0x300 && IsCombiningMark(run[end].unicode()))
+                ++end;
+            const QStringView letter = run.mid(i, end - i);
+            const QString composed = letter.toString().normalized(QString::NormalizationForm_C);
+            const quint32 glyph = composed.size() == 1 && kind == Run::Plain ? metrics_.Glyph(composed[0].unicode()) : 0;
+            if (glyph != 0) {
+                glyphs.append(glyph);
+                positions.append(QPointF(dx, 0));
+            } else {
+                painter.setFont(font);
+                painter.drawText(QPointF(x + dx, baseline), letter.toString());
+            }
+            dx += metrics_.Width(letter);
+            i = end - 1;
             continue;
         }
         const int advance = metrics_.Advance(c.unicode());

@@ -40,7 +40,10 @@ public:
     MemoPainter(const TextMetrics& metrics, QColor textColor, bool styleDigits = true);
 
     // Draws line with its left edge at x and its top at y; covered is the
-    // cover style at the start of the line.
+    // cover style at the start of the line. A line whose first strong
+    // character runs right to left is drawn right to left, token by token
+    // (right_to_left_layout.h), within the same width. A letter and the
+    // combining marks after it are drawn together in the letter's place.
     void DrawLine(QPainter& painter, int x, int y, QStringView line, bool covered) const;
     // The same with stretches in their own colour; spans ascending, apart.
     void DrawLine(QPainter& painter, int x, int y, QStringView line, bool covered,
@@ -49,6 +52,12 @@ public:
     void SetSolidCover(bool on) { solidCover_ = on; }
 
 private:
+    void DrawLeftToRight(QPainter& painter, int x, int y, QStringView line, bool covered,
+                         const std::vector<ColourSpan>& spans) const;
+    void DrawRightToLeft(QPainter& painter, int x, int y, QStringView line, bool covered,
+                         const std::vector<ColourSpan>& spans) const;
+    void DrawShapedRightToLeft(QPainter& painter, int x, int y, int width, QStringView text, bool covered,
+                               const QColor* colour) const;
     enum class Run { Plain, Digits };
     Run KindOf(QChar c) const;
     void DrawRun(QPainter& painter, int x, int y, QStringView run, Run kind, bool covered,

@@ -1,5 +1,7 @@
 #include "widgets/rich_memo.h"
 
+#include "widgets/right_to_left_layout.h"
+
 #include "widgets/memo_painter.h"
 #include "widgets/accessibility.h"
 
@@ -164,10 +166,15 @@ int RichMemo::LineAt(int y) const
 
 int RichMemo::LineX(int line) const
 {
+    const QStringView text = Layout().LineView(line);
     if (alignment_ & (Qt::AlignHCenter | Qt::AlignRight)) {
-        const int room = WrapWidth() - metrics_->Width(Layout().LineView(line));
+        const int room = WrapWidth() - metrics_->Width(text);
         if (room > 0)
             return leftMargin_ + ((alignment_ & Qt::AlignHCenter) ? room / 2 : room);
+    } else if (IsRightToLeftLine(text)) {
+        // A right-to-left line starts at the right margin, also when its
+        // trailing blanks reach past the left one.
+        return leftMargin_ + WrapWidth() - metrics_->Width(text);
     }
     return leftMargin_;
 }

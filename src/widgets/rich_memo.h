@@ -28,7 +28,9 @@ namespace versewell {
 // They are correct right after SetText, also inside an update bracket.
 //
 // Geometry: the client area is the whole widget; text starts Margins().left
-// pixels from the left and wraps at width - left - right margins. Display
+// pixels from the left and wraps at width - left - right margins. With left
+// alignment a line whose first strong character runs right to left (Hebrew,
+// Arabic, ...) ends at the right margin instead and is drawn right to left. Display
 // line i of the text is drawn at y = (i - FirstVisibleLine()) * LineHeight().
 //
 // Scrolling: FirstVisibleLine() lies in 0 .. MaxFirstVisibleLine(), where

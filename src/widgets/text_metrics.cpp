@@ -9,9 +9,17 @@ namespace {
 
 constexpr int kTabBlanks = 4;
 
-bool TakesNoWidth(char16_t c)
+// Control characters, the direction marks, and combining marks that sit on
+// the letter before them (a spacing mark such as a Devanagari vowel sign
+// takes its own room).
+bool TakesNoWidth(char32_t c)
 {
-    return (c < 32 && c != u'\t') || c == 127;
+    if (c < 0x300)
+        return (c < 32 && c != u'\t') || c == 127;
+    if (c == 0x200E || c == 0x200F)
+        return true;
+    const QChar::Category category = QChar::category(c);
+    return category == QChar::Mark_NonSpacing || category == QChar::Mark_Enclosing;
 }
 
 } // namespace
@@ -85,6 +93,10 @@ int TextMetrics::Advance(char32_t ucs4) const
     auto it = wideAdvances_.constFind(ucs4);
     if (it != wideAdvances_.cend())
         return *it;
+    if (TakesNoWidth(ucs4)) {
+        wideAdvances_.insert(ucs4, 0);
+        return 0;
+    }
     const char32_t units[1] = {ucs4};
     const int advance = QFontMetrics(font_).horizontalAdvance(QString::fromUcs4(units, 1));
     wideAdvances_.insert(ucs4, advance);

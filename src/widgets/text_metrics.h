@@ -17,6 +17,9 @@ namespace versewell {
 // no ligatures). Special characters:
 //   - character 3 (the cover mark) and the other control characters take no
 //     width and are not drawn;
+//   - a combining mark that sits on its letter (Mn, Me) and the direction
+//     marks U+200E and U+200F take no width, so a letter with its marks is
+//     as wide as the letter;
 //   - a tab takes the width of four blanks;
 //   - a surrogate pair is measured as one character.
 // Example with a 13-pixel "Courier New" (8 pixels a character):

@@ -255,6 +255,34 @@ TEST_F(CollectionAppTest, TheFilterSelectsMatchingTitlesByAsciiLetters)
     EXPECT_TRUE(Panel()->isVisible());
 }
 
+TEST_F(CollectionAppTest, TheFilterFoldsCaseInEveryScript)
+{
+    WriteCollection({{u"\u041C\u0433\u043D\u043E\u0432\u0435\u043D\u044C\u0435", u"a"},  // Мгновенье
+                     {u"\u1F0C\u03BD\u03B4\u03C1\u03B1", u"b"},                          // Ἄνδρα
+                     {u"STRASSE und Stra\u00DFe", u"c"},
+                     {u"Lamb", u"d"}});
+    StartProgram();
+    form1_->Image6Click();
+    const struct {
+        QString Typed;
+        QList<int> Selected;
+    } cases[] = {
+        {QStringLiteral("\u043C\u0433\u043D\u043E\u0432"), {0}},      // мгнов
+        {QStringLiteral("\u041C\u0413\u041D"), {0}},                    // МГН
+        {QStringLiteral("\u1F04\u03BD\u03B4\u03C1\u03B1"), {1}},      // ἄνδρα
+        {QStringLiteral("\u1F0C\u039D"), {1}},                          // ἌΝ
+        {QStringLiteral("strasse"), {2}},
+        {QStringLiteral("LAMB"), {3}},
+        {QStringLiteral("a"), {2, 3}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Typed.toStdString());
+        // As typed (QTest types ASCII keys only).
+        Panel()->Filter()->setText(c.Typed);
+        EXPECT_EQ(SelectedRows(), c.Selected);
+    }
+}
+
 TEST_F(CollectionAppTest, DeleteAsksFirstAndWritesOnce)
 {
     WriteCollection({{u"a", u"1"}, {u"b", u"2"}, {u"c", u"3"}, {u"d", u"4"}, {u"e", u"5"}});

@@ -237,3 +237,25 @@ TEST(HtmlPageFile, AFileThatCannotBeCreatedReportsTheSystemsReason)
 }
 
 } // namespace versewell
+
+namespace versewell {
+
+TEST(HtmlPage, ARightToLeftLineIsABlockOfItsOwnAndOtherLinesKeepTheirBytes)
+{
+    const QString hebrew = QString::fromUtf8("\xD7\xA9\xD7\x81\xD6\xB8\xD7\x9C\xD7\x95\xD6\xB9\xD7\x9D, 12");
+    const QString arabic = QString::fromUtf8("\xD8\xA8\xD9\x90\xD8\xB3\xD9\x92\xD9\x85\xD9\x90");
+    const QString cyrillic = QString::fromUtf8("\xD0\x9C\xD0\xB3\xD0\xBD\xD0\xBE\xD0\xB2");
+    EXPECT_EQ(Body(hebrew + "\r\nIt was\r\n" + arabic + "\r\n" + cyrillic),
+              (QStringList{"<DIV dir=\"rtl\">" + QString::fromUtf8("\xD7\xA9\xD7\x81\xD6\xB8\xD7\x9C\xD7\x95\xD6\xB9\xD7\x9D, ")
+                               + Blue + "12</FONT></DIV>",
+                           "It was<BR>", "<DIV dir=\"rtl\">" + arabic + "</DIV>", cyrillic + "<BR>", ""}));
+    // A masked line that keeps its direction by a mark; bold and a cover
+    // close inside the block and open again after it.
+    HtmlPageStyle bold = ViewStyle();
+    bold.Bold = true;
+    EXPECT_EQ(Body(QString::fromUtf8("a\r\n\xE2\x80\x8F\3--\3\r\nb"), bold),
+              (QStringList{"<B>a<BR>", "</B><DIV dir=\"rtl\"><B>\xE2\x80\x8F" + Grey + "--</FONT></B></DIV>",
+                           "<B>b<BR>", "</B>"}));
+}
+
+} // namespace versewell

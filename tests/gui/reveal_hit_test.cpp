@@ -107,3 +107,51 @@ TEST(HintBandGeometry, OneViewLineHighAndTallerForWideHints)
 }
 
 } // namespace versewell
+
+namespace versewell {
+
+TEST(RevealAtPoint, ARightToLeftLineIsFoundFromTheRightMargin)
+{
+    // "שָׁלוֹם, עוֹלָם" (with its points) in a view 200 pixels wide between the
+    // margins: 8 pixels a letter, the points take none. The first token
+    // "שָׁלוֹם, " ends at the right margin 210 and takes 48 pixels leftwards;
+    // "עוֹלָם" takes the 32 pixels left of it.
+    ViewState state;
+    const std::string shalom = "\xD7\xA9\xD7\x81\xD6\xB8\xD7\x9C\xD7\x95\xD6\xB9\xD7\x9D";  // ש ׁ ָ ל ו ֹ ם
+    const std::string olam = "\xD7\xA2\xD7\x95\xD6\xB9\xD7\x9C\xD6\xB8\xD7\x9D";
+    state.TextLines = {shalom + ", " + olam};
+    state.PlainLines = {shalom + ", " + std::string(1, '\0') + olam + std::string(1, '\0')};
+    state.LineWordWidths = {"48,32,"};
+    const RevealGeometry geometry{15, 0, 10, 200};
+    const struct {
+        int X;
+        bool WholeLine;
+        std::string Text;
+        int Offset;
+    } cases[] = {
+        {209, false, shalom + ", ", 0},    // the first token keeps its separators
+        {210, false, shalom + ", ", 0},    // the right margin itself
+        {211, false, "", 0},               // right of the line
+        {162, false, shalom + ", ", 0},    // the boundary belongs to the token read first
+        {161, false, olam, 48},
+        {131, false, olam, 48},            // last pixel of the last token
+        {130, false, "", 0},               // left of the line
+        {20, true, state.TextLines[0], 0}, // whole line from anywhere on it
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.X << (c.WholeLine ? " line" : ""));
+        const RevealHit hit = RevealAtPoint(state, geometry, c.X, 5, c.WholeLine);
+        EXPECT_EQ(hit.Text, c.Text);
+        if (!c.Text.empty()) {
+            EXPECT_EQ(hit.Offset, c.Offset);
+            EXPECT_TRUE(hit.RightToLeft);
+        }
+    }
+    // The same words in Latin letters are found from the left margin.
+    state.PlainLines = {std::string("shalom, \0olam\0", 14)};
+    state.TextLines = {"shalom, olam"};
+    EXPECT_EQ(RevealAtPoint(state, geometry, 20, 5, false).Text, "shalom, ");
+    EXPECT_FALSE(RevealAtPoint(state, geometry, 20, 5, false).RightToLeft);
+}
+
+} // namespace versewell

@@ -1,0 +1,70 @@
+#pragma once
+#include <cstddef>
+#include <string_view>
+
+namespace versewell {
+
+// What the engine needs to know of a character beyond its bytes: whether it
+// is a combining mark, and which way it runs. Both come from ICU's character
+// properties, so the view, the masks and the page agree on every script.
+//
+// A letter is one UTF-16 code unit together with the combining marks
+// (general categories Mn, Mc and Me) that follow it; a mark with nothing in
+// front of it is a letter of its own. A surrogate pair that is not a mark
+// stays two letters, as the masks have always counted it.
+//   u"Cafe\u0301" -> letters C, a, f, e+U+0301 (4)
+//   u"\u05E9\u05C1\u05B8" -> one letter: shin with its dot and its vowel
+
+bool IsCombiningMark(char32_t c);
+namespace letters_detail {
+bool IsMarkInTables(char32_t c);
+}
+// Inline: the masks ask it of every character beyond ASCII. Below U+0300, and
+// in Greek and Cyrillic up to U+0482, there is no mark.
+inline bool IsCombiningMark(char32_t c)
+{
+    return c >= 0x300 && (c < 0x370 || c >= 0x483) && letters_detail::IsMarkInTables(c);
+}
+
+// One past the last code unit of the letter that starts at `start`
+// (start < text.size()).
+std::size_t LetterEnd(std::u16string_view text, std::size_t start);
+
+// Whether any combining mark stands in `text`.
+bool HasCombiningMark(std::u16string_view text);
+
+// Whether the first strong character of a line runs right to left (Hebrew,
+// Arabic, Syriac, Thaana, N'Ko and the other scripts of bidirectional class R
+// or AL). A line without a strong character runs left to right. The marks
+// U+200F and U+200E are strong and set the direction of a line that starts
+// with them.
+//   u"\u05E9\u05DC\u05D5\u05DD, 12" -> true    u"12 abc \u05E9" -> false
+bool FirstStrongIsRightToLeft(std::u16string_view line);
+// The same for UTF-8 bytes as the word lists hold them.
+bool FirstStrongIsRightToLeft(std::string_view utf8);
+
+// How one character takes part in the ordering of a right-to-left line:
+// strong left-to-right letters and digits keep their order, strong
+// right-to-left letters run right to left, the rest follow their neighbours.
+enum class CharDirection { Neutral, LeftToRight, RightToLeft };
+//   'a' and '7' -> LeftToRight, U+05D0 -> RightToLeft, ',' and ' ' -> Neutral
+CharDirection DirectionOf(char32_t c);
+
+// What a composition notes of each line's direction (ViewState::LineDirections).
+enum : unsigned char { LineHoldsNoRightToLeft = 0, LineRunsLeftToRight = 1, LineRunsRightToLeft = 2 };
+
+// False for text without a character of U+0580 or above (no byte of 0xD6 or
+// more in UTF-8): it holds no right-to-left letter. Inline: the composition
+// asks it of every token.
+inline bool MayHoldRightToLeft(std::string_view utf8)
+{
+    for (const char c : utf8)
+        if (static_cast<unsigned char>(c) >= 0xD6) return true;
+    return false;
+}
+
+// Zero-width characters that set the direction of a line.
+inline constexpr char16_t LeftToRightMark = u'\u200E';
+inline constexpr char16_t RightToLeftMark = u'\u200F';
+
+} // namespace versewell
