@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The view engine's composition against the least any composition must do:
 // copy the text and find its words.
 #include "engine/byte_set.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The recall drills against the composition of the same text.
 //
 // BM_AlignRecall/N: "Write it out" checked for a text of N words against a

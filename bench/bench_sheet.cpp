@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The PDF practice sheet of a 100,000-word text shown in "Cover text" at
 // amount 10 (the shown view and the answer key, from the window's view to
 // the file's bytes) against Qt's own QTextDocument given the same plain text

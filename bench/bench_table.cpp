@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Loading and saving a collection of 2,000 texts of 5 KB (about 10 MB)
 // against reading and writing the same bytes with plain file I/O, in the same
 // run. Goals: BM_Load within 2x BM_RawRead; BM_Save (new file, sync, atomic

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The benchmarks' text: deterministic, about `words` words on lines of 5 to
 // 12 words, CR LF between lines, with a few non-ASCII words and digits.
 #pragma once

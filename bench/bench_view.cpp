@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // End-to-end composition in the main window against a plain Qt text edit
 // given the same text. Goal: BM_Rewrap/N (a font size change: re-wrap and
 // recompose) within 1 times BM_PlainTextEditRelayout/N (a QPlainTextEdit

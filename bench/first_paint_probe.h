@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up benchmarks only: ends a program right after its first paint.
 #pragma once
 #include <QObject>

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Whole-process start-up of Versewell against a minimal QPlainTextEdit program.
 
 Both programs get the same text (startup_data writes it) and are run one after

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes the start-up benchmark's data: FOLDER/versewell/texts.dat holding
 // one text of WORDS words (the program's data folder when XDG_DATA_HOME is
 // FOLDER) and the same text as UTF-8 in FOLDER/text.txt for the baseline.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The least a Qt program does to show a text: read the file into a
 // QPlainTextEdit of 800 x 600 and show it; ended by the probe after the
 // first paint (start-up baseline, see startup.py).

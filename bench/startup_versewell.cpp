@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program exactly as its entry point starts it, ended by the probe after
 // the text view's first paint (start-up benchmark, see startup.py).
 #include "app/application.h"

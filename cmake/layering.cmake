@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Each layer under src/ sees only the headers of the layers below it:
 #
 #   app                                           4

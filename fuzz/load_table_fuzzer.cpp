@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Feeds arbitrary bytes to LoadTableStream. Whatever it reads must fail with a
 // TableError or load a table; a loaded table (even a partly loaded one) must
 // save and load back to the same bytes. Crashes, sanitizer reports and any

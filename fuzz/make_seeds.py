@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Writes the seed corpus of load_table_fuzzer into fuzz/corpus: a small
 table in each binary version (0 to 3), the default collection, a saved
 settings file, a table of every value type and an XML recordset."""

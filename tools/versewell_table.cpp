@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // versewell-table dump FILE
 // versewell-table import TEXTS FILE...
 // versewell-table export TEXTS FOLDER

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Writes texts.dat, the collection a first start begins with, from the two
 text files beside this script.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/mode_bar.h"
 
 #include "widgets/check_label.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/page_export.h"
 
 #include "app/save_folder.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/readme_location.h"
 
 #include "app/tform4.h"

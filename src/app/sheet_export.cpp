@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/sheet_export.h"
 
 #include "app/tform1.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/tform1.h"
 #include "app/mode_bar.h"
 #include "app/tform2.h"

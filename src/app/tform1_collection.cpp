@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The collection's tool images: the collection panel, adding and editing.
 #include "app/tform1.h"
 #include "app/tform2.h"

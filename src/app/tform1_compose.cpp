@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The mode bar's handlers and ApplyDisplayMode, the shell around the engine.
 #include "app/mode_bar.h"
 #include "app/tform1.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Building and placing the main window's controls.
 #include "app/mode_bar.h"
 #include "app/tform1.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The recall drills: "Type the first letters" on the view, "Write it out"
 // over it, and their records in progress.dat.
 #include "app/frame_image.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Saving the current view as an HTML page.
 #include "app/tform1.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The borderless frame: shape, layout, move, resize, full screen, mode bar.
 #include "app/mode_bar.h"
 #include "app/tform1.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The hint band: the hint of the control under the pointer, with its key.
 #include "app/mode_bar.h"
 #include "app/tform1.h"

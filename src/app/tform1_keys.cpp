@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The keyboard: key preview, the key table's actions, the view's arrows.
 #include "app/mode_bar.h"
 #include "app/tform1.h"

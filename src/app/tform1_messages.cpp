@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The message box and the About box the main window shows.
 #include "app/dialogs.h"
 #include "app/tform1.h"

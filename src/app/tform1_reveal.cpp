@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The reveal box over the view and quick reveal through the tool image and
 // the Space key.
 #include "app/tform1.h"

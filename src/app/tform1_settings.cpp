@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The settings record at first show and at close, the display options panel
 // and the information panel.
 #include "app/mode_bar.h"

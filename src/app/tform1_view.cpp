@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The current text in the view: collection list, wrapping, gutter, font size.
 #include "app/tform1.h"
 #include "app/tform2.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/tform2.h"
 
 #include "collection/collection_list.h"

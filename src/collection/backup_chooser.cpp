@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "collection/backup_chooser.h"
 
 #include "collection/overlay_placement.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "Restore a backup..." of the collection panel's menu.
 #include "collection/backup_chooser.h"
 #include "collection/collection_host.h"

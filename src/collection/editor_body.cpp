@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "collection/editor_body.h"
 
 #include "widgets/scroll_bar_fit.h"

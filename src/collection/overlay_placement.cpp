@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "collection/overlay_placement.h"
 
 #include "widgets/flat_button.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "collection/texts_table.h"
 
 #include "engine/utf.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "export/html_body.h"
 
 #include "export/html_text.h"

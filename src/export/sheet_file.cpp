@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "export/sheet_file.h"
 
 #include "export/sheet_builder.h"

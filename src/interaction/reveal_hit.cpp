@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "interaction/reveal_hit.h"
 
 #include "engine/letters.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "interaction/view_caret.h"
 
 #include "widgets/rich_memo.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "practice/drill_result_panel.h"
 
 #include "widgets/flat_button.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "practice/record_merge.h"
 
 #include "practice/record_time.h"

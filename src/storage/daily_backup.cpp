@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "storage/daily_backup.h"
 
 #include "storage/memory_table.h"

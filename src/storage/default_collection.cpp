@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "storage/default_collection.h"
 
 #include "storage/default_collection_data.h"

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # cmake -DINPUT=file -DOUTPUT=file.cpp -DSYMBOL=name -P embed_file.cmake
 # Writes a C++ source that defines versewell::SYMBOL[] with the bytes of INPUT
 # and versewell::SYMBOLSize with their count.

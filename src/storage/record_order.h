@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 #include "storage/field_type.h"
 #include "storage/table_record.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "storage/text_file_export.h"
 
 #include "storage/memory_table.h"

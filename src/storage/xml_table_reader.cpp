@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "storage/xml_table_reader.h"
 
 #include "storage/field_value.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "widgets/accessibility.h"
 
 #include "widgets/border_panel.h"

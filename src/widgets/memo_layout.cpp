@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "widgets/memo_layout.h"
 
 #include "widgets/text_metrics.h"

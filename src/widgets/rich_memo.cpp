@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "widgets/rich_memo.h"
 
 #include "widgets/right_to_left_layout.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "widgets/scroll_sync.h"
 
 #include "widgets/flat_scroll_bar.h"

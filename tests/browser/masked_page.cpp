@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes the page the program saves for two lines of equal length in
 // "First letter & blanks" with every word hidden, for the browser check.
 // Usage: masked_page OUT.htm

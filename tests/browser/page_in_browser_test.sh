@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Shows a saved page of two masked lines of equal length in headless
 # chromium and checks that both end at the same pixel column: the page's
 # style gives the browser the view's fixed-width font. A screenshot of a

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Adding texts from the clipboard: xclip puts two lines on the clipboard,
 # "Add new text to the collection from the clipboard" opens the editor with
 # them under the title "Untitled", a typed title and "Accept" store the text

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The amount, from 1 to 10, set by dragging the amount bar's thumb, by
 # clicks on the bar beside the thumb (one step toward the pointer) and by
 # the Right and Left keys; each case in its own run of the program, checked

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Backups and texts from files: a text imported from a shell appears in the
 # list; the day's first write of texts.dat copies the collection as it was to
 # backups/texts-YYYY-MM-DD.dat; "Restore a backup..." on the list's menu

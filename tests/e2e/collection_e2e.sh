@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The learner's collection: copy a text, add it from the clipboard under a
 # title of one's own, open the collection with M, delete what a filter
 # selects, sort by a right click, edit an entry by a double click, select

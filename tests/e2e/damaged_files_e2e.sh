@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # A learner's files damaged between two runs: texts.dat cut short and
 # settings.dat overwritten with garbage. The program starts, shows one
 # message box (dismissed with Enter), keeps the damaged texts.dat as it was

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Deleting: the loaded entry is selected when the collection panel opens, a
 # Ctrl-click adds another; "Delete selected" asks "Delete selected items?":
 # "Cancel" and Escape keep texts.dat, "Yes" and Space remove exactly those

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Editing: "Edit the current text" opens the loaded entry; a new title and
 # body and "Accept" change that record of texts.dat in place; "Cancel"
 # leaves texts.dat as it was; the collection image is refused while the

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Filtering: M opens the collection panel, the typed part of a title
 # selects every title holding it (ASCII letters in either case); a click on
 # the found title loads it, and so do the arrow keys and Enter; the setting

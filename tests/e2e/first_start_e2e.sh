@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # A learner's first start: the program writes the default collection and an
 # empty settings file, shows an 800 x 600 window in the middle of the
 # screen, and at close stores the first-start settings and nothing else.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The view's font size changed by the keypad keys + - * and by the tool
 # images "Increase font" and "Decrease font", between 5 and 20 points; the
 # + (=) and - of the main key block, with or without Ctrl, act as the

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The disk fills up while the program runs: with no room for a whole
 # collection (a file-size limit of 1 KB on the program, writes past it fail
 # as on a full disk), adding a text reports the error in the message box

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Full screen by F11 and by a double click on the window background, and
 # back: the window covers the whole screen with its edge just off it, comes
 # back to its earlier place, and settings.dat stores "maximized" and the

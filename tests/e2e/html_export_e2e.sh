@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Exporting the view: in "Cover text" the title strip's save image opens the
 # save dialog; a file name typed without an extension gets "htm". The page
 # holds the masked text as shown: grey colour tags around the covered

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Starts the real program in its own X server with a Russian keyboard
 # layout, gives its commands with real key events on the keys marked with
 # the Latin letters (and then Dvorak's punctuation on letter places, which

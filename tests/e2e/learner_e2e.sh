@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # What a new learner runs into in the first hour, by real input events: a
 # right click on the close image does nothing; Page Down, Home and Ctrl+End
 # scroll the text and the gutter follows; the information panel opened over

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Shared harness of the end-to-end flows: the real program in its own X
 # server, driven only by real input events (xdotool), checked through the
 # files it writes (read with versewell-table dump and jq). Sourced, not run.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The mode bar shown and hidden by Enter and by a press on its show/hide
 # image below the view area, each case in its own run of the program,
 # checked through "toolbar" in settings.dat.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Every mode chosen from the keyboard, each case in its own run of the
 # program: the letter keys act as presses on their labels, S and F alternate
 # between the two modes of their pair, Up and Down step through the modes

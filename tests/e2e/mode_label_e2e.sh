@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Every mode chosen by a press on its label in the mode bar, each in its own
 # run of the program: the window starts centred at 800 x 600 with the
 # default collection, and the chosen mode is what settings.dat names after

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Scheme and options: the "Display options" image opens the panel; each
 # colour scheme button gives the view its colours and background picture,
 # stored at the close as "backgroundcolor", "fontcolor" and

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The practice sheet: in "Cover text" the title strip's save image opens the
 # save dialog; a name typed with ".pdf" gets the PDF sheet whichever filter
 # is chosen. Read back with pdftotext: the covered words are missing from the

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The data folder turns read-only while the program runs: deleting, adding
 # and editing a text and exporting a page into the folder each report their
 # error in the message box, the program keeps running and the files stay as

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # A learner checks their recall of the first text of the default collection:
 # "Cover text" at amount 10, T, then the first letter of every word typed
 # with real key events, two of them wrong. The drill ends with the last

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Checking a word without rereading: the pointer over a masked word shows
 # the plain word in the reveal box, laid exactly over the masked one, and
 # the box goes when the pointer leaves; with "Reveal the whole line not

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Texts in several scripts: a Hebrew text with points, an Arabic line, a
 # Cyrillic line and decomposed accents are pasted as a new text and shown in
 # several modes; the exported page of "First letter" puts the Hebrew and the

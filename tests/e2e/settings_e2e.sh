@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Changes the mode, the amount, the colour scheme and an option with real
 # pointer events, closes the program with the close image and checks
 # settings.dat; then starts it again and closes it at once, which must write

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sorting: a right click in the collection list offers "Sort titles from
 # A-Z" and "Sort titles from Z-A". A sort writes nothing by itself; the
 # next change of the collection writes texts.dat in the sorted order, with

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # "Spread evenly" switched by a press on its label and by E, each case in its
 # own run of the program, checked through "uniform" in settings.dat.
 # Usage: spread_evenly_e2e.sh VERSEWELL VERSEWELL_TABLE DISPLAY [FAILURE_SHOT]

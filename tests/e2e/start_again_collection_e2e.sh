@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Close, start again, find everything as it was, with the collection and
 # the options changed too: a learner adds a text from the clipboard,
 # deletes another, loads a third, picks the "Text2" scheme, bold, italic,

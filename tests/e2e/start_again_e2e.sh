@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Close, start again, find everything as it was: a learner sets mode,
 # amount, "Spread evenly", font size, the mode bar and full screen, closes,
 # starts the program again and closes it at once. The second start must

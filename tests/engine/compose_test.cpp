@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/compose.h"
 
 #include "amount_bar_double.h"

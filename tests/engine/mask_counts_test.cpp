@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/mask_counts.h"
 
 #include "engine/mode_handlers.h"

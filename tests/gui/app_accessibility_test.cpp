@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Real pointer events through the window, as the reveal box follows them.
 #define QTEST_QPA_MOUSE_HANDLING
 #include "app_fixture.h"

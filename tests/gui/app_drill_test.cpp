@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The recall drills in the main window, driven by real key and mouse events.
 #include "app_fixture.h"
 

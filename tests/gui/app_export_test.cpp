@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Saving the view as an HTML page through the title strip's save image.
 #include "app_fixture.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Real pointer events through the window, so the pointer grab is Qt's own.
 #define QTEST_QPA_MOUSE_HANDLING
 #include "app_fixture.h"

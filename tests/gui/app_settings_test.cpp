@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The settings record through the main window: first start, the round trip
 // over a close and a new start, stored values the window cannot use, the
 // options panel, the information panel and the About box.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The collection panel, the editor and the message box in the main window,
 // driven with real mouse and key events over a data folder of their own.
 #include "app_fixture.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The collection model's backups and texts from files, over a temporary
 // folder and a clock the test moves from day to day.
 #include "collection/collection_model.h"

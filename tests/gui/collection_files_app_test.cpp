@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Files dropped on the main window and "Restore a backup..." of the
 // collection list's menu, over a data folder of their own.
 #include "app_fixture.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The collection model over a temporary folder: what each change returns,
 // what reaches texts.dat, and the start-up care for damaged and leftover files.
 #include "file_size_limit.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The HTML page of the view, built and written without a window.
 #include "export/html_page.h"
 #include "export/page_file.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The PDF practice sheet, built without a window and read back with poppler.
 #include "export/practice_sheet.h"
 #include "export/sheet_file.h"

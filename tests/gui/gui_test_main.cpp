@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Shared main of the widget test programs: one QApplication for the whole
 // run, on the offscreen platform unless the environment picks another.
 #include <QApplication>

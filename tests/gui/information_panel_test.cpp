@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The information panel: help text, its bar, and the folder button.
 #include "url_catcher.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "interaction/key_codes.h"
 #include "interaction/key_preview.h"
 #include "interaction/virtual_key.h"

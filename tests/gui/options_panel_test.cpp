@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The display options panel over a view of its own.
 #include "engine/view_state.h"
 #include "settings/options_panel.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Reading a PDF back as a reader would, through poppler's command-line tools.
 #include <QByteArray>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The settings record and its file, without a window.
 #include "settings/settings_table.h"
 #include "storage/memory_table.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "widgets/border_panel.h"
 #include "widgets/check_label.h"
 #include "widgets/flat_button.h"

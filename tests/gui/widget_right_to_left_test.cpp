@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Letters with combining marks and right-to-left lines in the text view,
 // checked from the layout against the widths the engine measured.
 #include "engine/compose.h"

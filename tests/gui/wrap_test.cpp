@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The current text's lines, wrapped by the layout rules without a widget,
 // against the view's own layout of the same text as the oracle.
 #include "collection/wrap.h"

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the build into a temporary prefix and checks that the programs,
 # the desktop entry, the icon and the AppStream metadata land where desktop
 # environments look for them, that what the entry names is installed, and

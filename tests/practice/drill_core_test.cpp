@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The drill core without a window: letters, the first-letter drill, the
 // alignment of a written attempt and the progress file.
 #include "file_size_limit.h"

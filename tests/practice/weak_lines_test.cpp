@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "practice/weak_lines.h"
 #include "practice/text_continuation.h"
 #include "practice/record_time.h"

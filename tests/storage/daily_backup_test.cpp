@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The day's backup copy before a write of the collection file, over days
 // given by the test.
 #include "storage/daily_backup.h"

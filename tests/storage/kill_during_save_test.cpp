@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Kills a process in the middle of saving a 20 MB collection, many times at
 // random moments, and checks that texts.dat always loads and holds one whole
 // generation of records: the old collection or the new one, never a mix or

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "storage/memory_table.h"
 #include "storage/table_error.h"
 #include "table_error_of.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Test helper for kill_during_save_test: saves a collection of about 20 MB to
 // the path in argv[1] again and again, generation after generation, starting
 // at the generation in argv[2]. Every record of generation g carries g in its

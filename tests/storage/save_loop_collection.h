@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The collection save_loop writes and kill_during_save_test checks: 2,000
 // records of about 10 KB (20 MB), all tagged with one generation number.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Hand-made table files for tests: each call appends one element, little-endian.
 //   TableBytes().U16(3).U16(0).U16(0).I32(0).Bytes()  -> the 10-byte empty table

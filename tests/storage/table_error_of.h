@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The message a table operation fails with, or "(no error)" when it succeeds.
 //   ErrorOf([&] { t.FieldNamed("caption"); }) -> "Field 'caption' not found"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Text files in and out of the collection: how their bytes are read, which
 // files are refused, and the names texts are written under.
 #include "storage/memory_table.h"

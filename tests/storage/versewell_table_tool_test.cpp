@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Runs the built versewell-table tool on files of every form.
 #include "storage/default_collection.h"
 #include "storage/memory_table.h"
