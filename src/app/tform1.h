@@ -207,6 +207,7 @@ private:
     void PerformKeyCommand(const KeyCommand& command);
     bool RichMemo1KeyDown(int key);  // true: the view swallows the key
     void ScrollByPageKey(int key);    // Page Up, Page Down, Home, End
+    bool InformationTakesPageKey(int key) const;  // the open panel's text scrolls by it
 
     ViewState state_;
     TMemoryTable textsTable_;

@@ -21,7 +21,11 @@ void TForm1::InstallKeyPreview()
     new KeyPreview(*this, {
         .KeyDown = [this](int key, bool autoRepeat) { FormKeyDown(key, autoRepeat); },
         .KeyUp = [this](int key, bool autoRepeat) { FormKeyUp(key, autoRepeat); },
-        .Swallow = [this](QWidget* receiver, int key) { return receiver == richMemo1_ && RichMemo1KeyDown(key); },
+        // A page key the information text took goes no further (not to a
+        // list hidden under the panel).
+        .Swallow = [this](QWidget* receiver, int key) {
+            return (receiver == richMemo1_ && RichMemo1KeyDown(key)) || InformationTakesPageKey(key);
+        },
         .Typed = [this](int key, const QString& text, bool autoRepeat) { return DrillTyped(key, text, autoRepeat); },
     });
 }
@@ -84,14 +88,23 @@ void TForm1::StepDisplayMode(int delta)
     SelectModeByIndex(SteppedModeIndex(state_.CurrentMode, delta));
 }
 
+bool TForm1::InformationTakesPageKey(int key) const
+{
+    // Opening the collection or the editor closes the panel, so while it is
+    // open it lies in front of them.
+    return form2_ && form2_->Information()->isVisible() && IsPageKey(key);
+}
+
 void TForm1::ScrollByPageKey(int key)
 {
-    // The collection's list and the editor keep these keys for themselves.
-    if (!form2_ || form2_->Editor()->isVisible() || form2_->Collection()->isVisible())
+    if (!form2_)
         return;
     // The information text while it is open, else the view; the gutter and
-    // the bars follow the scroll.
+    // the bars follow the scroll. Below the information panel, the
+    // collection's list and the editor keep these keys for themselves.
     InformationPanel* information = form2_->Information();
+    if (!information->isVisible() && (form2_->Editor()->isVisible() || form2_->Collection()->isVisible()))
+        return;
     RichMemo* text = information->isVisible() ? information->Viewer() : richMemo1_;
     const int line = FirstLineAfterPageKey(key, text->FirstVisibleLine(), text->VisibleLineCount(),
                                            text->MaxFirstVisibleLine());

@@ -23,6 +23,12 @@ EditorBody::EditorBody(FlatScrollBar* bar, QWidget* parent) : QPlainTextEdit(par
     setFrameShape(QFrame::NoFrame);
     connect(this, &QPlainTextEdit::textChanged, this, [this] { SyncBar(); });
     connect(verticalScrollBar(), &QScrollBar::valueChanged, this, [this](int line) { BodyScrolled(line); });
+    // Keeping the cursor in sight (typing, a paste, the arrows) scrolls the
+    // body without a word from its scroll bar; its repaint tells.
+    connect(this, &QPlainTextEdit::updateRequest, this, [this](const QRect&, int dy) {
+        if (dy != 0 && FirstVisibleLine() != bar_->Position())
+            BodyScrolled(FirstVisibleLine());
+    });
     connect(bar_, &FlatScrollBar::Scrolled, this, [this](int position) { BarScrolled(position); });
 }
 

@@ -9,8 +9,9 @@ class FlatScrollBar;
 // The editor's body (RichMemo1 of the holder window): an editable plain-text
 // memo that wraps words and has no scroll bars of its own, and the flat bar
 // beside it. The two follow each other by whole lines as the view and its bar
-// do: the body's scrolling moves the bar with the echo mark set (so the bar's
-// own notification does not scroll the body back); every other move of the
+// do: the body's scrolling (also to keep the cursor in sight) moves the bar
+// with the echo mark set (so the bar's own notification does not scroll the
+// body back); every other move of the
 // bar makes its position the body's first visible line and gives the body
 // the focus. SyncBar fits the bar's range, thumb and visibility; it runs on
 // every change of the text and every resize.

@@ -18,4 +18,9 @@ int FirstLineAfterPageKey(int key, int firstLine, int visibleLines, int maxFirst
     }
 }
 
+bool IsPageKey(int key)
+{
+    return key == KeyPageUp || key == KeyPageDown || key == KeyHome || key == KeyEnd;
+}
+
 } // namespace versewell

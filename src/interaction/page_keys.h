@@ -17,4 +17,7 @@ inline constexpr int KeyHome = 36;
 //   (KeyPageDown, first 0, 20 visible, max 50) -> 19;  (KeyEnd, 7, 20, 50) -> 50
 int FirstLineAfterPageKey(int key, int firstLine, int visibleLines, int maxFirstLine);
 
+// Page Up, Page Down, Home or End.
+bool IsPageKey(int key);
+
 } // namespace versewell

@@ -69,12 +69,11 @@ InformationPanel::InformationPanel(QWidget* parent)
     richMemo2_->SetTextColor(Silver);
     richMemo2_->SetText(HelpTextLines().join(QStringLiteral("\r\n")));
 
-    // The thumb lighter than its track, as on the view's bar: a dark thumb
-    // on a grey track reads as a grey thumb standing at the other end.
-    flatScrollBar2_->SetBarColor(PanelColour);
-    flatScrollBar2_->SetArrowColor(PanelColour);
+    // The editor's look: a dark thumb on a grey track.
+    flatScrollBar2_->SetBarColor(LineGrey);
+    flatScrollBar2_->SetArrowColor(LineGrey);
     flatScrollBar2_->SetBorderColor(LineGrey);
-    flatScrollBar2_->SetFaceColor(LineGrey);
+    flatScrollBar2_->SetFaceColor(PanelColour);
     // The bar follows the text (wheel, page keys, a new wrap) as the
     // editor's does, and the text follows the bar; neither takes the focus.
     scroll_ = std::make_unique<ScrollLink>(*richMemo2_, *flatScrollBar2_,

@@ -2,6 +2,7 @@
 #include "app_fixture.h"
 
 #include "app/mode_bar.h"
+#include "collection/collection_list.h"
 #include "collection/collection_panel.h"
 #include "collection/editor_panel.h"
 #include "settings/information_panel.h"
@@ -280,6 +281,20 @@ TEST_F(KeysTest, PageKeysScrollTheViewOrTheInformationText)
     ShowPanel(form2_->Collection());
     Type(Qt::Key_PageDown);
     EXPECT_EQ(view->FirstVisibleLine(), 0) << "the list keeps the page keys";
+
+    // The information panel opened over the list takes them: its text
+    // scrolls, the list under it keeps its selection.
+    form1_->Image9Click();
+    ASSERT_TRUE(information->isVisible());
+    QWidget* list = form2_->Collection()->List();
+    const int row = form2_->Collection()->List()->currentRow();
+    list->setFocus();
+    QTest::keyClick(list, Qt::Key_Home);
+    EXPECT_EQ(help->FirstVisibleLine(), 0);
+    QTest::keyClick(list, Qt::Key_End);
+    EXPECT_EQ(help->FirstVisibleLine(), help->MaxFirstVisibleLine());
+    EXPECT_EQ(form2_->Collection()->List()->currentRow(), row);
+    Type(Qt::Key_Escape);
     PutBack(form2_->Collection());
 }
 

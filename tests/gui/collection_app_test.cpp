@@ -783,6 +783,17 @@ TEST_F(CollectionAppTest, TheBodyAndItsScrollBarFollowEachOther)
     EXPECT_EQ(bar->Position(), 40);
     EXPECT_EQ(body->FirstVisibleLine(), 40);
 
+    // A paste over everything shows the text's end, and the bar stands there
+    // too, not at the top.
+    body->setFocus();
+    QTest::keyClick(body, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(body, Qt::Key_Delete);
+    EXPECT_EQ(bar->Position(), 0);
+    SetClipboardText(lines.join(QLatin1Char('\n')));
+    QTest::keyClick(body, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_GT(body->FirstVisibleLine(), 100);
+    EXPECT_EQ(bar->Position(), body->FirstVisibleLine());
+
     // A short text hides the bar.
     SetClipboardText(QStringLiteral("short"));
     form1_->Image7Click();
