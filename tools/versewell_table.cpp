@@ -2,6 +2,7 @@
 // versewell-table dump FILE
 // versewell-table import TEXTS FILE...
 // versewell-table export TEXTS FOLDER
+// versewell-table progress FOLDER
 //
 // Prints the definitions and records of a table file (texts.dat, settings.dat,
 // any older version or an XML recordset) as JSON on stdout:
@@ -26,7 +27,23 @@
 // export writes each text of TEXTS into FOLDER as "<title>.txt" (UTF-8),
 // never over a file that is there; one line per file written on stdout.
 // Exit status 0 when every text was written, 1 otherwise.
+//
+// progress prints, for every text of FOLDER/texts.dat in its order, its
+// review state from the folder's progress files as CSV:
+//   title,drills,last,next,state
+//   Ode,2,2026-12-03,2026-12-06,learned
+//   Lee,0,,,new
+// Dates are local dates; today is the local date now, or the date in the
+// environment variable VERSEWELL_TODAY (YYYY-MM-DD). A damaged progress file
+// is named on stderr and left out; the rest is still printed, exit status 1.
 
+#ifdef VERSEWELL_TABLE_PROGRESS
+#include "practice/drill_record.h"
+#include "practice/progress_folder.h"
+#include "practice/review_csv.h"
+#include "practice/review_schedule.h"
+#include "practice/text_continuation.h"
+#endif
 #include "storage/daily_backup.h"
 #include "storage/field_value.h"
 #include "storage/memory_table.h"
@@ -37,6 +54,7 @@
 #include "storage/text_file_import.h"
 #include "storage/text_record.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 #include <QJsonArray>
@@ -172,6 +190,45 @@ int Export(const QString& textsPath, const QString& folder)
     return result.Problems.isEmpty() && std::fflush(stdout) == 0 ? 0 : 1;
 }
 
+#ifdef VERSEWELL_TABLE_PROGRESS
+// Today's local date: VERSEWELL_TODAY when set (for tests), else the clock's.
+// A null date when VERSEWELL_TODAY is not a YYYY-MM-DD date.
+QDate Today()
+{
+    const QByteArray given = qgetenv("VERSEWELL_TODAY");
+    if (given.isEmpty())
+        return QDate::currentDate();
+    return QDate::fromString(QString::fromLatin1(given), Qt::ISODate);
+}
+
+int Progress(const QString& folder)
+{
+    const QDate today = Today();
+    if (!today.isValid()) {
+        std::fprintf(stderr, "VERSEWELL_TODAY is not a date (YYYY-MM-DD).\n");
+        return 2;
+    }
+    TMemoryTable table;
+    if (!OpenCollection(table, QDir(folder).filePath(QStringLiteral("texts.dat")), false))
+        return 1;
+    ProgressFolder progress = LoadProgressFolder(folder);
+    for (const QString& problem : progress.Problems)
+        PrintLine(stderr, problem);
+    const auto states = ScheduleAll(FollowEdits(std::move(progress.Records)), QTimeZone::systemTimeZone(),
+                                    kDefaultDesiredRetention);
+    std::string out = std::string(kProgressCsvHeader) + "\n";
+    for (int r = 1; r <= table.RecordTotal(); ++r) {
+        table.SetCurrentRecordNumber(r);
+        const QString title = DecodeUtf8(table.StringValue("title"));
+        const auto found = states.find(TextHash(DecodeUtf8(table.StringValue("text")).toStdU16String()));
+        const ReviewState state = found != states.end() ? found->second : ReviewState();
+        out += ProgressCsvRow(title.toStdString(), state, today) + "\n";
+    }
+    std::fwrite(out.data(), 1, out.size(), stdout);
+    return progress.Problems.isEmpty() && std::fflush(stdout) == 0 ? 0 : 1;
+}
+#endif
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -186,8 +243,14 @@ int main(int argc, char** argv)
     }
     if (argc == 4 && std::strcmp(argv[1], "export") == 0)
         return Export(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]));
+#ifdef VERSEWELL_TABLE_PROGRESS
+    if (argc == 3 && std::strcmp(argv[1], "progress") == 0)
+        return Progress(QString::fromLocal8Bit(argv[2]));
+#endif
     std::fprintf(stderr, "usage: versewell-table dump FILE\n"
                          "       versewell-table import TEXTS FILE...\n"
-                         "       versewell-table export TEXTS FOLDER\n");
+                         "       versewell-table export TEXTS FOLDER\n"
+                         "       versewell-table progress FOLDER\n"
+                         "         (today is the local date, or VERSEWELL_TODAY=YYYY-MM-DD)\n");
     return 2;
 }
