@@ -249,8 +249,10 @@ int main(int argc, char** argv)
 #endif
     std::fprintf(stderr, "usage: versewell-table dump FILE\n"
                          "       versewell-table import TEXTS FILE...\n"
-                         "       versewell-table export TEXTS FOLDER\n"
-                         "       versewell-table progress FOLDER\n"
+                         "       versewell-table export TEXTS FOLDER\n");
+#ifdef VERSEWELL_TABLE_PROGRESS
+    std::fprintf(stderr, "       versewell-table progress FOLDER\n"
                          "         (today is the local date, or VERSEWELL_TODAY=YYYY-MM-DD)\n");
+#endif
     return 2;
 }
