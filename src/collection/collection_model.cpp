@@ -15,14 +15,6 @@
 
 namespace versewell {
 
-namespace {
-QByteArray ReadWhole(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-} // namespace
-
 TextCollection::TextCollection(TMemoryTable& table, QString path) : table_(table), path_(std::move(path)) {}
 
 QStringList TextCollection::Load()
@@ -200,7 +192,7 @@ std::vector<TextsBackup> TextCollection::Backups() const { return ListBackups(pa
 CollectionChange TextCollection::Restore(const QString& backupPath)
 {
     CollectionChange change;
-    const QByteArray bytes = ReadWhole(backupPath);
+    const QByteArray bytes = ReadWholeFile(backupPath);
     QString damage;
     try {
         TMemoryTable check;

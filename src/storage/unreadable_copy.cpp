@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "storage/unreadable_copy.h"
+#include "storage/whole_file.h"
 
 #include <QByteArray>
 #include <QDateTime>
@@ -9,28 +10,20 @@
 
 namespace versewell {
 
-namespace {
-QByteArray ReadWhole(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-} // namespace
-
 QString KeepUnreadableCopy(const QString& path)
 {
     const QFileInfo info(path);
     const QDir folder = info.absoluteDir();
     const QString prefix = info.completeBaseName() + QStringLiteral("-unreadable-");
     const QString suffix = info.suffix().isEmpty() ? QString() : QStringLiteral(".") + info.suffix();
-    const QByteArray bytes = ReadWhole(path);
+    const QByteArray bytes = ReadWholeFile(path);
     if (bytes.isEmpty() && info.size() > 0)
         return QString();  // it cannot even be read for a copy
     // The same damaged file at the next start needs no second copy.
     const QStringList earlier = folder.entryList({prefix + QStringLiteral("*") + suffix}, QDir::Files, QDir::Name);
     for (const QString& name : earlier) {
         const QString copy = folder.filePath(name);
-        if (QFileInfo(copy).size() == bytes.size() && ReadWhole(copy) == bytes)
+        if (QFileInfo(copy).size() == bytes.size() && ReadWholeFile(copy) == bytes)
             return copy;
     }
     const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "storage/whole_file.h"
 
+#include <QFile>
 #include <QSaveFile>
 
 namespace versewell {
@@ -22,6 +23,12 @@ std::optional<QString> WriteWholeFile(const QString& path, const QByteArray& byt
     if (!file.commit())
         return file.errorString();
     return std::nullopt;
+}
+
+QByteArray ReadWholeFile(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 } // namespace versewell

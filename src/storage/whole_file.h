@@ -14,4 +14,7 @@ namespace versewell {
 //   a full disk -> "No space left on device"; texts.dat keeps its old bytes
 std::optional<QString> WriteWholeFile(const QString& path, const QByteArray& bytes);
 
+// The whole file at `path`; empty when it is missing or cannot be read.
+QByteArray ReadWholeFile(const QString& path);
+
 } // namespace versewell
