@@ -10,7 +10,6 @@
 // BM_DrillKey/N: one key of "Type the first letters" in the shown window,
 // from the key event to the reached word painted; goal: BM_DrillKey/1000000
 // within 2 times BM_DrillKey/1000.
-#include "app/application.h"
 #include "app/mode_bar.h"
 #include "app/tform1.h"
 #include "app/tform2.h"
@@ -161,13 +160,3 @@ BENCHMARK(BM_AlignNothingInCommon)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DrillKey)->Arg(1000)->Arg(1000000)->Unit(benchmark::kMicrosecond);
 
 } // namespace
-
-int main(int argc, char** argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    versewell::VersewellApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

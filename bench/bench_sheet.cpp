@@ -4,7 +4,6 @@
 // the file's bytes) against Qt's own QTextDocument given the same plain text
 // and font and printed to a QPdfWriter. Goal: BM_PracticeSheet within 1 times
 // BM_TextDocumentPrint, both in this one run.
-#include "app/application.h"
 #include "app/mode_bar.h"
 #include "app/sheet_export.h"
 #include "app/tform1.h"
@@ -13,6 +12,7 @@
 #include "export/sheet_file.h"
 #include "widgets/track_bar.h"
 
+#include <QApplication>
 #include <QBuffer>
 #include <QPdfWriter>
 #include <QTemporaryDir>
@@ -96,13 +96,3 @@ BENCHMARK(BM_PracticeSheet)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TextDocumentPrint)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-int main(int argc, char** argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    versewell::VersewellApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -12,7 +12,6 @@
 // change at that size are BM_ApplyDisplayMode/m/1113000 and
 // BM_Rewrap/1113000 against BM_PlainTextEditSetText/1113000 and
 // BM_PlainTextEditRelayout/1113000.
-#include "app/application.h"
 #include "app/mode_bar.h"
 #include "app/tform1.h"
 #include "app/tform2.h"
@@ -23,6 +22,7 @@
 #include "widgets/rich_memo.h"
 #include "widgets/track_bar.h"
 
+#include <QApplication>
 #include <QAbstractTextDocumentLayout>
 #include <QClipboard>
 #include <QPlainTextEdit>
@@ -224,13 +224,3 @@ BENCHMARK(BM_PasteAndAccept)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PlainTextEditPaste)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-int main(int argc, char** argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    versewell::VersewellApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
