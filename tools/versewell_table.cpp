@@ -39,10 +39,9 @@
 
 #ifdef VERSEWELL_TABLE_PROGRESS
 #include "practice/drill_record.h"
-#include "practice/progress_folder.h"
+#include "practice/practice_clock.h"
+#include "practice/review_book.h"
 #include "practice/review_csv.h"
-#include "practice/review_schedule.h"
-#include "practice/text_continuation.h"
 #endif
 #include "storage/daily_backup.h"
 #include "storage/field_value.h"
@@ -191,19 +190,9 @@ int Export(const QString& textsPath, const QString& folder)
 }
 
 #ifdef VERSEWELL_TABLE_PROGRESS
-// Today's local date: VERSEWELL_TODAY when set (for tests), else the clock's.
-// A null date when VERSEWELL_TODAY is not a YYYY-MM-DD date.
-QDate Today()
-{
-    const QByteArray given = qgetenv("VERSEWELL_TODAY");
-    if (given.isEmpty())
-        return QDate::currentDate();
-    return QDate::fromString(QString::fromLatin1(given), Qt::ISODate);
-}
-
 int Progress(const QString& folder)
 {
-    const QDate today = Today();
+    const QDate today = PracticeToday();
     if (!today.isValid()) {
         std::fprintf(stderr, "VERSEWELL_TODAY is not a date (YYYY-MM-DD).\n");
         return 2;
@@ -211,21 +200,19 @@ int Progress(const QString& folder)
     TMemoryTable table;
     if (!OpenCollection(table, QDir(folder).filePath(QStringLiteral("texts.dat")), false))
         return 1;
-    ProgressFolder progress = LoadProgressFolder(folder);
-    for (const QString& problem : progress.Problems)
+    ReviewBook book;
+    book.Load(folder);
+    for (const QString& problem : book.Problems())
         PrintLine(stderr, problem);
-    const auto states = ScheduleAll(FollowEdits(std::move(progress.Records)), QTimeZone::systemTimeZone(),
-                                    kDefaultDesiredRetention);
     std::string out = std::string(kProgressCsvHeader) + "\n";
     for (int r = 1; r <= table.RecordTotal(); ++r) {
         table.SetCurrentRecordNumber(r);
         const QString title = DecodeUtf8(table.StringValue("title"));
-        const auto found = states.find(TextHash(DecodeUtf8(table.StringValue("text")).toStdU16String()));
-        const ReviewState state = found != states.end() ? found->second : ReviewState();
+        const ReviewState state = book.StateOf(TextHash(DecodeUtf8(table.StringValue("text")).toStdU16String()));
         out += ProgressCsvRow(title.toStdString(), state, today) + "\n";
     }
     std::fwrite(out.data(), 1, out.size(), stdout);
-    return progress.Problems.isEmpty() && std::fflush(stdout) == 0 ? 0 : 1;
+    return book.Problems().isEmpty() && std::fflush(stdout) == 0 ? 0 : 1;
 }
 #endif
 

@@ -1,0 +1,63 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "practice/record_merge.h"
+#include "practice/review_schedule.h"
+
+#include <QString>
+#include <QStringList>
+#include <QTimeZone>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+namespace versewell {
+
+// Every drill record of the data folder, read once, and the review state of
+// each text from them. The program keeps one and tells it of every record it
+// appends, so the files are not read again while it runs.
+class ReviewBook {
+public:
+    ReviewBook();
+
+    // Reads every progress file of folder (see LoadProgressFolder), follows
+    // the edits and schedules every text. Replaces what was read before.
+    void Load(const QString& folder);
+    bool Loaded() const { return loaded_; }
+
+    // A record this program has just appended: a drill or an edit row. A
+    // drill newer than every record costs the schedule of its text only.
+    void Add(const ProgressRecord& record);
+
+    // Reschedules every text when the retention changes (clamped to the
+    // option's range).
+    void SetDesiredRetention(double retention);
+    double DesiredRetention() const { return retention_; }
+
+    // The drills (edit rows left out), oldest first, each with the body its
+    // text has now in TextHash.
+    const std::vector<TimedRecord>& Drills() const { return drills_; }
+    // Those of one text, by its body's TextHash.
+    std::vector<TimedRecord> DrillsOf(const std::string& textHash) const;
+    // A text without drills is new: a default ReviewState.
+    ReviewState StateOf(const std::string& textHash) const;
+    const std::unordered_map<std::string, ReviewState>& States() const { return states_; }
+
+    // One line per progress file that could not be read whole (skipped).
+    const QStringList& Problems() const { return problems_; }
+
+    const QTimeZone& Zone() const { return zone_; }
+
+private:
+    void FollowAndSchedule();
+
+    bool loaded_ = false;
+    double retention_ = kDefaultDesiredRetention;
+    QTimeZone zone_;
+    std::vector<TimedRecord> rows_;    // every row read or added, oldest first
+    std::vector<TimedRecord> drills_;  // FollowEdits(rows_)
+    std::unordered_map<std::string, ReviewState> states_;
+    QStringList problems_;
+};
+
+} // namespace versewell

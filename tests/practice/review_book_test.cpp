@@ -1,0 +1,86 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "practice/practice_clock.h"
+#include "practice/progress_file.h"
+#include "practice/review_book.h"
+#include "practice/text_continuation.h"
+#include "practice/record_time.h"
+
+#include "drill_records.h"
+
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace versewell {
+namespace {
+
+using test::DrillRecord;
+
+void ExpectSameStates(const ReviewBook& a, const ReviewBook& b)
+{
+    ASSERT_EQ(a.States().size(), b.States().size());
+    for (const auto& [hash, state] : a.States()) {
+        const ReviewState other = b.StateOf(hash);
+        EXPECT_EQ(state.Drills, other.Drills) << hash;
+        EXPECT_EQ(state.CountedDrills, other.CountedDrills) << hash;
+        EXPECT_EQ(state.LastDrill, other.LastDrill) << hash;
+        EXPECT_EQ(state.NextReview, other.NextReview) << hash;
+        EXPECT_DOUBLE_EQ(state.Memory.Stability, other.Memory.Stability) << hash;
+    }
+    ASSERT_EQ(a.Drills().size(), b.Drills().size());
+    for (size_t i = 0; i < a.Drills().size(); ++i)
+        EXPECT_EQ(a.Drills()[i].TextHash, b.Drills()[i].TextHash) << i;
+}
+
+// What the book learns record by record is what a fresh read of the files
+// finds: drills in order, one out of order (another machine's, synced
+// late) and an edit that moves a text's history to its new body.
+TEST(ReviewBookTest, AddingRecordsGivesWhatReadingTheFilesGives)
+{
+    QTemporaryDir dir;
+    const std::vector<ProgressRecord> rows = {
+        DrillRecord("a", "2026-12-01T08:00:00Z"),
+        DrillRecord("b", "2026-12-01T09:00:00Z", 5, 5, 0, "1,2"),
+        DrillRecord("a", "2026-12-03T08:00:00Z", 9, 1),
+        DrillRecord("b", "2026-12-02T08:00:00Z"),  // late
+        ContinuationRecord("Ode", "a", "c", *UtcSecondsOf("2026-12-04T08:00:00Z")),
+        DrillRecord("c", "2026-12-06T08:00:00Z"),
+        DrillRecord("b", "2026-12-09T08:00:00Z", 10, 0, 2),
+    };
+    ReviewBook added;
+    added.Load(dir.path());
+    ProgressFile file(dir.filePath(QStringLiteral("progress-3fa0.dat")));
+    for (const ProgressRecord& row : rows) {
+        ASSERT_TRUE(file.Append(row).Written());
+        added.Add(row);
+        ReviewBook read;
+        read.Load(dir.path());
+        ExpectSameStates(added, read);
+    }
+    EXPECT_EQ(added.StateOf("c").Drills, 3);  // two on a, one on c
+    EXPECT_EQ(added.StateOf("a").Drills, 0);
+    EXPECT_EQ(added.DrillsOf("b").size(), 3u);
+
+    ReviewBook stricter;
+    stricter.Load(dir.path());
+    stricter.SetDesiredRetention(0.97);
+    EXPECT_LT(stricter.StateOf("b").NextReview, added.StateOf("b").NextReview);
+}
+
+TEST(PracticeClockTest, TheVariableSetsTheDateAndKeepsTheTimeOfDay)
+{
+    const QDate realToday(2026, 12, 15);
+    EXPECT_EQ(TodayFrom("", realToday), realToday);
+    EXPECT_EQ(TodayFrom("2027-01-02", realToday), QDate(2027, 1, 2));
+    EXPECT_FALSE(TodayFrom("tomorrow", realToday).isValid());
+
+    const QDateTime realNow = QDateTime(realToday, QTime(21, 39, 36));
+    const QDateTime moved = NowFrom("2027-01-02", realNow);
+    EXPECT_EQ(moved.timeSpec(), Qt::UTC);
+    EXPECT_EQ(moved.toLocalTime().date(), QDate(2027, 1, 2));
+    EXPECT_EQ(moved.toLocalTime().time(), QTime(21, 39, 36));
+    EXPECT_EQ(NowFrom("", realNow), realNow.toUTC());
+    EXPECT_EQ(NowFrom("not a date", realNow), realNow.toUTC());
+}
+
+} // namespace
+} // namespace versewell
