@@ -19,6 +19,7 @@
 #include "interaction/reveal_box.h"
 #include "practice/drill_session.h"
 #include "practice/progress_file.h"
+#include "practice/review_book.h"
 #include "widgets/flat_scroll_bar.h"
 #include "widgets/pictures.h"
 #include "widgets/rich_memo.h"

@@ -44,6 +44,7 @@ class ViewCaretGuard;
 class ViewAreaPanel;
 class DrillSession;
 class ProgressFile;
+class ReviewBook;
 struct ProgressRecord;
 
 // The main window: a borderless rounded frame around the view area, the
@@ -132,6 +133,9 @@ public:
     QMenu* RecallMenu() const { return recallMenu_; }
     // The last message about progress.dat the message box was asked to show.
     QString ProgressMessage() const { return progressMessage_; }
+    // Every drill record of the data folder and the review state of each
+    // text; the progress files are read at the first call.
+    ReviewBook& Reviews();
 
     // --- frame ---
     void SetWindowCorners(int diameter);
@@ -268,6 +272,7 @@ private:
     bool PracticeShown() const;
     std::unique_ptr<DrillSession> drillSession_;
     std::unique_ptr<ProgressFile> progress_;
+    std::unique_ptr<ReviewBook> reviews_;
     QMenu* recallMenu_ = nullptr;
     QString progressMessage_;
     QDateTime writeOutStarted_;

@@ -14,7 +14,10 @@
 #include "interaction/reveal_hit.h"
 #include "practice/drill_result_panel.h"
 #include "practice/drill_session.h"
+#include "practice/practice_clock.h"
 #include "practice/progress_file.h"
+#include "practice/review_book.h"
+#include "storage/data_folder.h"
 #include "practice/write_out_panel.h"
 #include "widgets/flat_button.h"
 #include "widgets/rich_memo.h"
@@ -65,7 +68,7 @@ void TForm1::ConnectPracticePanels()
     connect(writeOut, &WriteOutPanel::AttemptChecked, this, [this](const WriteOutCheck& check) {
         ProgressRecord record = RecordOf({LoadedTitle(*widePanel1_), state_.CurrentText, state_.CurrentMode, state_.Amount,
                                           writeOutStarted_},
-                                         kDrillWriteOut, QDateTime::currentDateTimeUtc());
+                                         kDrillWriteOut, PracticeNow());
         record.Words = check.Words();
         record.Recalled = check.Right;
         record.Wrong = check.Missed();
@@ -111,7 +114,7 @@ void TForm1::StartFirstLetterDrill()
     ClosePracticePanel();
     HideRevealBox();
     if (!drillSession_->Start({LoadedTitle(*widePanel1_), state_.CurrentText, state_.CurrentMode, state_.Amount,
-                               QDateTime::currentDateTimeUtc()}))
+                               PracticeNow()}))
         return;
     richMemo1_->setFocus();
     ShowDrillCaption();
@@ -123,7 +126,7 @@ void TForm1::OpenWriteOut()
         return;
     ClosePracticePanel();
     PlacePracticePanels();
-    writeOutStarted_ = QDateTime::currentDateTimeUtc();
+    writeOutStarted_ = PracticeNow();
     form2_->WriteOut()->Open(state_.TextLines, richMemo1_->ViewFont());
 }
 
@@ -131,7 +134,7 @@ void TForm1::EndDrill()
 {
     if (!drillSession_->Running())
         return;
-    const QDateTime ended = QDateTime::currentDateTimeUtc();
+    const QDateTime ended = PracticeNow();
     const ProgressRecord record = drillSession_->End(ended);
     ShowDrillCaption();
     if (form2_) {
@@ -178,7 +181,7 @@ void TForm1::DrillRecomposed()
     }
     // Another text came into the view: the drill ends where it stood.
     const bool running = drillSession_->Running();
-    const ProgressRecord record = drillSession_->End(QDateTime::currentDateTimeUtc());
+    const ProgressRecord record = drillSession_->End(PracticeNow());
     drillSession_->Clear();
     ClosePracticePanel();
     if (running)
@@ -201,11 +204,22 @@ void TForm1::ShowDrillCaption()
         widePanel1_->SetCount(drillSession_->Caption());
 }
 
+ReviewBook& TForm1::Reviews()
+{
+    if (!reviews_) {
+        reviews_ = std::make_unique<ReviewBook>();
+        reviews_->Load(DataFolder());
+    }
+    return *reviews_;
+}
+
 void TForm1::AppendProgress(const ProgressRecord& record)
 {
     if (!progress_)
         progress_ = std::make_unique<ProgressFile>(ProgressPath());
     const ProgressAppend append = progress_->Append(record);
+    if (append.Written() && reviews_)
+        reviews_->Add(record);
     QStringList messages;
     if (!append.Problem.isEmpty())
         messages.append(append.Problem);
