@@ -26,6 +26,13 @@ struct ProgressRecord {
   int Seconds = 0;     // time taken
   std::string Lines;   // the gutter's line numbers with a wrong or missed
                        // word, ascending, comma-separated: "3,17"
+  std::string PromptedLines;  // the same for the lines with a prompted word
+  // The words wrong or missed, and those prompted, each as line.word: the
+  // gutter's line number and the word's place among the scored words of
+  // that line, from 1; in text order, comma-separated: "3.2,17.1". Empty in
+  // the records of earlier versions, which kept only Lines.
+  std::string WrongWords;
+  std::string PromptedWords;
 };
 
 } // namespace versewell
