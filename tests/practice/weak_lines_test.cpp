@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "practice/weak_lines.h"
+#include "practice/word_places.h"
 #include "practice/text_continuation.h"
 #include "practice/record_time.h"
 
@@ -57,6 +58,22 @@ TEST(WeakLinesOf, TakesTheDrillsOnTheTextsBodyNow) {
   EXPECT_EQ(WeakLinesOf(drills, "b"), (std::vector<WeakLine>{{5, 1}, {6, 2}}));
   EXPECT_EQ(WeakLinesOf(drills, "other"), (std::vector<WeakLine>{{9, 1}}));
   EXPECT_TRUE(WeakLinesOf(drills, "a").empty());
+}
+
+} // namespace
+} // namespace versewell
+
+namespace versewell {
+namespace {
+
+TEST(WordPlacesTest, RoundTripAndDamagedItemsSkipped)
+{
+    const std::vector<WordPlace> places = {{3, 2}, {17, 1}, {3, 12}};
+    EXPECT_EQ(FormatWordPlaces(places), "3.2,17.1,3.12");
+    EXPECT_EQ(ParseWordPlaces("3.2,17.1,3.12"), places);
+    EXPECT_EQ(FormatWordPlaces({}), "");
+    EXPECT_TRUE(ParseWordPlaces("").empty());
+    EXPECT_EQ(ParseWordPlaces(" 3.2 ,x,4,0.1,5.-1,2.3.4,, 6.1"), (std::vector<WordPlace>{{3, 2}, {6, 1}}));
 }
 
 } // namespace

@@ -1,0 +1,60 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "practice/word_places.h"
+
+#include <charconv>
+#include <string_view>
+
+namespace versewell {
+
+namespace {
+
+std::string_view Trimmed(std::string_view s)
+{
+    while (!s.empty() && s.front() == ' ')
+        s.remove_prefix(1);
+    while (!s.empty() && s.back() == ' ')
+        s.remove_suffix(1);
+    return s;
+}
+
+// A positive whole number filling s, else 0.
+int PositiveNumber(std::string_view s)
+{
+    int value = 0;
+    const auto [end, error] = std::from_chars(s.data(), s.data() + s.size(), value);
+    return error == std::errc() && end == s.data() + s.size() && value > 0 ? value : 0;
+}
+
+} // namespace
+
+std::string FormatWordPlaces(const std::vector<WordPlace>& places)
+{
+    std::string text;
+    for (const WordPlace& place : places) {
+        if (!text.empty())
+            text += ',';
+        text += std::to_string(place.Line) + '.' + std::to_string(place.Word);
+    }
+    return text;
+}
+
+std::vector<WordPlace> ParseWordPlaces(const std::string& text)
+{
+    std::vector<WordPlace> places;
+    std::string_view rest = text;
+    while (!rest.empty()) {
+        const size_t comma = rest.find(',');
+        const std::string_view item = Trimmed(rest.substr(0, comma));
+        rest = comma == std::string_view::npos ? std::string_view() : rest.substr(comma + 1);
+        const size_t dot = item.find('.');
+        if (dot == std::string_view::npos)
+            continue;
+        const int line = PositiveNumber(item.substr(0, dot));
+        const int word = PositiveNumber(item.substr(dot + 1));
+        if (line > 0 && word > 0)
+            places.push_back({line, word});
+    }
+    return places;
+}
+
+} // namespace versewell
