@@ -131,11 +131,14 @@ public:
     void ClosePracticePanel();         // Esc over the write-out or result panel
     DrillSession& Drill() const { return *drillSession_; }
     QMenu* RecallMenu() const { return recallMenu_; }
-    // The last message about progress.dat the message box was asked to show.
+    // The last message about the progress file the message box was asked to show.
     QString ProgressMessage() const { return progressMessage_; }
     // Every drill record of the data folder and the review state of each
     // text; the progress files are read at the first call.
     ReviewBook& Reviews();
+    // A text's body was changed in the editor: its drills follow it to the
+    // new body (a row in this machine's progress file).
+    void RecordTextEdit(const std::u16string& title, const std::u16string& oldBody, const std::u16string& newBody);
 
     // --- frame ---
     void SetWindowCorners(int diameter);

@@ -32,6 +32,11 @@ public:
     void RefreshCollectionList() override { form1_.RefreshCollectionList(); }
     void LoadSelectedText() override { form1_.LoadSelectedText(); }
     void EditCurrentText() override { form1_.Image8Click(); }
+    void TextBodyChanged(const std::u16string& title, const std::u16string& oldBody,
+                         const std::u16string& newBody) override
+    {
+        form1_.RecordTextEdit(title, oldBody, newBody);
+    }
 
 private:
     TForm1& form1_;

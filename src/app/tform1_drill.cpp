@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The recall drills: "Type the first letters" on the view, "Write it out"
-// over it, and their records in progress.dat.
+// over it, and their records in this machine's progress file.
 #include "app/frame_image.h"
 #include "app/tform1.h"
 #include "app/tform2.h"
@@ -9,6 +9,7 @@
 #include "collection/collection_panel.h"
 #include "collection/editor_panel.h"
 #include "engine/mask_counts.h"
+#include "engine/utf.h"
 #include "interaction/key_codes.h"
 #include "interaction/reveal_box.h"
 #include "interaction/reveal_hit.h"
@@ -17,6 +18,7 @@
 #include "practice/practice_clock.h"
 #include "practice/progress_file.h"
 #include "practice/review_book.h"
+#include "practice/text_continuation.h"
 #include "storage/data_folder.h"
 #include "practice/write_out_panel.h"
 #include "widgets/flat_button.h"
@@ -73,6 +75,7 @@ void TForm1::ConnectPracticePanels()
         record.Recalled = check.Right;
         record.Wrong = check.Missed();
         record.Lines = check.Lines;
+        record.WrongWords = FormatWordPlaces(check.MissedWords);
         AppendProgress(record);
     });
     connect(writeOut, &WriteOutPanel::Closed, this, [this] { richMemo1_->setFocus(); });
@@ -213,10 +216,20 @@ ReviewBook& TForm1::Reviews()
     return *reviews_;
 }
 
+void TForm1::RecordTextEdit(const std::u16string& title, const std::u16string& oldBody,
+                            const std::u16string& newBody)
+{
+    // Hashed as a drill hashes the text it shows.
+    const std::string oldHash = TextHash(WithoutStyleMarks(oldBody));
+    const std::string newHash = TextHash(WithoutStyleMarks(newBody));
+    if (oldHash != newHash)
+        AppendProgress(ContinuationRecord(WideToUtf8(title), oldHash, newHash, PracticeNow().toSecsSinceEpoch()));
+}
+
 void TForm1::AppendProgress(const ProgressRecord& record)
 {
     if (!progress_)
-        progress_ = std::make_unique<ProgressFile>(ProgressPath());
+        progress_ = std::make_unique<ProgressFile>(MachineProgressPath());
     const ProgressAppend append = progress_->Append(record);
     if (append.Written() && reviews_)
         reviews_->Add(record);
@@ -224,8 +237,11 @@ void TForm1::AppendProgress(const ProgressRecord& record)
     if (!append.Problem.isEmpty())
         messages.append(append.Problem);
     if (!append.Written())
-        messages.append(QStringLiteral("The drill could not be recorded in \"%1\" (%2). The drills recorded "
-                                       "before are kept.")
+        messages.append((IsContinuation(record)
+                             ? QStringLiteral("The change of the text could not be recorded in \"%1\" (%2). Its "
+                                              "drills before the change no longer count for it.")
+                             : QStringLiteral("The drill could not be recorded in \"%1\" (%2). The drills recorded "
+                                              "before are kept."))
                             .arg(QDir::toNativeSeparators(progress_->Path()), append.WriteError));
     if (messages.isEmpty())
         return;

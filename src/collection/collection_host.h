@@ -2,6 +2,8 @@
 #pragma once
 #include <QString>
 
+#include <string>
+
 class QWidget;
 
 namespace versewell {
@@ -24,6 +26,16 @@ public:
     virtual void LoadSelectedText() = 0;
     // As the tool image "Edit the current text".
     virtual void EditCurrentText() = 0;
+    // The editor stored a changed body into an entry of the collection (the
+    // file was written): the entry's title after the change and both bodies
+    // as stored. A change of the title alone is not told.
+    virtual void TextBodyChanged(const std::u16string& title, const std::u16string& oldBody,
+                                 const std::u16string& newBody)
+    {
+        (void)title;
+        (void)oldBody;
+        (void)newBody;
+    }
 };
 
 } // namespace versewell

@@ -167,8 +167,11 @@ void EditorPanel::Accept()
     if (IsBlankTitle(wideEdit1_->text()))
         SetTitle(QStringLiteral("Untitled"));
     const TextEntry entry{wideEdit1_->text().toStdU16String(), richMemo1_->BodyText()};
-    const CollectionChange change = editorMode_ == EditorMode::NewText ? collection_->Add(entry)
-                                                                        : collection_->Update(openedRow_, entry);
+    const bool changing = editorMode_ == EditorMode::ChangeText;
+    const std::u16string oldBody = changing ? collection_->Entry(openedRow_).Text : std::u16string();
+    const CollectionChange change = changing ? collection_->Update(openedRow_, entry) : collection_->Add(entry);
+    if (changing && change.Written() && oldBody != entry.Text)
+        host_->TextBodyChanged(entry.Title, oldBody, entry.Text);
     // The list follows the table whether or not the file was written.
     host_->RefreshCollectionList();
     collectionPanel_->SelectRow(change.SelectRow);

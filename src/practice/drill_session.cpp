@@ -114,7 +114,12 @@ ProgressRecord DrillSession::End(const QDateTime& ended)
     record.Recalled = tally.Recalled;
     record.Wrong = tally.Wrong;
     record.Prompted = tally.Prompted;
-    record.Lines = drill_->WrongLines();
+    const std::vector<WordPlace> wrong = drill_->PlacesScored(WordScore::Wrong);
+    const std::vector<WordPlace> prompted = drill_->PlacesScored(WordScore::Prompted);
+    record.Lines = LineListOf(wrong);
+    record.PromptedLines = LineListOf(prompted);
+    record.WrongWords = FormatWordPlaces(wrong);
+    record.PromptedWords = FormatWordPlaces(prompted);
     return record;
 }
 

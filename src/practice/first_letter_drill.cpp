@@ -119,19 +119,18 @@ QString FirstLetterDrill::Caption() const
         .arg(tally_.Prompted);
 }
 
-std::string FirstLetterDrill::WrongLines() const
+std::vector<WordPlace> FirstLetterDrill::PlacesScored(WordScore score) const
 {
-    std::string out;
-    int last = -1;
-    for (std::size_t i = 0; i < words_.size(); ++i) {
-        if (scores_[i] != WordScore::Wrong || words_[i].Line == last)
-            continue;
-        last = words_[i].Line;
-        if (!out.empty())
-            out.push_back(',');
-        out += std::to_string(last + 1);
-    }
-    return out;
+    std::vector<int> lines;
+    lines.reserve(words_.size());
+    for (const DrillWord& word : words_)
+        lines.push_back(word.Line);
+    const std::vector<WordPlace> places = PlacesOfWords(lines);
+    std::vector<WordPlace> scored;
+    for (std::size_t i = 0; i < places.size(); ++i)
+        if (scores_[i] == score)
+            scored.push_back(places[i]);
+    return scored;
 }
 
 } // namespace versewell

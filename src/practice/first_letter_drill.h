@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 #include "practice/drill_words.h"
+#include "practice/word_places.h"
 
 #include <QString>
 #include <QStringView>
@@ -72,9 +73,8 @@ public:
     DrillTally Tally() const { return tally_; }
     // The running count for the title strip: "57 / 240 · 2 wrong · 3 prompted".
     QString Caption() const;
-    // The gutter's numbers (from 1) of the lines with a wrong word, ascending,
-    // comma-separated: "3,17".
-    std::string WrongLines() const;
+    // The places of the words that came out as `score`, in text order.
+    std::vector<WordPlace> PlacesScored(WordScore score) const;
 
 private:
     void Reach(WordScore score);

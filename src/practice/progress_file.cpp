@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "practice/progress_file.h"
 
+#include "practice/progress_file_name.h"
 #include "storage/data_folder.h"
 #include "storage/memory_table.h"
 #include "storage/table_error.h"
@@ -32,6 +33,9 @@ ProgressRecord ReadRecord(const TMemoryTable& table)
     r.Prompted = table.IntegerValue("prompted");
     r.Seconds = table.IntegerValue("seconds");
     r.Lines = Text(table.StringValue("lines"));
+    r.PromptedLines = Text(table.StringValue("prompted lines"));
+    r.WrongWords = Text(table.StringValue("wrong words"));
+    r.PromptedWords = Text(table.StringValue("prompted words"));
     return r;
 }
 
@@ -49,6 +53,9 @@ void WriteRecord(TMemoryTable& table, const ProgressRecord& r)
     table.SetIntegerValue(table.FieldNamed("prompted"), r.Prompted);
     table.SetIntegerValue(table.FieldNamed("seconds"), r.Seconds);
     table.SetStringValue(table.FieldNamed("lines"), Bytes(r.Lines));
+    table.SetStringValue(table.FieldNamed("prompted lines"), Bytes(r.PromptedLines));
+    table.SetStringValue(table.FieldNamed("wrong words"), Bytes(r.WrongWords));
+    table.SetStringValue(table.FieldNamed("prompted words"), Bytes(r.PromptedWords));
 }
 
 // Loads the file into a table of the progress fields; the damage, or empty.
@@ -80,10 +87,13 @@ void DefineProgressFields(TMemoryTable& table)
         table.AddFieldDefinition(name, ftMemo);
     for (const char* name : {"mode", "amount", "words", "recalled", "wrong", "prompted", "seconds"})
         table.AddFieldDefinition(name, ftInteger);
-    table.AddFieldDefinition("lines", ftMemo);
+    for (const char* name : {"lines", "prompted lines", "wrong words", "prompted words"})
+        table.AddFieldDefinition(name, ftMemo);
 }
 
 QString ProgressPath() { return QDir(DataFolder()).filePath(QStringLiteral("progress.dat")); }
+
+QString MachineProgressPath() { return QDir(DataFolder()).filePath(ThisMachineProgressFileName()); }
 
 ProgressFile::ProgressFile(QString path) : path_(std::move(path)) {}
 

@@ -10,14 +10,21 @@ namespace versewell {
 
 class TMemoryTable;
 
-// progress.dat: one row per finished or ended drill, in a table file with
-// the fields of ProgressRecord in order: title, hash, when, drill (memo,
-// UTF-8), mode, amount, words, recalled, wrong, prompted, seconds (integer),
-// lines (memo).
+// A progress file: one row per finished or ended drill (or edit), in a table
+// file with the fields of ProgressRecord in order: title, hash, when, drill
+// (memo, UTF-8), mode, amount, words, recalled, wrong, prompted, seconds
+// (integer), lines, "prompted lines", "wrong words", "prompted words"
+// (memo). Files of earlier versions end at lines: they are read whole, the
+// newer fields empty, and an append writes them anew with every field.
 void DefineProgressFields(TMemoryTable& table);
 
-// DataFolder()/progress.dat
+// DataFolder()/progress.dat, the file of the first drills: read, no longer
+// written.
 QString ProgressPath();
+
+// DataFolder()/progress-<machine id>.dat, the file this machine appends to
+// (ThisMachineProgressFileName).
+QString MachineProgressPath();
 
 // What reading the file found. Problem is the damage as told to the learner
 // (empty when the file read whole or does not exist yet).

@@ -55,7 +55,7 @@ std::vector<WeakLine> WeakLinesOf(const std::vector<TimedRecord>& drillsOldestFi
   std::vector<DrillLines> drills;
   for (const TimedRecord& drill : drillsOldestFirst)
     if (IsDrill(drill.Record) && drill.TextHash == textHash && drill.Record.Hash == textHash)
-      drills.push_back({ParseLineList(drill.Record.Lines), {}});
+      drills.push_back({ParseLineList(drill.Record.Lines), ParseLineList(drill.Record.PromptedLines)});
   return WeakLines(drills, lastDrills);
 }
 

@@ -36,9 +36,8 @@ std::vector<WeakLine> WeakLines(const std::vector<DrillLines>& drillsOldestFirst
 
 // The weak lines of a text from its drills (after FollowEdits, oldest first).
 // Only drills on the body the text has now (Record.Hash == textHash) count:
-// the line numbers of an earlier body may point at other lines. A progress
-// record lists only the lines with a wrong or missed word, so prompted
-// lines do not show here yet.
+// the line numbers of an earlier body may point at other lines. Records of
+// earlier versions list only the lines with a wrong or missed word.
 std::vector<WeakLine> WeakLinesOf(const std::vector<TimedRecord>& drillsOldestFirst,
                                   const std::string& textHash,
                                   int lastDrills = kWeakLineDrills);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "practice/word_places.h"
 
+#include <algorithm>
 #include <charconv>
 #include <string_view>
 
@@ -55,6 +56,37 @@ std::vector<WordPlace> ParseWordPlaces(const std::string& text)
             places.push_back({line, word});
     }
     return places;
+}
+
+std::vector<WordPlace> PlacesOfWords(const std::vector<int>& viewLines)
+{
+    std::vector<WordPlace> places;
+    places.reserve(viewLines.size());
+    int line = -1;
+    int word = 0;
+    for (const int viewLine : viewLines) {
+        word = viewLine == line ? word + 1 : 1;
+        line = viewLine;
+        places.push_back({viewLine + 1, word});
+    }
+    return places;
+}
+
+std::string LineListOf(const std::vector<WordPlace>& places)
+{
+    std::vector<int> lines;
+    lines.reserve(places.size());
+    for (const WordPlace& place : places)
+        lines.push_back(place.Line);
+    std::sort(lines.begin(), lines.end());
+    lines.erase(std::unique(lines.begin(), lines.end()), lines.end());
+    std::string text;
+    for (const int line : lines) {
+        if (!text.empty())
+            text += ',';
+        text += std::to_string(line);
+    }
+    return text;
 }
 
 } // namespace versewell

@@ -22,4 +22,14 @@ std::string FormatWordPlaces(const std::vector<WordPlace>& places);
 // item are allowed.
 std::vector<WordPlace> ParseWordPlaces(const std::string& text);
 
+// The places of a text's scored words, given in text order by their view
+// line (0-based): each word's gutter line and its place among the words of
+// that line.
+//   {0, 0, 2, 2, 2} -> {{1,1},{1,2},{3,1},{3,2},{3,3}}
+std::vector<WordPlace> PlacesOfWords(const std::vector<int>& viewLines);
+
+// The lines of places, ascending, each once, comma-separated.
+//   {{17,1},{3,2},{3,4}} -> "3,17"
+std::string LineListOf(const std::vector<WordPlace>& places);
+
 } // namespace versewell

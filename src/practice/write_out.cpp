@@ -88,21 +88,22 @@ const WriteOutCheck& AttemptChecker::Check(const std::vector<std::string>& textL
     CutWords(check.Typed, ids_);
     AlignWords(check.Text.Ids, check.Typed.Ids, check.Steps, matches_);
     check.Right = 0;
-    missedOn_.assign(textLines.size(), 0);
+    missed_.assign(check.Text.Words.size(), 0);
     for (const AlignStep& step : check.Steps) {
         if (step.Kind == AlignKind::Right)
             ++check.Right;
         else if (step.TextWord >= 0)
-            missedOn_[static_cast<std::size_t>(check.Text.Words[static_cast<std::size_t>(step.TextWord)].Line)] = 1;
+            missed_[static_cast<std::size_t>(step.TextWord)] = 1;
     }
-    check.Lines.clear();
-    for (std::size_t l = 0; l < missedOn_.size(); ++l) {
-        if (!missedOn_[l])
-            continue;
-        if (!check.Lines.empty())
-            check.Lines.push_back(',');
-        check.Lines += std::to_string(l + 1);
-    }
+    wordLines_.clear();
+    for (const WrittenWord& word : check.Text.Words)
+        wordLines_.push_back(word.Line);
+    const std::vector<WordPlace> places = PlacesOfWords(wordLines_);
+    check.MissedWords.clear();
+    for (std::size_t w = 0; w < places.size(); ++w)
+        if (missed_[w])
+            check.MissedWords.push_back(places[w]);
+    check.Lines = LineListOf(check.MissedWords);
     return check;
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 #include "practice/word_alignment.h"
 #include "practice/word_ids.h"
+#include "practice/word_places.h"
 
 #include <QString>
 #include <QStringView>
@@ -40,6 +41,8 @@ struct WriteOutCheck {
     // The gutter's numbers (from 1) of the lines with a wrong or missed word,
     // ascending, comma-separated: "3,17".
     std::string Lines;
+    // The text words missed (wrong or left out), in text order.
+    std::vector<WordPlace> MissedWords;
     int Words() const { return static_cast<int>(Text.Words.size()); }
     int Missed() const { return Words() - Right; }
 };
@@ -58,7 +61,8 @@ private:
     WriteOutCheck check_;
     WordIds ids_;
     std::vector<std::pair<int, int>> matches_;
-    std::vector<std::uint8_t> missedOn_;
+    std::vector<int> wordLines_;
+    std::vector<std::uint8_t> missed_;
 };
 
 } // namespace versewell

@@ -51,6 +51,18 @@ constexpr const char* HelpLines[] = {
     "",
     "Type the first letters [ T ]",
     "Write it out           [ R ]",
+    "",
+    "Review schedule:",
+    "",
+    "Each drill grades how well you knew the text, and the grade sets the day of its next review:",
+    "",
+    "-      Again: less than 80% of the words recalled",
+    "-      Hard:  a word wrong or prompted",
+    "-      Good:  every word recalled",
+    "-      Easy:  every word recalled with the whole text hidden",
+    "              (amount 10 in \"Cover text\" or \"Blanks\")",
+    "",
+    "Only the first drill of a text in a day counts. A text is due for review on its review date.",
 };
 } // namespace
 
