@@ -15,7 +15,7 @@ ProgressFolder LoadProgressFolder(const QString& folder)
     const QStringList names = dir.entryList({QStringLiteral("progress*.dat")}, QDir::Files, QDir::Name);
     std::vector<std::vector<ProgressRecord>> files;
     for (const QString& name : names) {
-        if (name.startsWith(QStringLiteral("progress-unreadable-")))
+        if (name.contains(QStringLiteral("-unreadable-")))
             continue;
         ProgressRead read = ProgressFile(dir.filePath(name)).Read();
         if (!read.Problem.isEmpty()) {

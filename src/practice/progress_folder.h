@@ -11,8 +11,9 @@ namespace versewell {
 
 // Every drill record of a data folder: the plain "progress.dat" of the first
 // drills and each machine's "progress-<machine id>.dat", merged by time.
-// Copies kept aside of damaged files ("progress-unreadable-*.dat") are not
-// read: their records are in the file that replaced them.
+// Copies kept aside of damaged files ("progress-unreadable-*.dat",
+// "progress-<machine id>-unreadable-*.dat") are not read: their records are
+// in the file that replaced them.
 struct ProgressFolder {
     std::vector<TimedRecord> Records;  // oldest first, as MergeByTime gives them
     QStringList Problems;              // one line per file skipped, naming it

@@ -10,6 +10,11 @@
 #include "practice/drill_result_panel.h"
 #include "practice/drill_session.h"
 #include "practice/progress_file.h"
+#include "practice/progress_folder.h"
+#include "practice/review_book.h"
+#include "practice/text_continuation.h"
+#include "collection/editor_body.h"
+#include "collection/editor_panel.h"
 #include "practice/write_out_panel.h"
 #include "widgets/flat_button.h"
 #include "widgets/rich_memo.h"
@@ -55,7 +60,8 @@ protected:
             Key(static_cast<Qt::Key>(c.toUpper().unicode()), QString(c));
     }
     QString Count() const { return form1_->Title()->Counter()->text(); }
-    std::vector<ProgressRecord> Records() const { return ProgressFile(ProgressPath()).Read().Records; }
+    // The records of this machine's file, the one drills append to.
+    std::vector<ProgressRecord> Records() const { return ProgressFile(MachineProgressPath()).Read().Records; }
     // A point inside token `token` of view line 1 (the view's first line is
     // an empty one).
     QPoint PointOnToken(int token) const
@@ -110,6 +116,9 @@ TEST_F(DrillApp, TypesFirstLettersSkipsTokensWithoutLettersAndRecordsTheDrill)
     EXPECT_EQ(r.Wrong, 2);
     EXPECT_EQ(r.Prompted, 0);
     EXPECT_EQ(r.Lines, "2,3");  // the gutter's numbers
+    EXPECT_EQ(r.WrongWords, "2.2,3.2");  // "the" and "3rd": the dash is no word
+    EXPECT_EQ(r.PromptedLines, "");
+    EXPECT_EQ(r.PromptedWords, "");
     EXPECT_EQ(r.When.size(), 20u);  // 2026-12-15T21:39:36Z
 
     QTest::keyClick(form1_->View(), Qt::Key_Escape);  // closes the result
@@ -170,6 +179,10 @@ TEST_F(DrillApp, AWordRevealedBeforeItIsReachedIsPrompted)
     ASSERT_EQ(records.size(), 1u);
     EXPECT_EQ(records[0].Recalled, 2);
     EXPECT_EQ(records[0].Prompted, 3);
+    EXPECT_EQ(records[0].PromptedLines, "2");
+    EXPECT_EQ(records[0].PromptedWords, "2.3,2.4,2.5");
+    EXPECT_EQ(records[0].Lines, "");
+    EXPECT_EQ(records[0].WrongWords, "");
 }
 
 TEST_F(DrillApp, WordsShownByAModeChangedWithTheMouseArePrompted)
@@ -226,6 +239,8 @@ TEST_F(DrillApp, WriteItOutChecksTheAttemptAndRecordsIt)
     EXPECT_EQ(records[0].Recalled, 6);
     EXPECT_EQ(records[0].Wrong, 2);
     EXPECT_EQ(records[0].Lines, "2");
+    EXPECT_EQ(records[0].WrongWords, "2.4,2.5");  // "and many"
+    EXPECT_EQ(records[0].PromptedWords, "");
     QTest::keyClick(form1_->View(), Qt::Key_Escape);
     EXPECT_FALSE(panel->isVisible());
 }
@@ -259,15 +274,20 @@ TEST_F(DrillApp, EscKeepsAnUncheckedAttemptForTheNextWriteOut)
 TEST_F(DrillApp, ADamagedProgressFileIsKeptAsideAndAReadOnlyFolderLosesNothing)
 {
     StartCovered(u"It was");
-    QFile damaged(ProgressPath());
+    QFile damaged(MachineProgressPath());
     ASSERT_TRUE(damaged.open(QIODevice::WriteOnly));
     damaged.write("\x03\x00\x05\x00garbage", 11);
     damaged.close();
     QTest::keyClick(form1_->View(), Qt::Key_T);
     Type(u"iw"_qs);
     EXPECT_TRUE(form1_->ProgressMessage().contains(u"could not be read completely"_qs));
-    EXPECT_EQ(QDir(DataDir()).entryList({u"progress-unreadable-*.dat"_qs}).size(), 1);
+    EXPECT_EQ(QDir(DataDir()).entryList({u"progress-*-unreadable-*.dat"_qs}).size(), 1);
     ASSERT_EQ(Records().size(), 1u);
+    // The copy kept aside is no progress file of its own: the folder reads
+    // without a problem, the drill once.
+    const ProgressFolder folder = LoadProgressFolder(DataDir());
+    EXPECT_TRUE(folder.Problems.isEmpty()) << folder.Problems.join(u'\n').toStdString();
+    EXPECT_EQ(folder.Records.size(), 1u);
 
     QFile::setPermissions(DataDir(), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
     QTest::keyClick(form2_->DrillResult()->AgainButton(), Qt::Key_Space);
@@ -278,6 +298,87 @@ TEST_F(DrillApp, ADamagedProgressFileIsKeptAsideAndAReadOnlyFolderLosesNothing)
         GTEST_SKIP() << "the folder stays writable (running as root)";
     EXPECT_TRUE(form1_->ProgressMessage().contains(u"could not be recorded"_qs));
     EXPECT_EQ(Records().size(), 1u);
+}
+
+TEST_F(DrillApp, ADrillAppendsToThisMachinesFileAndCountsWithTheOtherFiles)
+{
+    // The plain file of the first drills and another machine's file, both
+    // with a drill on the same text.
+    const std::u16string text = u"It was many";
+    QDir().mkpath(DataDir());
+    ProgressRecord earlier = RecordOf({u"Ode", text, 1, 1, QDateTime()}, kDrillFirstLetters,
+                                      QDateTime(QDate(2026, 12, 1), QTime(8, 0), QTimeZone::UTC));
+    earlier.Words = 3;
+    ASSERT_TRUE(ProgressFile(ProgressPath()).Append(earlier).Written());
+    earlier.When = "2026-12-02T08:00:00Z";
+    const QString other = QDir(DataDir()).filePath(u"progress-0a0b.dat"_qs);
+    ASSERT_TRUE(ProgressFile(other).Append(earlier).Written());
+    QFile plain(ProgressPath());
+    ASSERT_TRUE(plain.open(QIODevice::ReadOnly));
+    const QByteArray plainBytes = plain.readAll();
+    plain.close();
+
+    StartCovered(text);
+    ASSERT_EQ(form1_->Reviews().DrillsOf(TextHash(text)).size(), 2u);
+    QTest::keyClick(form1_->View(), Qt::Key_T);
+    Type(u"iwm"_qs);
+
+    ASSERT_EQ(Records().size(), 1u);
+    EXPECT_NE(MachineProgressPath(), ProgressPath());
+    ASSERT_TRUE(plain.open(QIODevice::ReadOnly));
+    EXPECT_EQ(plain.readAll(), plainBytes);  // read, never written
+    EXPECT_EQ(ProgressFile(other).Read().Records.size(), 1u);
+    // The window's book was told of the drill; the folder read anew agrees.
+    EXPECT_EQ(form1_->Reviews().DrillsOf(TextHash(text)).size(), 3u);
+    ReviewBook fresh;
+    fresh.Load(DataDir());
+    const std::vector<TimedRecord> drills = fresh.DrillsOf(TextHash(text));
+    ASSERT_EQ(drills.size(), 3u);
+    EXPECT_EQ(drills[0].Record.When, "2026-12-01T08:00:00Z");
+    EXPECT_EQ(drills[1].Record.When, "2026-12-02T08:00:00Z");
+    EXPECT_EQ(drills[2].Record.When, Records()[0].When);
+    EXPECT_EQ(fresh.StateOf(TextHash(text)).Drills, form1_->Reviews().StateOf(TextHash(text)).Drills);
+}
+
+TEST_F(DrillApp, AnEditInTheEditorTakesTheTextsDrillsAlong)
+{
+    const std::u16string before = u"It was many";
+    const std::u16string after = u"It was many and many";
+    WriteCollection({{u"Ode", before}});
+    StartCovered(before);
+    QTest::keyClick(form1_->View(), Qt::Key_T);
+    Type(u"iwm"_qs);
+    ASSERT_EQ(Records().size(), 1u);
+
+    // The body changed and accepted: a row ties the new body to the old.
+    form1_->Image8Click();
+    EditorPanel* editor = form2_->Editor();
+    ASSERT_TRUE(editor->isVisible());
+    ASSERT_EQ(editor->Body()->BodyText(), before);
+    editor->Body()->moveCursor(QTextCursor::End);
+    QTest::keyClicks(editor->Body(), u" and many"_qs);
+    QTest::mouseClick(editor->AcceptButton(), Qt::LeftButton);
+    ASSERT_FALSE(editor->isVisible());
+    std::vector<ProgressRecord> records = Records();
+    ASSERT_EQ(records.size(), 2u);
+    EXPECT_TRUE(IsContinuation(records[1]));
+    EXPECT_EQ(records[1].Title, "Ode");
+    EXPECT_EQ(records[1].Lines, TextHash(before));
+    EXPECT_EQ(records[1].Hash, TextHash(after));
+    EXPECT_GE(records[1].When, records[0].When);
+    const std::vector<TimedRecord> drills = form1_->Reviews().DrillsOf(TextHash(after));
+    ASSERT_EQ(drills.size(), 1u);
+    EXPECT_EQ(drills[0].Record.Hash, TextHash(before));
+    EXPECT_TRUE(form1_->Reviews().DrillsOf(TextHash(before)).empty());
+
+    // A new title alone, and an edit given up, write nothing.
+    form1_->Image8Click();
+    editor->TitleBox()->setText(u"Ode to Lee"_qs);
+    QTest::mouseClick(editor->AcceptButton(), Qt::LeftButton);
+    form1_->Image8Click();
+    QTest::keyClicks(editor->Body(), u"x"_qs);
+    QTest::mouseClick(editor->CancelButton(), Qt::LeftButton);
+    EXPECT_EQ(Records().size(), 2u);
 }
 
 } // namespace

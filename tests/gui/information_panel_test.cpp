@@ -69,8 +69,11 @@ TEST(HelpText, HasItsLinesAndListsEveryKey)
     EXPECT_EQ(lines[41], QStringLiteral("-      Again: less than 80% of the words recalled"));
     EXPECT_EQ(lines[44], QStringLiteral("-      Easy:  every word recalled with the whole text hidden"));
     EXPECT_EQ(lines[45], QStringLiteral("              (amount 10 in \"Cover text\" or \"Blanks\")"));
-    for (int i : {41, 42, 43, 44})
-        EXPECT_EQ(lines[i].indexOf(QLatin1Char(':')), 12) << i;
+    // Each grade's words start in one column.
+    for (int i : {41, 42, 43, 44, 45}) {
+        EXPECT_EQ(lines[i][13], QLatin1Char(' ')) << i;
+        EXPECT_NE(lines[i][14], QLatin1Char(' ')) << i;
+    }
     // The shortcut columns line up in the fixed-width font.
     for (int i : {14, 15, 16, 17, 19, 21, 22, 24, 25, 26, 27, 28, 29, 30, 31, 32, 34, 35})
         EXPECT_EQ(lines[i].indexOf(QLatin1Char('[')), 23) << i;

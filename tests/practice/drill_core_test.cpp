@@ -210,7 +210,8 @@ TEST(WriteOut, ALongTextWithAFewChangesAlignsAroundThem)
 
 ProgressRecord Sample(const char* title, int words)
 {
-    return {title, "ab12", "2026-12-15T21:39:36Z", kDrillFirstLetters, 5, 10, words, words - 3, 2, 1, 312, "3,17"};
+    return {title, "ab12", "2026-12-15T21:39:36Z", kDrillFirstLetters, 5, 10, words, words - 3, 2, 1, 312, "3,17",
+            "17", "3.2,17.4", "17.1"};
 }
 
 void ExpectSame(const ProgressRecord& a, const ProgressRecord& b)
@@ -227,6 +228,19 @@ void ExpectSame(const ProgressRecord& a, const ProgressRecord& b)
     EXPECT_EQ(a.Prompted, b.Prompted);
     EXPECT_EQ(a.Seconds, b.Seconds);
     EXPECT_EQ(a.Lines, b.Lines);
+    EXPECT_EQ(a.PromptedLines, b.PromptedLines);
+    EXPECT_EQ(a.WrongWords, b.WrongWords);
+    EXPECT_EQ(a.PromptedWords, b.PromptedWords);
+}
+
+std::vector<std::string> FieldNames(const QString& path)
+{
+    TMemoryTable table;
+    LoadTableFile(table, path);
+    std::vector<std::string> names;
+    for (const TFieldDef& def : table.FieldDefs())
+        names.push_back(def.Name.toStdString());
+    return names;
 }
 
 TEST(ProgressFile, AppendsRecordsWithTheirFieldsInOrder)
@@ -242,13 +256,56 @@ TEST(ProgressFile, AppendsRecordsWithTheirFieldsInOrder)
     ExpectSame(read.Records[0], Sample("Ode", 240));
     ExpectSame(read.Records[1], Sample("Annabel Lee", 57));
 
-    TMemoryTable table;
-    LoadTableFile(table, path);
-    std::vector<std::string> names;
-    for (const TFieldDef& def : table.FieldDefs())
-        names.push_back(def.Name.toStdString());
-    EXPECT_EQ(names, (std::vector<std::string>{"title", "hash", "when", "drill", "mode", "amount", "words",
-                                               "recalled", "wrong", "prompted", "seconds", "lines"}));
+    EXPECT_EQ(FieldNames(path),
+              (std::vector<std::string>{"title", "hash", "when", "drill", "mode", "amount", "words", "recalled",
+                                        "wrong", "prompted", "seconds", "lines", "prompted lines", "wrong words",
+                                        "prompted words"}));
+}
+
+TEST(ProgressFile, AFileOfTheEarlierShapeIsReadWholeAndAnAppendKeepsItsRecords)
+{
+    // Written as the first drills wrote it: the fields end at lines.
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("progress-3fa0.dat"));
+    {
+        TMemoryTable table;
+        for (const char* name : {"title", "hash", "when", "drill"})
+            table.AddFieldDefinition(name, ftMemo);
+        for (const char* name : {"mode", "amount", "words", "recalled", "wrong", "prompted", "seconds"})
+            table.AddFieldDefinition(name, ftInteger);
+        table.AddFieldDefinition("lines", ftMemo);
+        table.SetActive(true);
+        for (const char* title : {"Ode", "Lee"}) {
+            table.StartAppend();
+            table.SetStringValue(table.FieldNamed("title"), title);
+            table.SetStringValue(table.FieldNamed("when"), "2026-12-15T21:39:36Z");
+            table.SetIntegerValue(table.FieldNamed("words"), 240);
+            table.SetStringValue(table.FieldNamed("lines"), "3,17");
+            table.StoreRecord();
+        }
+        SaveTableFile(table, path);
+    }
+    ProgressFile file(path);
+    ProgressRead read = file.Read();
+    EXPECT_TRUE(read.Problem.isEmpty()) << read.Problem.toStdString();
+    ASSERT_EQ(read.Records.size(), 2u);
+    EXPECT_EQ(read.Records[1].Title, "Lee");
+    EXPECT_EQ(read.Records[1].Words, 240);
+    EXPECT_EQ(read.Records[1].Lines, "3,17");
+    EXPECT_EQ(read.Records[1].PromptedLines, "");
+    EXPECT_EQ(read.Records[1].WrongWords, "");
+
+    // The append writes the file anew with every field; nothing is lost.
+    const ProgressAppend append = file.Append(Sample("Raven", 100));
+    EXPECT_TRUE(append.Written()) << append.WriteError.toStdString();
+    EXPECT_TRUE(append.Problem.isEmpty());
+    EXPECT_EQ(FieldNames(path).size(), 15u);
+    read = file.Read();
+    ASSERT_EQ(read.Records.size(), 3u);
+    EXPECT_EQ(read.Records[0].Title, "Ode");
+    EXPECT_EQ(read.Records[1].Lines, "3,17");
+    ExpectSame(read.Records[2], Sample("Raven", 100));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList({u"progress-3fa0.dat"_qs}));
 }
 
 TEST(ProgressFile, ADamagedFileIsKeptAsideReportedOnceAndItsRecordsKept)

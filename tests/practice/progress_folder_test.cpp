@@ -57,8 +57,10 @@ TEST_F(ProgressFolderTest, ADamagedFileIsSkippedAndNamedTheOthersStillRead)
     ASSERT_TRUE(damaged.open(QIODevice::ReadWrite));
     damaged.resize(damaged.size() - 5);  // the last record cut short
     damaged.close();
-    // A copy kept aside of an earlier damage is not read again.
+    // Copies kept aside of earlier damage, of the plain file and of a
+    // machine's file, are not read again.
     ASSERT_TRUE(damaged.copy(dir_.filePath(QStringLiteral("progress-unreadable-20261201-080000.dat"))));
+    ASSERT_TRUE(damaged.copy(dir_.filePath(QStringLiteral("progress-3fa0-unreadable-20261201-080000.dat"))));
 
     const ProgressFolder folder = LoadProgressFolder(dir_.path());
     ASSERT_EQ(folder.Problems.size(), 1);

@@ -60,6 +60,23 @@ TEST(WeakLinesOf, TakesTheDrillsOnTheTextsBodyNow) {
   EXPECT_TRUE(WeakLinesOf(drills, "a").empty());
 }
 
+TEST(WeakLinesOf, CountsPromptedLinesOncePerDrillWithTheMissedOnes) {
+  auto prompted = [](ProgressRecord record, const std::string& lines) {
+    record.PromptedLines = lines;
+    return record;
+  };
+  const std::vector<ProgressRecord> file = {
+      prompted(DrillRecord("b", "2026-12-01T09:00:00Z", 9, 1, 0, "1"), "8"),  // older than the last three
+      prompted(DrillRecord("b", "2026-12-02T09:00:00Z", 8, 1, 1, "2"), "2,4"),
+      prompted(DrillRecord("b", "2026-12-03T09:00:00Z", 9, 0, 1), "4"),  // an earlier version's record
+      DrillRecord("b", "2026-12-04T09:00:00Z", 9, 1, 0, "5"),
+  };
+  std::vector<TimedRecord> drills = FollowEdits(MergeByTime({file}));
+  // Line 2 both missed and prompted in one drill counts once; line 4
+  // prompted in two drills counts twice.
+  EXPECT_EQ(WeakLinesOf(drills, "b"), (std::vector<WeakLine>{{2, 1}, {4, 2}, {5, 1}}));
+}
+
 } // namespace
 } // namespace versewell
 
@@ -74,6 +91,16 @@ TEST(WordPlacesTest, RoundTripAndDamagedItemsSkipped)
     EXPECT_EQ(FormatWordPlaces({}), "");
     EXPECT_TRUE(ParseWordPlaces("").empty());
     EXPECT_EQ(ParseWordPlaces(" 3.2 ,x,4,0.1,5.-1,2.3.4,, 6.1"), (std::vector<WordPlace>{{3, 2}, {6, 1}}));
+}
+
+TEST(WordPlacesTest, WordsCountFromOneOnEachGutterLine)
+{
+    // View lines 0-based in text order; an empty line between carries no word.
+    EXPECT_EQ(PlacesOfWords({0, 0, 2, 2, 2, 3}),
+              (std::vector<WordPlace>{{1, 1}, {1, 2}, {3, 1}, {3, 2}, {3, 3}, {4, 1}}));
+    EXPECT_TRUE(PlacesOfWords({}).empty());
+    EXPECT_EQ(LineListOf({{17, 1}, {3, 2}, {3, 4}, {9, 1}}), "3,9,17");
+    EXPECT_EQ(LineListOf({}), "");
 }
 
 } // namespace
