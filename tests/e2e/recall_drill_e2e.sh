@@ -3,7 +3,7 @@
 # A learner checks their recall of the first text of the default collection:
 # "Cover text" at amount 10, T, then the first letter of every word typed
 # with real key events, two of them wrong. The drill ends with the last
-# word and leaves its record in progress.dat.
+# word and leaves its record in this machine's progress file.
 # Usage: recall_drill_e2e.sh VERSEWELL VERSEWELL_TABLE DISPLAY [FAILURE_SHOT]
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 e2e_init "$@"
@@ -28,23 +28,27 @@ press c Right Right Right Right Right Right Right Right Right   # "Cover text", 
 press t
 xdotool type --delay 15 "$typed"
 
+machine_file() { ls "$DATA"/progress-*.dat 2>/dev/null | head -n 1; }
 for _ in $(seq "$E2E_WAIT_TICKS"); do
-  [ -s "$DATA/progress.dat" ] && break
+  [ -s "$(machine_file)" ] && break
   sleep 0.1
 done
-[ -s "$DATA/progress.dat" ] || fail "no progress.dat after the drill"
-fields=$("$E2E_TABLE" dump "$DATA/progress.dat" | jq -c '[.fields[].name]')
-[ "$fields" = '["title","hash","when","drill","mode","amount","words","recalled","wrong","prompted","seconds","lines"]' ] ||
-  fail "progress.dat has the fields $fields"
-record=$("$E2E_TABLE" dump "$DATA/progress.dat" |
+progress=$(machine_file)
+[ -s "$progress" ] || fail "no progress-<machine id>.dat after the drill"
+[ ! -e "$DATA/progress.dat" ] || fail "progress.dat was written"
+fields=$("$E2E_TABLE" dump "$progress" | jq -c '[.fields[].name]')
+[ "$fields" = '["title","hash","when","drill","mode","amount","words","recalled","wrong","prompted","seconds","lines","prompted lines","wrong words","prompted words"]' ] ||
+  fail "$progress has the fields $fields"
+record=$("$E2E_TABLE" dump "$progress" |
   jq -c '[(.fields | map(.name)), .records[0]] | transpose | map({(.[0]): .[1]}) | add')
 expected=$(jq -cn --argjson n "$count" \
   '{"title":"Annabel Lee","drill":"first letters","mode":5,"amount":10,"words":$n,"recalled":($n - 2),"wrong":2,"prompted":0}')
 jq -e -n --argjson a "$record" --argjson e "$expected" '$a | with_entries(select(.key as $k | $e | has($k))) == $e' >/dev/null ||
-  fail "progress.dat holds $record, expected $expected"
+  fail "$progress holds $record, expected $expected"
 hash=$(texts_records | jq -j '.[0][1]' | sha256sum | cut -d' ' -f1)
 jq -e -n --argjson a "$record" --arg h "$hash" '$a.hash == $h' >/dev/null || fail "the hash is not the text's: $record"
 jq -e -n --argjson a "$record" '($a.when | test("^[0-9]{4}-[0-9]{2}-[0-9]{2}T[0-9]{2}:[0-9]{2}:[0-9]{2}Z$")) and
-  ($a.lines | test("^[0-9]+(,[0-9]+)?$"))' >/dev/null || fail "when or lines malformed: $record"
+  ($a.lines | test("^[0-9]+(,[0-9]+)?$")) and ($a["wrong words"] | test("^[0-9]+\\.[0-9]+,[0-9]+\\.[0-9]+$"))' >/dev/null ||
+  fail "when, lines or wrong words malformed: $record"
 close_app
-echo "e2e: the first-letter drill of $count words with two wrong left its record in progress.dat"
+echo "e2e: the first-letter drill of $count words with two wrong left its record in $(basename "$progress")"
