@@ -23,6 +23,8 @@
 #include <QDir>
 #include <QFile>
 #include <QKeyEvent>
+#include <QLineEdit>
+#include <QTimeZone>
 #include <QAction>
 #include <QLabel>
 #include <QMenu>
@@ -307,7 +309,7 @@ TEST_F(DrillApp, ADrillAppendsToThisMachinesFileAndCountsWithTheOtherFiles)
     const std::u16string text = u"It was many";
     QDir().mkpath(DataDir());
     ProgressRecord earlier = RecordOf({u"Ode", text, 1, 1, QDateTime()}, kDrillFirstLetters,
-                                      QDateTime(QDate(2026, 12, 1), QTime(8, 0), QTimeZone::UTC));
+                                      QDateTime(QDate(2026, 12, 1), QTime(8, 0), QTimeZone::utc()));
     earlier.Words = 3;
     ASSERT_TRUE(ProgressFile(ProgressPath()).Append(earlier).Written());
     earlier.When = "2026-12-02T08:00:00Z";

@@ -84,7 +84,9 @@ TEST(FirstLetterDrill, SkipsTokensWithoutLettersAndScoresEachWordOnce)
     EXPECT_EQ(tally.Recalled, 2);
     EXPECT_EQ(tally.Wrong, 2);
     EXPECT_FALSE(tally.Memorised());
-    EXPECT_EQ(drill.WrongLines(), "1,2");
+    EXPECT_EQ(drill.PlacesScored(WordScore::Wrong), (std::vector<WordPlace>{{1, 2}, {2, 2}}));
+    EXPECT_EQ(drill.PlacesScored(WordScore::Recalled), (std::vector<WordPlace>{{1, 1}, {2, 1}}));
+    EXPECT_TRUE(drill.PlacesScored(WordScore::Prompted).empty());
 }
 
 TEST(FirstLetterDrill, AVisibleOrRevealedWordIsPromptedNotRecalled)
