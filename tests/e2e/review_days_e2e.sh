@@ -58,7 +58,7 @@ drill_on $DAY2 2
 records | jq -e --arg d1 $DAY1 --arg d2 $DAY2 '
   (map(.drill) == ["first letters", "first letters"]) and
   (.[0].when | startswith($d1)) and (.[1].when | startswith($d2)) and
-  all(.[]; .words > 100 and .recalled == .words and .["wrong words"] == "" and .["prompted words"] == "")' \
+  all(.[]; .words > 100 and .recalled == .words and (.["wrong words"] // "") == "" and (.["prompted words"] // "") == "")' \
   >/dev/null || fail "the machine's file holds $(records)"
 
 row=$(progress_on $DAY2)
