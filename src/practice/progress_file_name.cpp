@@ -3,12 +3,19 @@
 
 #include <QSysInfo>
 
+#include <algorithm>
+#include <cctype>
+
 namespace versewell {
 
 QString ProgressFileName(const QByteArray& machineId) {
   if (machineId.isEmpty())
     return QStringLiteral("progress.dat");
-  return QStringLiteral("progress-%1.dat").arg(QString::fromLatin1(machineId.toHex()));
+  // Linux gives the text of /etc/machine-id, already hex: kept as it is.
+  const bool hexText = std::all_of(machineId.begin(), machineId.end(),
+                                   [](char c) { return std::isxdigit(static_cast<unsigned char>(c)); });
+  const QByteArray hex = hexText ? machineId.toLower() : machineId.toHex();
+  return QStringLiteral("progress-%1.dat").arg(QString::fromLatin1(hex));
 }
 
 QString ThisMachineProgressFileName() {

@@ -8,7 +8,8 @@ namespace versewell {
 // The progress file a machine appends to, so that two machines sharing the
 // data folder through a file-sync tool never write the same file:
 // "progress-<machine id as lower-case hex>.dat". {0x3f, 0xa0} ->
-// "progress-3fa0.dat". An empty id gives the plain "progress.dat".
+// "progress-3fa0.dat"; an id that is hex text already ("3FA0") is kept as
+// it is, in lower case. An empty id gives the plain "progress.dat".
 QString ProgressFileName(const QByteArray& machineId);
 
 // The file of this machine, from QSysInfo::machineUniqueId (the host name

@@ -9,8 +9,9 @@ namespace {
 
 TEST(ProgressFileName, HexOfTheMachineId) {
   EXPECT_EQ(ProgressFileName(QByteArray("\x3f\xa0", 2)), "progress-3fa0.dat");
-  // Linux gives the text of /etc/machine-id; its bytes are hex-encoded too.
-  EXPECT_EQ(ProgressFileName("0a1B"), "progress-30613142.dat");
+  // Linux gives the text of /etc/machine-id, hex already.
+  EXPECT_EQ(ProgressFileName("0a1B"), "progress-0a1b.dat");
+  EXPECT_EQ(ProgressFileName("0a1g"), "progress-30613167.dat");
   EXPECT_EQ(ProgressFileName(QByteArray("\0/\\:", 4)), "progress-002f5c3a.dat");
   EXPECT_EQ(ProgressFileName(QByteArray()), "progress.dat");
 }
