@@ -58,8 +58,10 @@ void TForm1::ConnectPracticePanels()
     connect(result, &DrillResultPanel::Again, this, [this] { StartFirstLetterDrill(); });
     connect(result, &DrillResultPanel::Closed, this, [this] {
         drillSession_->Clear();
-        widePanel1_->SetCount(QString::fromStdString(MaskCountsCaption(state_)));
+        widePanel1_->SetCount(CountsCaption());
         richMemo1_->setFocus();
+        if (buildUpGrowPending_)
+            GrowBuildUp();
     });
     WriteOutPanel* writeOut = form2_->WriteOut();
     connect(writeOut, &WriteOutPanel::AttemptChecked, this, [this](const WriteOutCheck& check) {
@@ -134,11 +136,17 @@ void TForm1::EndDrill()
     const QDateTime ended = QDateTime::currentDateTimeUtc();
     const ProgressRecord record = drillSession_->End(ended);
     ShowDrillCaption();
+    // Build-up takes the next line once the result is closed, so that the
+    // marked words stay in sight under it.
+    const DrillTally tally = drillSession_->Drill()->Tally();
+    buildUpGrowPending_ = buildUp_ && tally.Memorised();
     if (form2_) {
         PlacePracticePanels();
         form2_->DrillResult()->ShowResult(drillSession_->Result(ended));
     }
     AppendProgress(record);
+    if (!form2_ && buildUpGrowPending_)
+        GrowBuildUp();
 }
 
 void TForm1::ClosePracticePanel()
@@ -205,7 +213,11 @@ void TForm1::AppendProgress(const ProgressRecord& record)
 {
     if (!progress_)
         progress_ = std::make_unique<ProgressFile>(ProgressPath());
-    const ProgressAppend append = progress_->Append(record);
+    // The lines of a drill on a part are kept by their numbers in the whole text.
+    ProgressRecord kept = record;
+    if (!part_.Whole())
+        kept.Lines = RenumberedLineList(record.Lines, shownNumbers_);
+    const ProgressAppend append = progress_->Append(kept);
     QStringList messages;
     if (!append.Problem.isEmpty())
         messages.append(append.Problem);

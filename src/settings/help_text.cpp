@@ -51,6 +51,13 @@ constexpr const char* HelpLines[] = {
     "",
     "Type the first letters [ T ]",
     "Write it out           [ R ]",
+    "",
+    "Part: the next lines   [ ] ]",
+    "Part: the lines before [ [ ]",
+    "Whole text             [ \\ ]",
+    "Build up from line 1   [ U ]",
+    "Part from a line       [ click its number ]",
+    "Part up to a line      [ Shift+click ]",
 };
 } // namespace
 

@@ -48,7 +48,7 @@ protected:
 TEST(HelpText, HasItsLinesAndListsEveryKey)
 {
     const QStringList lines = HelpTextLines();
-    ASSERT_EQ(lines.size(), 36);
+    ASSERT_EQ(lines.size(), 43);
     EXPECT_EQ(lines[0], QString());
     EXPECT_EQ(lines[1], QStringLiteral("Memorize faster by Practicing Recalling instead of Repeating"));
     const qsizetype words = lines[3].split(QLatin1Char(' '), Qt::SkipEmptyParts).size();
@@ -61,11 +61,14 @@ TEST(HelpText, HasItsLinesAndListsEveryKey)
     EXPECT_EQ(lines[25], QStringLiteral("Increase/Decrease font [ + - ]"));
     EXPECT_EQ(lines[26], QStringLiteral("Normal font size       [ Ctrl+0 ]"));
     EXPECT_EQ(lines[32], QStringLiteral("Reveal on click/hover  [ H ]"));
-    // The drills' keys close the list.
     EXPECT_EQ(lines[34], QStringLiteral("Type the first letters [ T ]"));
     EXPECT_EQ(lines[35], QStringLiteral("Write it out           [ R ]"));
+    // The keys of a part close the list.
+    EXPECT_EQ(lines[37], QStringLiteral("Part: the next lines   [ ] ]"));
+    EXPECT_EQ(lines[39], QStringLiteral("Whole text             [ \\ ]"));
+    EXPECT_EQ(lines[40], QStringLiteral("Build up from line 1   [ U ]"));
     // The shortcut columns line up in the fixed-width font.
-    for (int i : {14, 15, 16, 17, 19, 21, 22, 24, 25, 26, 27, 28, 29, 30, 31, 32, 34, 35})
+    for (int i : {14, 15, 16, 17, 19, 21, 22, 24, 25, 26, 27, 28, 29, 30, 31, 32, 34, 35, 37, 38, 39, 40, 41, 42})
         EXPECT_EQ(lines[i].indexOf(QLatin1Char('[')), 23) << i;
 }
 
