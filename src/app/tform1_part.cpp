@@ -56,15 +56,16 @@ bool TForm1::PractiseWeakLines()
 
 void TForm1::StartBuildUp()
 {
-    if (WholeLineCount() > 0)
-        ChoosePart(PartOfRange(1, 1), true);
+    const TextPart start = BuildUpStart(part_.Whole() ? state_.TextLines : wholeLines_);
+    if (!start.Whole())
+        ChoosePart(start, true);
 }
 
 void TForm1::GrowBuildUp()
 {
     buildUpGrowPending_ = false;
     if (buildUp_)
-        ChoosePart(GrownByOneLine(part_, WholeLineCount()), true);
+        ChoosePart(GrownByOneLine(part_, part_.Whole() ? state_.TextLines : wholeLines_), true);
 }
 
 void TForm1::ChoosePart(TextPart part, bool buildUp)

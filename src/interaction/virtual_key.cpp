@@ -32,7 +32,7 @@ constexpr std::pair<quint32, int> OtherXkbKeys[] = {
     {21, 187},   // = and + of the main block
     {34, 219},   // [
     {35, 221},   // ]
-    {51, 220},   // \
+    {51, 220},   // backslash
     {36, 13},    // Return
     {104, 13},   // keypad Enter
     {65, 32},    // Space

@@ -130,9 +130,32 @@ TextPart WeakLinesPart(const std::vector<WeakLine>& weak, int lineCount)
     return PartOfLines(std::move(lines));
 }
 
-TextPart GrownByOneLine(const TextPart& part, int lineCount)
+namespace {
+bool Blank(const std::string& line)
 {
-    return PartOfRange(1, std::min(lineCount, std::max(1, part.Last() + 1)));
+    return line.find_first_not_of(" \t") == std::string::npos;
+}
+
+// The number of the first line after `after` with more than blanks on it;
+// the last line when there is none.
+int NextLineWithWords(int after, const std::vector<std::string>& lines)
+{
+    const int count = static_cast<int>(lines.size());
+    int line = after + 1;
+    while (line < count && Blank(lines[static_cast<std::size_t>(line - 1)]))
+        ++line;
+    return std::min(line, count);
+}
+} // namespace
+
+TextPart BuildUpStart(const std::vector<std::string>& lines)
+{
+    return PartOfRange(1, NextLineWithWords(0, lines));
+}
+
+TextPart GrownByOneLine(const TextPart& part, const std::vector<std::string>& lines)
+{
+    return PartOfRange(1, std::max(part.Last(), NextLineWithWords(part.Last(), lines)));
 }
 
 std::string PartCaption(const TextPart& part, int lineCount, bool buildUp)

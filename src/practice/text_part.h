@@ -66,9 +66,13 @@ TextPart Moved(const TextPart& part, int direction, int lineCount);
 //   {{3, 2}, {17, 1}} -> {{2, 3}, {16, 17}}
 TextPart WeakLinesPart(const std::vector<WeakLine>& weak, int lineCount);
 
-// A step of build-up: the part from line 1 one line longer, up to the whole
-// text: {{1, 3}} -> {{1, 4}};  {{1, 40}}, 40 -> {{1, 40}}.
-TextPart GrownByOneLine(const TextPart& part, int lineCount);
+// Build-up over the lines of the whole text (UTF-8): it starts from line 1
+// up to the first line with more than blanks on it (the view's first line
+// is an empty one), and each step takes the part on to the next such line,
+// with the empty lines before it, up to the whole text.
+//   {"", "It was", "", "a year"}: start {{1, 2}}, then {{1, 4}}, then {{1, 4}}
+TextPart BuildUpStart(const std::vector<std::string>& lines);
+TextPart GrownByOneLine(const TextPart& part, const std::vector<std::string>& lines);
 
 // What the title strip and the counter say about the part; empty for the
 // whole text. Several runs are listed with ", " between them.
