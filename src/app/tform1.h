@@ -143,6 +143,8 @@ public:
     std::vector<int> ShownLineNumbers() const;
     // The lines of the whole text as the gutter numbers them.
     int WholeLineCount() const;
+    // The gutter's number of the view's line `shownLine` (counted from 1).
+    int WholeLineNumber(int shownLine) const;
     void MovePart(int direction);    // [ (-1) and ] (+1)
     void ShowWholeText();            // \ or a click on the part's first number
     void GutterClick(int viewLine, bool shift);

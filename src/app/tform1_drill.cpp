@@ -142,7 +142,12 @@ void TForm1::EndDrill()
     buildUpGrowPending_ = buildUp_ && tally.Memorised();
     if (form2_) {
         PlacePracticePanels();
-        form2_->DrillResult()->ShowResult(drillSession_->Result(ended));
+        DrillResult result = drillSession_->Result(ended);
+        // In a part, the words' lines go by their numbers in the whole text.
+        for (std::vector<ScoredWord>* words : {&result.Wrong, &result.Prompted})
+            for (ScoredWord& word : *words)
+                word.Line = WholeLineNumber(word.Line);
+        form2_->DrillResult()->ShowResult(result);
     }
     AppendProgress(record);
     if (!form2_ && buildUpGrowPending_)

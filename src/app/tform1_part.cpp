@@ -32,6 +32,13 @@ int TForm1::WholeLineCount() const
     return static_cast<int>(part_.Whole() ? state_.TextLines.size() : wholeLines_.size());
 }
 
+int TForm1::WholeLineNumber(int shownLine) const
+{
+    if (part_.Whole() || shownLine < 1 || shownLine > static_cast<int>(shownNumbers_.size()))
+        return shownLine;
+    return shownNumbers_[static_cast<std::size_t>(shownLine - 1)];
+}
+
 void TForm1::GutterClick(int viewLine, bool shift)
 {
     const int number = part_.Whole() ? viewLine + 1 : shownNumbers_.at(static_cast<std::size_t>(viewLine));

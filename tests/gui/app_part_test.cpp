@@ -3,7 +3,9 @@
 // numbers and by the [ ] \ keys, kept per text, the weak lines and build-up.
 #include "app_fixture.h"
 
+#include "app/frame_image.h"
 #include "app/mode_bar.h"
+#include "app/sheet_export.h"
 #include "app/title_strip.h"
 #include "collection/editor_body.h"
 #include "collection/editor_panel.h"
@@ -17,6 +19,8 @@
 #include "widgets/track_bar.h"
 
 #include <QFile>
+#include <QLocale>
+#include <QTemporaryDir>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -122,6 +126,33 @@ TEST_F(PartApp, GutterClicksAndBracketKeysChooseThePart)
     EXPECT_EQ(form1_->Counter()->text(), QStringLiteral("156/0 "));
 }
 
+TEST_F(PartApp, ThePageAndTheSheetHoldThePartWithItsLineNumbers)
+{
+    StartWith(40);
+    ClickNumber(8);
+    ClickNumber(7, Qt::ShiftModifier);  // lines 9-16
+    QTemporaryDir out;
+    const QString path = out.filePath(QStringLiteral("part.htm"));
+    form1_->PageSaving().AskFileName = [&path](QWidget*) { return path; };
+    QTest::mouseClick(form1_->Title()->SaveImage(), Qt::LeftButton, {}, QPoint(8, 8));
+    QFile page(path);
+    ASSERT_TRUE(page.open(QIODevice::ReadOnly));
+    const QByteArray html = page.readAll();
+    EXPECT_EQ(html.count("<BR>\r\n"), 8);
+    EXPECT_EQ(html.count("alpha"), 8);
+    // Digits are coloured: each line number stands in a tag of its own.
+    EXPECT_TRUE(html.contains(">9<"));
+    EXPECT_TRUE(html.contains(">16<"));
+    EXPECT_FALSE(html.contains(">8<"));
+    EXPECT_FALSE(html.contains(">17<"));
+
+    const PracticeSheet sheet = SheetOfView(*form1_, QDate(2026, 12, 15), QLocale(QLocale::English, QLocale::UnitedStates));
+    ASSERT_EQ(sheet.Shown.size(), 8);
+    EXPECT_EQ(sheet.Shown.front().Number, 9);
+    EXPECT_EQ(sheet.Answers.back().Number, 16);
+    EXPECT_EQ(sheet.Answers.back().Text, QStringLiteral("Line 16 alpha"));
+}
+
 TEST_F(PartApp, ThePartComesBackWithItsTextAndGivesWayToAShorterText)
 {
     StartWith(40);
@@ -167,6 +198,7 @@ TEST_F(PartApp, WeakLinesBecomeThePartWithALineOfContextEach)
     Press(Qt::Key_T);
     ASSERT_TRUE(form1_->Drill().Running());
     Press(Qt::Key_Escape);  // nothing typed: every line wrong
+    EXPECT_TRUE(form2_->DrillResult()->WordList().contains(QStringLiteral("line 16: Line"))) << form2_->DrillResult()->WordList().toStdString();
     const std::vector<ProgressRecord> records = ProgressFile(ProgressPath()).Read().Records;
     ASSERT_EQ(records.size(), 2u);
     EXPECT_EQ(records[1].Lines, "2,3,16,17");
