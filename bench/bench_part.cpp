@@ -54,6 +54,7 @@ struct ShownWindow {
 std::u16string EightLinesOfTheLongText()
 {
     ShownWindow shown(versewell::bench::MakeText(kWords));
+    shown.form.ShowWholeText();
     shown.form.GutterClick(8, false);
     shown.form.GutterClick(7, true);
     std::u16string text;
@@ -66,10 +67,10 @@ std::u16string EightLinesOfTheLongText()
 }
 
 // "Blanks" and "Cover text" in turn, as a press on their labels.
-void ChangeModes(benchmark::State& state, TForm1& form)
+void ChangeModes(benchmark::State& state, TForm1& form, int viewLines)
 {
-    if (form.View()->LineCount() != 8)
-        state.SkipWithError("the view does not show 8 lines");
+    if (form.View()->LineCount() != viewLines)
+        state.SkipWithError("the view does not show the lines it should");
     bool cover = false;
     for (auto _ : state) {
         cover = !cover;
@@ -81,15 +82,17 @@ void ChangeModes(benchmark::State& state, TForm1& form)
 void BM_ModeChangeInPart(benchmark::State& state)
 {
     ShownWindow shown(versewell::bench::MakeText(kWords));
+    shown.form.ShowWholeText();        // the part an earlier run left
     shown.form.GutterClick(8, false);  // line 9 to the end
     shown.form.GutterClick(7, true);   // ... up to line 16
-    ChangeModes(state, shown.form);
+    ChangeModes(state, shown.form, 8);
 }
 
 void BM_ModeChangeOnEightLines(benchmark::State& state)
 {
     ShownWindow shown(EightLinesOfTheLongText());
-    ChangeModes(state, shown.form);
+    shown.form.ShowWholeText();
+    ChangeModes(state, shown.form, 9);  // the view's empty first line and the 8
 }
 
 BENCHMARK(BM_ModeChangeInPart)->Unit(benchmark::kMicrosecond);

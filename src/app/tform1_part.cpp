@@ -41,7 +41,9 @@ int TForm1::WholeLineNumber(int shownLine) const
 
 void TForm1::GutterClick(int viewLine, bool shift)
 {
-    const int number = part_.Whole() ? viewLine + 1 : shownNumbers_.at(static_cast<std::size_t>(viewLine));
+    if (viewLine < 0 || viewLine >= static_cast<int>(state_.TextLines.size()))
+        return;
+    const int number = WholeLineNumber(viewLine + 1);
     ChoosePart(shift ? EndedAt(part_, number) : StartedAt(part_, number, WholeLineCount()), false);
 }
 

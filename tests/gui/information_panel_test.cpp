@@ -87,8 +87,8 @@ TEST_F(InformationPanelTest, OpensOverTheViewAreaWithItsBarAndButtons)
     EXPECT_EQ(panel_.ScrollBar()->geometry(), QRect(700 - 26, 41, 26, 500 - 41));
 
     const RichMemo* viewer = panel_.Viewer();
-    EXPECT_EQ(viewer->Text().split(QStringLiteral("\r\n")).size(), 36);
-    EXPECT_GT(viewer->LineCount(), 36);  // the paragraph wraps
+    EXPECT_EQ(viewer->Text().split(QStringLiteral("\r\n")).size(), 43);
+    EXPECT_GT(viewer->LineCount(), 43);  // the paragraph wraps
     EXPECT_TRUE(panel_.ScrollBar()->isVisible());
     EXPECT_EQ(panel_.ScrollBar()->Maximum(), viewer->LineCount() - viewer->VisibleLineCount() + 1);
 
