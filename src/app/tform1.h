@@ -309,6 +309,7 @@ private:
     std::vector<std::string> TakeWholeLines();
     void LoadStoredPart(const std::u16string& title);
     void StorePart();
+    void TellPartTrouble(const QString& message);  // the message box, once per trouble
     void ShowPartCaption();
     QString CountsCaption() const;  // the counter: mask counts, then the part
     void GrowBuildUp();

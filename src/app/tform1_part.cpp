@@ -125,9 +125,12 @@ void TForm1::LoadStoredPart(const std::u16string& title)
     partTitle_ = QString::fromStdU16String(title).toStdString();
     if (!partFile_)
         partFile_ = std::make_unique<PartFile>(PartsPath());
-    const StoredPart stored = partFile_->Find(partTitle_);
-    part_ = stored.Part;
-    buildUp_ = stored.BuildUp;
+    const PartsRead read = partFile_->Read();
+    const auto stored = read.Parts.find(partTitle_);
+    part_ = stored == read.Parts.end() ? TextPart{} : stored->second.Part;
+    buildUp_ = stored != read.Parts.end() && stored->second.BuildUp;
+    if (!read.Problem.isEmpty())
+        TellPartTrouble(read.Problem + QStringLiteral(" The parts read before the damage are kept."));
     buildUpGrowPending_ = false;
     // The lines shown still belong to the text before: none of them is kept.
     state_.TextLines.clear();
@@ -142,10 +145,17 @@ void TForm1::StorePart()
     if (!partFile_)
         partFile_ = std::make_unique<PartFile>(PartsPath());
     const QString error = partFile_->Store(partTitle_, {part_, buildUp_});
-    if (error.isEmpty() || error == partMessage_)
+    if (!error.isEmpty())
+        TellPartTrouble(error);
+}
+
+void TForm1::TellPartTrouble(const QString& message)
+{
+    if (message == partMessage_)
         return;  // the same trouble is told once
-    partMessage_ = error;
-    QTimer::singleShot(0, this, [this, message = partMessage_] { ShowMessageBox(message, QStringLiteral("Ok")); });
+    partMessage_ = message;
+    // Once the view stands on the screen.
+    QTimer::singleShot(0, this, [this, message] { ShowMessageBox(message, QStringLiteral("Ok")); });
 }
 
 void TForm1::ShowPartCaption()

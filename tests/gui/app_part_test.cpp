@@ -18,6 +18,7 @@
 #include "widgets/rich_memo.h"
 #include "widgets/track_bar.h"
 
+#include <QDir>
 #include <QFile>
 #include <QLocale>
 #include <QTemporaryDir>
@@ -176,6 +177,28 @@ TEST_F(PartApp, ThePartComesBackWithItsTextAndGivesWayToAShorterText)
     EXPECT_EQ(form1_->View()->LineCount(), 30);
     EXPECT_EQ(Said(), "");
     EXPECT_TRUE(PartFile(PartsPath()).Find("Forty").Part.Whole());
+}
+
+TEST_F(PartApp, ADamagedPartFileIsToldAndKeptAside)
+{
+    StartWith(40);
+    ClickNumber(32);  // lines 33-40
+    form1_->close();
+    form1_.reset();
+    form2_.reset();
+    QFile damaged(PartsPath());
+    ASSERT_TRUE(damaged.open(QIODevice::ReadWrite));
+    damaged.resize(damaged.size() - 3);  // the row cut short
+    damaged.close();
+
+    Start({800, 900});
+    EXPECT_TRUE(form1_->PartMessage().contains(QStringLiteral("could not be read completely")))
+        << form1_->PartMessage().toStdString();
+    EXPECT_EQ(Said(), "");  // the part was in the damaged row
+    Press(Qt::Key_BracketRight);
+    EXPECT_EQ(Said(), "lines 1-4 of 40");
+    EXPECT_EQ(QDir(DataDir()).entryList({QStringLiteral("parts-unreadable-*.dat")}).size(), 1);
+    EXPECT_EQ(PartFile(PartsPath()).Find("Forty").Part, PartOfRange(1, 4));
 }
 
 TEST_F(PartApp, WeakLinesBecomeThePartWithALineOfContextEach)
