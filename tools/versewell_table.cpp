@@ -39,6 +39,7 @@
 
 #ifdef VERSEWELL_TABLE_PROGRESS
 #include "practice/drill_record.h"
+#include "engine/style_marks.h"
 #include "practice/practice_clock.h"
 #include "practice/review_book.h"
 #include "practice/review_csv.h"
@@ -208,7 +209,8 @@ int Progress(const QString& folder)
     for (int r = 1; r <= table.RecordTotal(); ++r) {
         table.SetCurrentRecordNumber(r);
         const QString title = DecodeUtf8(table.StringValue("title"));
-        const ReviewState state = book.StateOf(TextHash(DecodeUtf8(table.StringValue("text")).toStdU16String()));
+        const ReviewState state = book.StateOf(
+            TextHash(WithoutStyleMarks(DecodeUtf8(table.StringValue("text")).toStdU16String())));
         out += ProgressCsvRow(title.toStdString(), state, today) + "\n";
     }
     std::fwrite(out.data(), 1, out.size(), stdout);

@@ -18,6 +18,7 @@
 #include "storage/table_file.h"
 #include "interaction/reveal_box.h"
 #include "practice/drill_session.h"
+#include "practice/part_file.h"
 #include "practice/progress_file.h"
 #include "practice/review_book.h"
 #include "widgets/flat_scroll_bar.h"

@@ -5,6 +5,7 @@
 #include "collection/texts_table.h"
 #include "engine/view_state.h"
 #include "interaction/window_frame.h"
+#include "practice/text_part.h"
 #include "settings/settings_table.h"
 #include "storage/memory_table.h"
 
@@ -45,6 +46,7 @@ class ViewAreaPanel;
 class DrillSession;
 class ProgressFile;
 class ReviewBook;
+class PartFile;
 struct ProgressRecord;
 
 // The main window: a borderless rounded frame around the view area, the
@@ -140,6 +142,31 @@ public:
     // new body (a row in this machine's progress file).
     void RecordTextEdit(const std::u16string& title, const std::u16string& oldBody, const std::u16string& newBody);
 
+    // --- a part of the text (tform1_part.cpp) ---
+    // The part shown instead of the whole text; empty ranges: the whole text.
+    const TextPart& Part() const { return part_; }
+    bool BuildingUp() const { return buildUp_; }
+    // The gutter's number of each line the view shows.
+    std::vector<int> ShownLineNumbers() const;
+    // The lines of the whole text as the gutter numbers them.
+    int WholeLineCount() const;
+    // The gutter's number of the view's line `shownLine` (counted from 1).
+    int WholeLineNumber(int shownLine) const;
+    void MovePart(int direction);    // [ (-1) and ] (+1)
+    void ShowWholeText();            // \ or a click on the part's first number
+    void GutterClick(int viewLine, bool shift);
+    QString PartMessage() const { return partMessage_; }
+
+public slots:
+    // The progress page's "Practise the weak lines": the weak lines of the
+    // loaded text, each after its line of context. False (and the part kept)
+    // when the text has no weak lines.
+    bool PractiseWeakLines();
+    // U and the progress page's "Build up": the part is line 1, and every
+    // first-letter drill with every word recalled adds the next line.
+    void StartBuildUp();
+
+public:
     // --- frame ---
     void SetWindowCorners(int diameter);
     void ArrangeFrame();
@@ -279,6 +306,29 @@ private:
     QMenu* recallMenu_ = nullptr;
     QString progressMessage_;
     QDateTime writeOutStarted_;
+
+    // A part of the text (tform1_part.cpp).
+    void ConnectGutter();
+    void ChoosePart(TextPart part, bool buildUp);
+    // The wrapped lines of the whole text go to TextLines, or the part's
+    // lines do and the whole stays in wholeLines_; a part that no longer
+    // fits the text gives way to the whole text.
+    void SetWholeLines(std::vector<std::string> lines);
+    std::vector<std::string> TakeWholeLines();
+    void LoadStoredPart(const std::u16string& title);
+    void StorePart();
+    void TellPartTrouble(const QString& message);  // the message box, once per trouble
+    void ShowPartCaption();
+    QString CountsCaption() const;  // the counter: mask counts, then the part
+    void GrowBuildUp();
+    TextPart part_;
+    bool buildUp_ = false;
+    bool buildUpGrowPending_ = false;  // grows when the drill's result closes
+    std::vector<std::string> wholeLines_;  // only while a part is shown
+    std::vector<int> shownNumbers_;        // only while a part is shown
+    std::string partTitle_;                // the loaded text's title, UTF-8
+    std::unique_ptr<PartFile> partFile_;
+    QString partMessage_;
 
     // Collection model and panels (tform1_collection.cpp, tform1_messages.cpp).
     void ConnectCollectionPanels();

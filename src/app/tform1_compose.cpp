@@ -51,7 +51,7 @@ void TForm1::ApplyDisplayMode(bool newSelection)
     view.EndUpdate();
     SyncScrollBar(view, *flatScrollBar1_);
     view.setFocus();
-    widePanel1_->Counter()->setText(QString::fromStdString(MaskCountsCaption(state_)));
+    widePanel1_->SetCount(CountsCaption());
     ++compositions_;
     QuickRevealRecomposed();
     DrillRecomposed();

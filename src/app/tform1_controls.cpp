@@ -122,6 +122,7 @@ void TForm1::CreateControls()
     connect(panel3_->AmountBar(), &TrackBar::PositionChanged, this,
             [this](int position) { TrackBar1Change(position); });
     CreateDrillControls();
+    ConnectGutter();
 }
 
 void TForm1::LayoutViewArea()

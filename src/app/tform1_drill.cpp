@@ -63,8 +63,10 @@ void TForm1::ConnectPracticePanels()
     connect(result, &DrillResultPanel::Again, this, [this] { StartFirstLetterDrill(); });
     connect(result, &DrillResultPanel::Closed, this, [this] {
         drillSession_->Clear();
-        widePanel1_->SetCount(QString::fromStdString(MaskCountsCaption(state_)));
+        widePanel1_->SetCount(CountsCaption());
         richMemo1_->setFocus();
+        if (buildUpGrowPending_)
+            GrowBuildUp();
     });
     WriteOutPanel* writeOut = form2_->WriteOut();
     connect(writeOut, &WriteOutPanel::AttemptChecked, this, [this](const WriteOutCheck& check) {
@@ -140,11 +142,22 @@ void TForm1::EndDrill()
     const QDateTime ended = PracticeNow();
     const ProgressRecord record = drillSession_->End(ended);
     ShowDrillCaption();
+    // Build-up takes the next line once the result is closed, so that the
+    // marked words stay in sight under it.
+    const DrillTally tally = drillSession_->Drill()->Tally();
+    buildUpGrowPending_ = buildUp_ && tally.Memorised();
     if (form2_) {
         PlacePracticePanels();
-        form2_->DrillResult()->ShowResult(drillSession_->Result(ended));
+        DrillResult result = drillSession_->Result(ended);
+        // In a part, the words' lines go by their numbers in the whole text.
+        for (std::vector<ScoredWord>* words : {&result.Wrong, &result.Prompted})
+            for (ScoredWord& word : *words)
+                word.Line = WholeLineNumber(word.Line);
+        form2_->DrillResult()->ShowResult(result);
     }
     AppendProgress(record);
+    if (!form2_ && buildUpGrowPending_)
+        GrowBuildUp();
 }
 
 void TForm1::ClosePracticePanel()
@@ -230,9 +243,12 @@ void TForm1::AppendProgress(const ProgressRecord& record)
 {
     if (!progress_)
         progress_ = std::make_unique<ProgressFile>(MachineProgressPath());
-    const ProgressAppend append = progress_->Append(record);
+    // The lines of a drill on a part are kept by their numbers in the whole text.
+    const ProgressRecord kept =
+        part_.Whole() || IsContinuation(record) ? record : RenumberedRecord(record, shownNumbers_);
+    const ProgressAppend append = progress_->Append(kept);
     if (append.Written() && reviews_)
-        reviews_->Add(record);
+        reviews_->Add(kept);
     QStringList messages;
     if (!append.Problem.isEmpty())
         messages.append(append.Problem);

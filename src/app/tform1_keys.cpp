@@ -80,6 +80,9 @@ void TForm1::PerformKeyCommand(const KeyCommand& command)
     case KeyAction::OpenWriteOut: OpenWriteOut(); break;
     case KeyAction::EndDrill: EndDrill(); break;
     case KeyAction::ClosePracticePanel: ClosePracticePanel(); break;
+    case KeyAction::MovePart: MovePart(command.Argument); break;
+    case KeyAction::ShowWholeText: ShowWholeText(); break;
+    case KeyAction::StartBuildUp: StartBuildUp(); break;
     }
 }
 

@@ -50,7 +50,7 @@ void TForm1::Image10MouseUp()
 {
     if (!EndQuickReveal(state_, *richMemo1_))
         return;
-    widePanel1_->Counter()->setText(QString::fromStdString(MaskCountsCaption(state_)));
+    widePanel1_->SetCount(CountsCaption());
     richMemo1_->SetLineOverlaysShown(true);
     ShowDrillCaption();
 }

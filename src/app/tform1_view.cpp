@@ -48,6 +48,7 @@ void TForm1::LoadSelectedText()
     // Style marks in a text would restyle the view; they enter it as blanks.
     state_.CurrentText = WithoutStyleMarks(entry.Text);
     widePanel1_->SetCaption(QStringLiteral(" ") + QString::fromStdU16String(entry.Title));
+    LoadStoredPart(entry.Title);
     RewrapCurrentText();
     ApplyDisplayMode(true);
     ArrangeFrame();  // the text was wrapped and composed for the frame as it stands
@@ -68,7 +69,7 @@ void TForm1::RewrapCurrentText()
     // Wrapped by the view's layout rules at its width and font, without
     // handing the text to the view: the composition that follows every
     // re-wrap gives the view its lines.
-    state_.TextLines = WrapForView(state_.CurrentText, richMemo1_->Metrics(), richMemo1_->WrapWidth());
+    SetWholeLines(WrapForView(state_.CurrentText, richMemo1_->Metrics(), richMemo1_->WrapWidth()));
     wrappedWidth_ = richMemo1_->WrapWidth();
     wrappedFont_ = richMemo1_->ViewFont();
     ++wraps_;
@@ -89,7 +90,7 @@ void TForm1::RewrapAfterResize()
 void TForm1::UpdateLineNumbers()
 {
     const bool wasShown = richMemo2_->isVisibleTo(panel1_);
-    versewell::UpdateLineNumbers(*richMemo1_, *richMemo2_, state_.ShowLineNumbers);
+    versewell::UpdateLineNumbers(*richMemo1_, *richMemo2_, state_.ShowLineNumbers, shownNumbers_);
     if (richMemo2_->isVisibleTo(panel1_) != wasShown)
         LayoutViewArea();  // the view takes or gives back the gutter's width
 }

@@ -44,6 +44,12 @@ void TitleStrip::SetCaption(const QString& caption)
     update();
 }
 
+void TitleStrip::SetPartCaption(const QString& part)
+{
+    part_ = part;
+    update();
+}
+
 void TitleStrip::resizeEvent(QResizeEvent*)
 {
     saveImage_->setGeometry(0, 0, 16, Height);
@@ -68,7 +74,7 @@ void TitleStrip::paintEvent(QPaintEvent*)
     QPainter painter(this);
     painter.fillRect(rect(), StripColour);
     painter.setPen(Silver);
-    painter.drawText(rect(), Qt::AlignCenter, caption_);
+    painter.drawText(rect(), Qt::AlignCenter, part_.isEmpty() ? caption_ : caption_ + QStringLiteral(" · ") + part_);
 }
 
 } // namespace versewell

@@ -18,6 +18,10 @@ public:
 
     void SetCaption(const QString& caption);
     QString Caption() const { return caption_; }
+    // What the strip says after the title about the part shown ("lines 9-16
+    // of 40"); empty for the whole text.
+    void SetPartCaption(const QString& part);
+    QString PartCaption() const { return part_; }
     QLabel* Counter() const { return counter_; }   // Label8
     FrameImage* SaveImage() const { return saveImage_; } // Image14
     FrameImage* RecallImage() const { return recallImage_; } // Image15: the drills
@@ -32,6 +36,7 @@ protected:
 
 private:
     QString caption_;
+    QString part_;
     QLabel* counter_;
     FrameImage* saveImage_;
     FrameImage* recallImage_;

@@ -26,16 +26,3 @@ TextEntry ReadEntry(TMemoryTable& table, int recordNumber)
 }
 
 } // namespace versewell
-
-namespace versewell {
-
-std::u16string WithoutStyleMarks(std::u16string text)
-{
-    for (char16_t& c : text) {
-        if (c == 1 || c == 2 || c == 3 || c == 4 || c == 21)
-            c = u' ';
-    }
-    return text;
-}
-
-} // namespace versewell

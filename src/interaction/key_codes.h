@@ -20,6 +20,9 @@ inline constexpr int KeyF1 = 112;           // F1..F24 are 112..135
 inline constexpr int KeyF11 = 122;
 inline constexpr int KeyMainPlus = 187;     // + (and =) of the main key block
 inline constexpr int KeyMainMinus = 189;    // - of the main key block
+inline constexpr int KeyBracketLeft = 219;  // [ (left of Enter on a US keyboard)
+inline constexpr int KeyBackslash = 220;    // backslash
+inline constexpr int KeyBracketRight = 221; // ]
 
 constexpr int KeyOfLetter(char capital) { return static_cast<int>(capital); }
 

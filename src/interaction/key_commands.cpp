@@ -29,6 +29,10 @@ KeyCommand CommandForKeyDown(int key, const KeyContext& context)
     case KeyOfLetter('H'): return {KeyAction::ToggleRevealOnClick};
     case KeyOfLetter('T'): return {KeyAction::StartFirstLetterDrill};
     case KeyOfLetter('R'): return {KeyAction::OpenWriteOut};
+    case KeyOfLetter('U'): return {KeyAction::StartBuildUp};
+    case KeyBracketLeft: return {KeyAction::MovePart, -1};
+    case KeyBracketRight: return {KeyAction::MovePart, +1};
+    case KeyBackslash: return {KeyAction::ShowWholeText};
     case KeyOfLetter('S'):
         return Alternate(context.CheckedMode, DisplayMode::ScrambleWords, DisplayMode::ScrambleInside);
     case KeyOfLetter('F'):

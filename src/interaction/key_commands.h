@@ -43,6 +43,9 @@ enum class KeyAction {
     OpenWriteOut,           // R: "Write it out"
     EndDrill,               // Esc while a drill runs
     ClosePracticePanel,     // Esc while the write-out or result panel is open
+    MovePart,               // [, ]: Argument -1 (up) or +1 (down)
+    ShowWholeText,          // \: the whole text instead of a part
+    StartBuildUp,           // U: build-up from line 1
 };
 
 struct KeyCommand {

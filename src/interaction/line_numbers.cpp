@@ -5,7 +5,7 @@
 
 namespace versewell {
 
-void UpdateLineNumbers(RichMemo& view, RichMemo& gutter, bool show)
+void UpdateLineNumbers(RichMemo& view, RichMemo& gutter, bool show, const std::vector<int>& numbers)
 {
     gutter.SetViewFont(view.ViewFont());
     gutter.SetTextColor(QColor(192, 192, 192));
@@ -18,8 +18,14 @@ void UpdateLineNumbers(RichMemo& view, RichMemo& gutter, bool show)
     gutter.Clear();
     const int visible = view.VisibleLineCount();
     const int first = view.FirstVisibleLine();
-    for (int k = 0; k <= visible; ++k)
-        gutter.AppendLine(QString::number(first + k + 1));
+    for (int k = 0; k <= visible; ++k) {
+        const int line = first + k;
+        if (numbers.empty())
+            gutter.AppendLine(QString::number(line + 1));
+        else
+            gutter.AppendLine(line < static_cast<int>(numbers.size()) ? QString::number(numbers[static_cast<std::size_t>(line)])
+                                                                      : QString());
+    }
     gutter.EndUpdate();
 }
 

@@ -30,6 +30,9 @@ constexpr std::pair<quint32, int> OtherXkbKeys[] = {
     {19, '0'},   // 0 ends the digit row, after 9
     {20, 189},   // - of the main block
     {21, 187},   // = and + of the main block
+    {34, 219},   // [
+    {35, 221},   // ]
+    {51, 220},   // backslash
     {36, 13},    // Return
     {104, 13},   // keypad Enter
     {65, 32},    // Space
@@ -93,6 +96,9 @@ int QtVirtualKey(int key, bool keypad)
     case Qt::Key_Plus: return keypad ? 107 : 187;
     case Qt::Key_Equal: return 187;
     case Qt::Key_Minus: return keypad ? 109 : 189;
+    case Qt::Key_BracketLeft: return 219;
+    case Qt::Key_Backslash: return 220;
+    case Qt::Key_BracketRight: return 221;
     default: return 0;
     }
 }

@@ -59,6 +59,14 @@ TEST(VirtualKeyOf, LettersOfNonLatinLayoutsGoByTheirPlace)
         {{xkb, 63, Qt::Key_Asterisk, true}, KeyFontReset},
         {{xkb, 21, Qt::Key_Plus}, KeyMainPlus},  // Shift+= of the main block
         {{xkb, 20, Qt::Key_Minus}, KeyMainMinus},
+        // [ ] and backslash by their place, also where a layout puts letters
+        // there (German: Ü and +, #).
+        {{xkb, 34, Qt::Key_BracketLeft}, KeyBracketLeft},
+        {{xkb, 35, Qt::Key_BracketRight}, KeyBracketRight},
+        {{xkb, 51, Qt::Key_Backslash}, KeyBackslash},
+        {{xkb, 34, Qt::Key_Udiaeresis}, KeyBracketLeft},
+        {{xkb, 35, Qt::Key_Plus}, KeyBracketRight},
+        {{xkb, 51, Qt::Key_NumberSign}, KeyBackslash},
         // Ctrl+0 of the main block is keypad *; 0 alone and keypad 0 stay themselves.
         {{xkb, 19, Qt::Key_0, false, true}, KeyFontReset},
         {{xkb, 19, 0xE0, false, true}, KeyFontReset},  // the French layout's 0 key

@@ -1,0 +1,286 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// A part of the text in the main window: chosen by clicks on the gutter's
+// numbers and by the [ ] \ keys, kept per text, the weak lines and build-up.
+#include "app_fixture.h"
+
+#include "app/frame_image.h"
+#include "app/mode_bar.h"
+#include "app/sheet_export.h"
+#include "app/title_strip.h"
+#include "collection/editor_body.h"
+#include "collection/editor_panel.h"
+#include "practice/drill_record.h"
+#include "practice/drill_result_panel.h"
+#include "practice/drill_session.h"
+#include "practice/part_file.h"
+#include "practice/progress_file.h"
+#include "practice/review_book.h"
+#include "widgets/flat_button.h"
+#include "widgets/rich_memo.h"
+#include "widgets/track_bar.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLocale>
+#include <QTemporaryDir>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QTest>
+
+namespace versewell {
+
+namespace {
+
+// A text the view shows in `count` lines, each saying its gutter number:
+// the view's empty first line, then "Line 2 alpha" .. "Line <count> alpha".
+std::u16string NumberedLines(int count)
+{
+    QStringList lines;
+    for (int i = 2; i <= count; ++i)
+        lines.append(QStringLiteral("Line %1 alpha").arg(i));
+    return lines.join(QStringLiteral("\r\n")).toStdU16String();
+}
+
+class PartApp : public AppFixture {
+protected:
+    void StartWith(int lineCount)
+    {
+        WriteCollection({{u"Forty", NumberedLines(lineCount)}, {u"Other", u"One short line"}});
+        Start({800, 900});
+    }
+    // A click on the gutter's number in row `row` of the view (from its top).
+    void ClickNumber(int row, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        const int height = form1_->View()->LineHeight();
+        QTest::mouseClick(form1_->Gutter(), Qt::LeftButton, modifiers, QPoint(8, row * height + height / 2));
+    }
+    void Press(Qt::Key key) { QTest::keyClick(form1_->View(), key); }
+    std::string FirstShown() const { return ShownLines().at(0); }
+    QString Numbers() const
+    {
+        QStringList numbers;
+        for (int i = 0; i < form1_->Gutter()->LineCount(); ++i)
+            numbers.append(form1_->Gutter()->LineText(i));
+        return numbers.join(QLatin1Char(' ')).trimmed();
+    }
+    std::string Said() const { return form1_->Title()->PartCaption().toStdString(); }
+    // Letters as the keyboard types them: the physical key and its text.
+    void Type(const QString& letters)
+    {
+        for (const QChar c : letters) {
+            const auto key = static_cast<Qt::Key>(c.toUpper().unicode());
+            QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, QString(c));
+            QApplication::sendEvent(form1_->View(), &press);
+            QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, QString(c));
+            QApplication::sendEvent(form1_->View(), &release);
+        }
+    }
+};
+
+TEST_F(PartApp, GutterClicksAndBracketKeysChooseThePart)
+{
+    StartWith(40);
+    ASSERT_GE(form1_->View()->VisibleLineCount(), 20);
+    ClickNumber(8);  // line 9: from there to the end
+    EXPECT_EQ(FirstShown(), "Line 9 alpha");
+    EXPECT_EQ(form1_->View()->LineCount(), 32);
+    EXPECT_TRUE(Numbers().startsWith(QStringLiteral("9 10 11")));
+    ClickNumber(7, Qt::ShiftModifier);  // line 16 ends it
+    EXPECT_EQ(ShownLines(), (std::vector<std::string>{"Line 9 alpha", "Line 10 alpha", "Line 11 alpha", "Line 12 alpha",
+                                                      "Line 13 alpha", "Line 14 alpha", "Line 15 alpha", "Line 16 alpha"}));
+    EXPECT_EQ(Numbers(), QStringLiteral("9 10 11 12 13 14 15 16"));
+    EXPECT_EQ(Said(), "lines 9-16 of 40");
+    EXPECT_TRUE(form1_->Counter()->text().endsWith(QStringLiteral("lines 9-16 of 40")));
+    EXPECT_TRUE(form1_->Counter()->text().startsWith(QStringLiteral("31/0 ")));  // the part's words
+
+    // The modes act on the part alone.
+    form1_->Modes()->AmountBar()->SetPosition(10);
+    form1_->SelectModeByIndex(static_cast<int>(DisplayMode::FirstLetter));
+    EXPECT_EQ(FirstShown(), "L 9 a");
+    EXPECT_EQ(form1_->Counter()->text().toStdString(), "31/31 \u00B7 lines 9-16 of 40");
+    form1_->SelectModeByIndex(static_cast<int>(DisplayMode::ShowAll));
+
+    struct Step {
+        Qt::Key Key;
+        const char* First;
+        const char* Said;
+    };
+    const Step steps[] = {
+        {Qt::Key_BracketRight, "Line 17 alpha", "lines 17-24 of 40"},
+        {Qt::Key_BracketRight, "Line 25 alpha", "lines 25-32 of 40"},
+        {Qt::Key_BracketRight, "Line 33 alpha", "lines 33-40 of 40"},
+        {Qt::Key_BracketRight, "Line 33 alpha", "lines 33-40 of 40"},  // at the end it stays whole
+        {Qt::Key_BracketLeft, "Line 25 alpha", "lines 25-32 of 40"},
+        {Qt::Key_Backslash, "", ""},
+        {Qt::Key_BracketLeft, "", ""},
+        {Qt::Key_BracketRight, "", "lines 1-4 of 40"},  // no part: the first four lines
+    };
+    for (const Step& step : steps) {
+        Press(step.Key);
+        EXPECT_EQ(FirstShown(), step.First) << step.Said;
+        EXPECT_EQ(Said(), step.Said);
+    }
+    EXPECT_EQ(form1_->View()->LineCount(), 4);
+    ClickNumber(0);  // the part's first line: the whole text again
+    EXPECT_EQ(form1_->View()->LineCount(), 40);
+    EXPECT_EQ(Said(), "");
+    EXPECT_EQ(form1_->Counter()->text(), QStringLiteral("156/0 "));
+}
+
+TEST_F(PartApp, ThePageAndTheSheetHoldThePartWithItsLineNumbers)
+{
+    StartWith(40);
+    ClickNumber(8);
+    ClickNumber(7, Qt::ShiftModifier);  // lines 9-16
+    QTemporaryDir out;
+    const QString path = out.filePath(QStringLiteral("part.htm"));
+    form1_->PageSaving().AskFileName = [&path](QWidget*) { return path; };
+    QTest::mouseClick(form1_->Title()->SaveImage(), Qt::LeftButton, {}, QPoint(8, 8));
+    QFile page(path);
+    ASSERT_TRUE(page.open(QIODevice::ReadOnly));
+    const QByteArray html = page.readAll();
+    EXPECT_EQ(html.count("<BR>\r\n"), 8);
+    EXPECT_EQ(html.count("alpha"), 8);
+    // Digits are coloured: each line number stands in a tag of its own.
+    EXPECT_TRUE(html.contains(">9<"));
+    EXPECT_TRUE(html.contains(">16<"));
+    EXPECT_FALSE(html.contains(">8<"));
+    EXPECT_FALSE(html.contains(">17<"));
+
+    const PracticeSheet sheet = SheetOfView(*form1_, QDate(2026, 12, 15), QLocale(QLocale::English, QLocale::UnitedStates));
+    ASSERT_EQ(sheet.Shown.size(), 8);
+    EXPECT_EQ(sheet.Shown.front().Number, 9);
+    EXPECT_EQ(sheet.Answers.back().Number, 16);
+    EXPECT_EQ(sheet.Answers.back().Text, QStringLiteral("Line 16 alpha"));
+}
+
+TEST_F(PartApp, ThePartComesBackWithItsTextAndGivesWayToAShorterText)
+{
+    StartWith(40);
+    ClickNumber(32);  // line 33 to the end: 33-40, the end of the text
+    EXPECT_EQ(Said(), "lines 33-40 of 40");
+    form1_->close();
+    form1_.reset();
+    form2_.reset();
+    Start({800, 900});
+    EXPECT_EQ(FirstShown(), "Line 33 alpha");
+    EXPECT_EQ(Said(), "lines 33-40 of 40");
+    // Kept beside the progress files, not in settings.dat or texts.dat.
+    EXPECT_EQ(PartsPath(), DataDir() + QStringLiteral("/parts.dat"));
+    EXPECT_EQ(PartFile(PartsPath()).Find("Forty").Part, PartOfRange(33, 40));
+
+    // Edited down to 30 lines: the whole text again, and the part forgotten.
+    form1_->Image8Click();
+    form2_->Editor()->Body()->setPlainText(QString::fromStdU16String(NumberedLines(30)));
+    QTest::mouseClick(form2_->Editor()->AcceptButton(), Qt::LeftButton);
+    EXPECT_EQ(ShownLines().at(1), "Line 2 alpha");
+    EXPECT_EQ(form1_->View()->LineCount(), 30);
+    EXPECT_EQ(Said(), "");
+    EXPECT_TRUE(PartFile(PartsPath()).Find("Forty").Part.Whole());
+}
+
+TEST_F(PartApp, ADamagedPartFileIsToldAndKeptAside)
+{
+    StartWith(40);
+    ClickNumber(32);  // lines 33-40
+    form1_->close();
+    form1_.reset();
+    form2_.reset();
+    QFile damaged(PartsPath());
+    ASSERT_TRUE(damaged.open(QIODevice::ReadWrite));
+    damaged.resize(damaged.size() - 3);  // the row cut short
+    damaged.close();
+
+    Start({800, 900});
+    EXPECT_TRUE(form1_->PartMessage().contains(QStringLiteral("could not be read completely")))
+        << form1_->PartMessage().toStdString();
+    EXPECT_EQ(Said(), "");  // the part was in the damaged row
+    Press(Qt::Key_BracketRight);
+    EXPECT_EQ(Said(), "lines 1-4 of 40");
+    EXPECT_EQ(QDir(DataDir()).entryList({QStringLiteral("parts-unreadable-*.dat")}).size(), 1);
+    EXPECT_EQ(PartFile(PartsPath()).Find("Forty").Part, PartOfRange(1, 4));
+}
+
+TEST_F(PartApp, WeakLinesBecomeThePartWithALineOfContextEach)
+{
+    StartWith(40);
+    EXPECT_FALSE(form1_->PractiseWeakLines());  // no drills yet
+    ProgressRecord drill = RecordOf({u"Forty", NumberedLines(40), 1, 1, QDateTime::currentDateTimeUtc().addSecs(-60)},
+                                    "first letters", QDateTime::currentDateTimeUtc().addSecs(-30));
+    drill.Lines = "3,17";
+    // As the window records a drill: in the file and in its review book.
+    ASSERT_TRUE(ProgressFile(MachineProgressPath()).Append(drill).Written());
+    form1_->Reviews().Add(drill);
+
+    EXPECT_TRUE(form1_->PractiseWeakLines());
+    EXPECT_EQ(ShownLines(), (std::vector<std::string>{"Line 2 alpha", "Line 3 alpha", "Line 16 alpha", "Line 17 alpha"}));
+    EXPECT_EQ(Numbers(), QStringLiteral("2 3 16 17"));
+    EXPECT_EQ(Said(), "lines 2-3, 16-17 of 40");
+
+    // A drill on the part records its lines by their numbers in the whole text.
+    form1_->Modes()->AmountBar()->SetPosition(10);
+    form1_->SelectModeByIndex(static_cast<int>(DisplayMode::CoverText));
+    Press(Qt::Key_T);
+    ASSERT_TRUE(form1_->Drill().Running());
+    Press(Qt::Key_Escape);  // nothing typed: every line wrong
+    EXPECT_TRUE(form2_->DrillResult()->WordList().contains(QStringLiteral("line 16: Line"))) << form2_->DrillResult()->WordList().toStdString();
+    const std::vector<ProgressRecord> records = ProgressFile(MachineProgressPath()).Read().Records;
+    ASSERT_EQ(records.size(), 2u);
+    EXPECT_EQ(records[1].Lines, "2,3,16,17");
+}
+
+TEST_F(PartApp, BuildUpGrowsByALineForEveryDrillWithEveryWordRecalled)
+{
+    StartWith(40);
+    form1_->Modes()->AmountBar()->SetPosition(10);
+    form1_->SelectModeByIndex(static_cast<int>(DisplayMode::CoverText));
+    Press(Qt::Key_U);
+    // The view's first line is an empty one: build-up starts with the first
+    // line that has words.
+    EXPECT_EQ(form1_->State().TextLines, (std::vector<std::string>{"", "Line 2 alpha"}));
+    EXPECT_EQ(Said(), "build-up: lines 1-2 of 40");
+
+    // Each row: what the learner types for the drill over the part, and the
+    // part after the result is closed.
+    struct Drill {
+        const char* Typed;
+        const char* Said;
+    };
+    const Drill drills[] = {
+        {"l2a", "build-up: lines 1-3 of 40"},
+        {"l2al3a", "build-up: lines 1-4 of 40"},
+        {"l2al3al4x", "build-up: lines 1-4 of 40"},  // a wrong word keeps it
+        {"l2al3al4a", "build-up: lines 1-5 of 40"},
+    };
+    for (const Drill& d : drills) {
+        Press(Qt::Key_T);
+        ASSERT_TRUE(form1_->Drill().Running()) << d.Said;
+        Type(QString::fromLatin1(d.Typed));
+        ASSERT_FALSE(form1_->Drill().Running()) << d.Said;
+        EXPECT_TRUE(form2_->DrillResult()->isVisible());
+        Press(Qt::Key_Escape);  // closes the result
+        EXPECT_EQ(Said(), d.Said);
+    }
+    EXPECT_EQ(form1_->View()->LineCount(), 5);
+    EXPECT_TRUE(form1_->BuildingUp());
+
+}
+
+TEST_F(PartApp, BuildUpStopsAtTheWholeText)
+{
+    StartWith(3);
+    form1_->Modes()->AmountBar()->SetPosition(10);
+    form1_->SelectModeByIndex(static_cast<int>(DisplayMode::CoverText));
+    form1_->StartBuildUp();
+    for (const char* typed : {"l2a", "l2al3a", "l2al3a"}) {
+        Press(Qt::Key_T);
+        Type(QString::fromLatin1(typed));
+        Press(Qt::Key_Escape);
+    }
+    EXPECT_EQ(Said(), "build-up: lines 1-3 of 3");
+    EXPECT_EQ(form1_->View()->LineCount(), 3);
+}
+
+} // namespace
+} // namespace versewell

@@ -1,0 +1,168 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "practice/part_file.h"
+#include "practice/text_part.h"
+
+#include "storage/memory_table.h"
+#include "storage/table_file.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace versewell {
+namespace {
+
+TextPart Lines(int first, int last) { return PartOfRange(first, last); }
+const TextPart Whole{};
+
+TEST(TextPart, ClicksAndBracketsOnAFortyLineText)
+{
+    const TextPart weak{{{2, 3}, {16, 17}}};
+    struct Case {
+        const char* What;
+        TextPart Got;
+        TextPart Expected;
+    };
+    const Case cases[] = {
+        {"click starts a part running to the end", StartedAt(Whole, 9, 40), Lines(9, 40)},
+        {"click inside a part starts a new one", StartedAt(Lines(9, 16), 12, 40), Lines(12, 40)},
+        {"click on the part's first line", StartedAt(Lines(9, 16), 9, 40), Whole},
+        {"click on the first line of weak lines", StartedAt(weak, 2, 40), Whole},
+        {"shift+click ends the part", EndedAt(Lines(9, 40), 16), Lines(9, 16)},
+        {"shift+click on the whole text", EndedAt(Whole, 8), Lines(1, 8)},
+        {"shift+click before the part", EndedAt(Lines(9, 16), 4), Lines(9, 16)},
+        {"shift+click inside weak lines", EndedAt(weak, 16), (TextPart{{{2, 3}, {16, 16}}})},
+        {"] on the whole text", Moved(Whole, +1, 40), Lines(1, 4)},
+        {"] on a text of two lines", Moved(Whole, +1, 2), Lines(1, 2)},
+        {"[ on the whole text", Moved(Whole, -1, 40), Whole},
+        {"] by its length", Moved(Lines(9, 16), +1, 40), Lines(17, 24)},
+        {"[ by its length", Moved(Lines(9, 16), -1, 40), Lines(1, 8)},
+        {"[ stops at line 1", Moved(Lines(5, 8), -1, 40), Lines(1, 4)},
+        {"] stops at the last line", Moved(Lines(36, 39), +1, 40), Lines(37, 40)},
+        {"] at the end stays whole", Moved(Lines(33, 40), +1, 40), Lines(33, 40)},
+        {"weak lines move by their span", Moved(weak, +1, 40), (TextPart{{{18, 19}, {32, 33}}})},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(PartToText(c.Got), PartToText(c.Expected)) << c.What;
+}
+
+TEST(TextPart, BuildUpTakesOneLineWithWordsAtATime)
+{
+    const std::vector<std::string> lines = {"", "It was", "", " \t", "a year", "ago"};
+    EXPECT_EQ(BuildUpStart(lines), Lines(1, 2));
+    EXPECT_EQ(GrownByOneLine(Lines(1, 2), lines), Lines(1, 5));
+    EXPECT_EQ(GrownByOneLine(Lines(1, 5), lines), Lines(1, 6));
+    EXPECT_EQ(GrownByOneLine(Lines(1, 6), lines), Lines(1, 6));  // the whole text: it stays
+    EXPECT_EQ(BuildUpStart({""}), Lines(1, 1));
+    EXPECT_TRUE(BuildUpStart({}).Whole());
+}
+
+TEST(TextPart, WeakLinesComeWithTheLineBefore)
+{
+    EXPECT_EQ(WeakLinesPart({{3, 2}, {17, 1}}, 40), (TextPart{{{2, 3}, {16, 17}}}));
+    // Line 1 has no line before it; neighbours join; lines past the text go.
+    EXPECT_EQ(WeakLinesPart({{1, 1}, {4, 1}, {5, 3}, {41, 1}}, 40), (TextPart{{{1, 1}, {3, 5}}}));
+    EXPECT_TRUE(WeakLinesPart({}, 40).Whole());
+}
+
+TEST(TextPart, CaptionsNumbersAndFit)
+{
+    EXPECT_EQ(PartCaption(Lines(9, 16), 40), "lines 9-16 of 40");
+    EXPECT_EQ(PartCaption(Lines(9, 9), 40), "line 9 of 40");
+    EXPECT_EQ(PartCaption(TextPart{{{2, 3}, {17, 17}}}, 40), "lines 2-3, 17 of 40");
+    EXPECT_EQ(PartCaption(Lines(1, 4), 40, true), "build-up: lines 1-4 of 40");
+    EXPECT_EQ(PartCaption(Whole, 40), "");
+
+    EXPECT_EQ(PartLineNumbers(TextPart{{{2, 3}, {7, 8}}}, 40), (std::vector<int>{2, 3, 7, 8}));
+    EXPECT_EQ(PartLineNumbers(Whole, 3), (std::vector<int>{1, 2, 3}));
+    EXPECT_TRUE(PartFits(Lines(33, 40), 40));
+    EXPECT_FALSE(PartFits(Lines(33, 40), 39));
+    EXPECT_TRUE(PartFits(Whole, 0));
+
+    EXPECT_EQ(RenumberedLineList("1,3,9", {9, 10, 11}), "9,11");
+    EXPECT_EQ(RenumberedLineList("", {9, 10, 11}), "");
+
+    ProgressRecord shown;
+    shown.Lines = "1,3";
+    shown.PromptedLines = "2";
+    shown.WrongWords = "1.2,3.1,4.1";
+    shown.PromptedWords = "2.5";
+    const ProgressRecord whole = RenumberedRecord(shown, {9, 16, 17});
+    EXPECT_EQ(whole.Lines, "9,17");
+    EXPECT_EQ(whole.PromptedLines, "16");
+    EXPECT_EQ(whole.WrongWords, "9.2,17.1");
+    EXPECT_EQ(whole.PromptedWords, "16.5");
+}
+
+TEST(TextPart, TextFormRoundTripsAndRefusesDamage)
+{
+    for (const TextPart& part : {Whole, Lines(9, 16), Lines(7, 7), TextPart{{{2, 3}, {16, 17}, {30, 30}}}})
+        EXPECT_EQ(PartFromText(PartToText(part)), part) << PartToText(part);
+    for (const char* bad : {"x", "9-", "-3", "0-4", "16-9", "3,", "2-3,3-5", "2-3,4", "1 -2", "99999999999"})
+        EXPECT_FALSE(PartFromText(bad).has_value()) << bad;
+}
+
+TEST(PartFile, KeepsEachTextsPartAndForgetsAWholeText)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("parts.dat"));
+    EXPECT_TRUE(PartFile(path).Read().Parts.empty());  // no file yet
+
+    PartFile file(path);
+    EXPECT_TRUE(file.Store("Ode", {Lines(9, 16), false}).isEmpty());
+    EXPECT_TRUE(file.Store("Lee \xC3\xA9", {Lines(1, 4), true}).isEmpty());
+    EXPECT_TRUE(file.Store("Weak", {TextPart{{{2, 3}, {16, 17}}}, false}).isEmpty());
+    EXPECT_TRUE(file.Store("Ode", {Lines(17, 24), false}).isEmpty());  // replaces its row
+    EXPECT_TRUE(file.Store("Weak", {}).isEmpty());                      // whole again: no row
+
+    const PartsRead read = PartFile(path).Read();
+    EXPECT_TRUE(read.Problem.isEmpty());
+    EXPECT_EQ(read.Parts, (std::map<std::string, StoredPart>{{"Lee \xC3\xA9", {Lines(1, 4), true}},
+                                                             {"Ode", {Lines(17, 24), false}}}));
+    EXPECT_EQ(file.Find("Weak"), StoredPart{});
+
+    TMemoryTable table;
+    table.SetActive(true);
+    LoadTableFile(table, path);
+    EXPECT_EQ(table.RecordTotal(), 2);
+    EXPECT_EQ(table.FieldDefs().size(), 3u);
+}
+
+TEST(PartFile, ADamagedFileIsKeptAsideAndItsRowsBeforeTheDamageKept)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("parts.dat"));
+    PartFile file(path);
+    ASSERT_TRUE(file.Store("Ode", {Lines(9, 16), false}).isEmpty());
+    ASSERT_TRUE(file.Store("Lee", {Lines(1, 4), false}).isEmpty());
+    QFile damaged(path);
+    ASSERT_TRUE(damaged.open(QIODevice::ReadWrite));
+    damaged.resize(damaged.size() - 3);  // the last row cut short
+    damaged.close();
+
+    const PartsRead read = file.Read();
+    EXPECT_TRUE(read.Problem.contains(QStringLiteral("could not be read completely"))) << read.Problem.toStdString();
+    EXPECT_EQ(read.Parts.size(), 1u);  // Ode, read before the damage
+
+    EXPECT_TRUE(file.Store("Raven", {Lines(5, 6), false}).isEmpty());
+    EXPECT_EQ(QDir(dir.path()).entryList({QStringLiteral("parts-unreadable-*.dat")}).size(), 1);
+    const PartsRead after = file.Read();
+    EXPECT_TRUE(after.Problem.isEmpty());
+    EXPECT_EQ(after.Parts.size(), 2u);
+    EXPECT_EQ(file.Find("Raven").Part, Lines(5, 6));
+
+    // A row whose lines are not a part counts as the whole text.
+    TMemoryTable table;
+    table.SetActive(true);
+    LoadTableFile(table, path);
+    table.SetCurrentRecordNumber(1);
+    table.StartEdit();
+    table.SetStringValue(table.FieldNamed("lines"), QByteArray("9-x"));
+    table.StoreRecord();
+    SaveTableFile(table, path);
+    EXPECT_EQ(file.Find("Ode"), StoredPart{});
+}
+
+} // namespace
+} // namespace versewell
