@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The recall drills: "Type the first letters" on the view, "Write it out"
-// over it, and their records in progress.dat.
+// over it, and their records in progress.dat; the menu of the recall image.
 #include "app/frame_image.h"
 #include "app/tform1.h"
 #include "app/tform2.h"
@@ -16,6 +16,7 @@
 #include "practice/drill_session.h"
 #include "practice/practice_clock.h"
 #include "practice/progress_file.h"
+#include "practice/retention_option.h"
 #include "practice/review_book.h"
 #include "storage/data_folder.h"
 #include "practice/write_out_panel.h"
@@ -31,11 +32,9 @@
 namespace versewell {
 
 namespace {
-// The loaded entry's title: the strip shows it after one blank.
 std::u16string LoadedTitle(const TitleStrip& strip)
 {
-    const QString caption = strip.Caption();
-    return (caption.startsWith(QLatin1Char(' ')) ? caption.mid(1) : caption).toStdU16String();
+    return strip.LoadedTitle().toStdU16String();
 }
 } // namespace
 
@@ -52,6 +51,8 @@ void TForm1::CreateDrillControls()
         "QMenu::item:selected { background: rgb(90,90,90); color: white; }"));
     recallMenu_->addAction(QStringLiteral("Type the first letters   [ T ]"), this, [this] { StartFirstLetterDrill(); });
     recallMenu_->addAction(QStringLiteral("Write it out   [ R ]"), this, [this] { OpenWriteOut(); });
+    recallMenu_->addSeparator();
+    recallMenu_->addAction(QStringLiteral("Progress   [ P ]"), this, [this] { OpenProgressPage(); });
     connect(widePanel1_->RecallImage(), &FrameImage::Clicked, this, &TForm1::Image15Click);
 }
 
@@ -76,6 +77,7 @@ void TForm1::ConnectPracticePanels()
         AppendProgress(record);
     });
     connect(writeOut, &WriteOutPanel::Closed, this, [this] { richMemo1_->setFocus(); });
+    ConnectProgressPage();
 }
 
 void TForm1::Image15Click()
@@ -86,25 +88,29 @@ void TForm1::Image15Click()
 
 bool TForm1::PracticeShown() const
 {
-    return form2_ && (form2_->DrillResult()->isVisible() || form2_->WriteOut()->isVisible());
+    return form2_ && (form2_->DrillResult()->isVisible() || form2_->WriteOut()->isVisible() ||
+                      form2_->Progress()->isVisible());
 }
 
 void TForm1::PlacePracticePanels()
 {
     if (!form2_)
         return;
-    for (QWidget* panel : {static_cast<QWidget*>(form2_->DrillResult()), static_cast<QWidget*>(form2_->WriteOut())}) {
+    for (QWidget* panel : {static_cast<QWidget*>(form2_->DrillResult()), static_cast<QWidget*>(form2_->WriteOut()),
+                           static_cast<QWidget*>(form2_->Progress())}) {
         if (panel->parentWidget() != panel1_) {
             panel->setParent(panel1_);
             panel->hide();
         }
     }
     // The result leaves the marked words above it in sight; the write-out
-    // panel covers the view below the title strip, as the editor does.
+    // panel and the progress page cover the view below the title strip, as
+    // the editor does.
     const int below = panel1_->height() - TitleStrip::Height;
     const int resultHeight = std::min(below, std::max(200, below / 2));
     form2_->DrillResult()->setGeometry(0, panel1_->height() - resultHeight, panel1_->width(), resultHeight);
     form2_->WriteOut()->setGeometry(0, TitleStrip::Height, panel1_->width(), below);
+    form2_->Progress()->setGeometry(0, TitleStrip::Height, panel1_->width(), below);
 }
 
 void TForm1::StartFirstLetterDrill()
@@ -152,6 +158,8 @@ void TForm1::ClosePracticePanel()
         form2_->WriteOut()->CloseButton()->click();
     if (form2_->DrillResult()->isVisible())
         form2_->DrillResult()->CloseButton()->click();
+    if (form2_->Progress()->isVisible())
+        form2_->Progress()->CloseButton()->click();
 }
 
 bool TForm1::DrillTyped(int key, const QString& text, bool autoRepeat)
@@ -208,7 +216,14 @@ ReviewBook& TForm1::Reviews()
 {
     if (!reviews_) {
         reviews_ = std::make_unique<ReviewBook>();
+        // The desired retention first, so the texts are scheduled once.
+        const RetentionRead option = ReadDesiredRetention(DataFolder());
+        reviews_->SetDesiredRetention(option.Retention);
         reviews_->Load(DataFolder());
+        if (!option.Problem.isEmpty()) {
+            progressMessage_ = option.Problem;
+            QTimer::singleShot(0, this, [this, message = option.Problem] { ShowMessageBox(message, QStringLiteral("Ok")); });
+        }
     }
     return *reviews_;
 }

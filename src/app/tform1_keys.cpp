@@ -78,6 +78,7 @@ void TForm1::PerformKeyCommand(const KeyCommand& command)
     case KeyAction::ChangeFontSize: ApplyFontSize(NextFontSize(command.Argument, settings_.FontSize)); break;
     case KeyAction::StartFirstLetterDrill: StartFirstLetterDrill(); break;
     case KeyAction::OpenWriteOut: OpenWriteOut(); break;
+    case KeyAction::OpenProgress: OpenProgressPage(); break;
     case KeyAction::EndDrill: EndDrill(); break;
     case KeyAction::ClosePracticePanel: ClosePracticePanel(); break;
     }

@@ -18,6 +18,8 @@ public:
 
     void SetCaption(const QString& caption);
     QString Caption() const { return caption_; }
+    // The loaded entry's title: the caption shows it after one blank.
+    QString LoadedTitle() const { return caption_.startsWith(QLatin1Char(' ')) ? caption_.mid(1) : caption_; }
     QLabel* Counter() const { return counter_; }   // Label8
     FrameImage* SaveImage() const { return saveImage_; } // Image14
     FrameImage* RecallImage() const { return recallImage_; } // Image15: the drills

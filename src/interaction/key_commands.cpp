@@ -29,6 +29,7 @@ KeyCommand CommandForKeyDown(int key, const KeyContext& context)
     case KeyOfLetter('H'): return {KeyAction::ToggleRevealOnClick};
     case KeyOfLetter('T'): return {KeyAction::StartFirstLetterDrill};
     case KeyOfLetter('R'): return {KeyAction::OpenWriteOut};
+    case KeyOfLetter('P'): return {KeyAction::OpenProgress};
     case KeyOfLetter('S'):
         return Alternate(context.CheckedMode, DisplayMode::ScrambleWords, DisplayMode::ScrambleInside);
     case KeyOfLetter('F'):

@@ -61,11 +61,12 @@ TEST(HelpText, HasItsLinesAndListsEveryKey)
     EXPECT_EQ(lines[25], QStringLiteral("Increase/Decrease font [ + - ]"));
     EXPECT_EQ(lines[26], QStringLiteral("Normal font size       [ Ctrl+0 ]"));
     EXPECT_EQ(lines[32], QStringLiteral("Reveal on click/hover  [ H ]"));
-    // The drills' keys close the list.
+    // The drills' keys and the progress page close the list.
     EXPECT_EQ(lines[34], QStringLiteral("Type the first letters [ T ]"));
     EXPECT_EQ(lines[35], QStringLiteral("Write it out           [ R ]"));
+    EXPECT_EQ(lines[36], QStringLiteral("Progress               [ P ]"));
     // The shortcut columns line up in the fixed-width font.
-    for (int i : {14, 15, 16, 17, 19, 21, 22, 24, 25, 26, 27, 28, 29, 30, 31, 32, 34, 35})
+    for (int i : {14, 15, 16, 17, 19, 21, 22, 24, 25, 26, 27, 28, 29, 30, 31, 32, 34, 35, 36})
         EXPECT_EQ(lines[i].indexOf(QLatin1Char('[')), 23) << i;
 }
 

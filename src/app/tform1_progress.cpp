@@ -1,0 +1,67 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The progress page of the loaded text (P, or "Progress" in the recall
+// image's menu) and the desired retention it sets.
+#include "app/tform1.h"
+#include "app/tform2.h"
+#include "app/title_strip.h"
+#include "collection/collection_panel.h"
+#include "collection/editor_panel.h"
+#include "practice/drill_record.h"
+#include "practice/drill_session.h"
+#include "practice/practice_clock.h"
+#include "practice/progress_figures.h"
+#include "practice/progress_panel.h"
+#include "practice/retention_option.h"
+#include "practice/review_book.h"
+#include "storage/data_folder.h"
+#include "widgets/rich_memo.h"
+
+namespace versewell {
+
+void TForm1::ConnectProgressPage()
+{
+    ProgressPanel* page = form2_->Progress();
+    connect(page, &ProgressPanel::Closed, this, [this] { richMemo1_->setFocus(); });
+    connect(page, &ProgressPanel::RetentionChanged, this, &TForm1::ChangeDesiredRetention);
+    // MERGE: the buttons start what the weak-lines and build-up work
+    // provides; connect them here once TForm1 has those slots:
+    //   connect(page, &ProgressPanel::PractiseWeakLines, this, &TForm1::PractiseWeakLines);
+    //   connect(page, &ProgressPanel::BuildUp, this, &TForm1::StartBuildUp);
+}
+
+void TForm1::OpenProgressPage()
+{
+    if (drillSession_->Running() || !form2_ || form2_->Editor()->isVisible() || form2_->Collection()->isVisible())
+        return;
+    ClosePracticePanel();
+    HideRevealBox();
+    PlacePracticePanels();
+    ShowProgressFigures(true);
+}
+
+void TForm1::ShowProgressFigures(bool wholePage)
+{
+    ReviewBook& book = Reviews();
+    ProgressPanel* page = form2_->Progress();
+    const ProgressFigures figures = FiguresOf(book, TextHash(state_.CurrentText), PracticeToday());
+    page->SetRetention(book.DesiredRetention());
+    if (!wholePage) {
+        page->UpdateFigures(figures);
+        return;
+    }
+    page->ShowFigures(widePanel1_->LoadedTitle(), figures, state_.PlainLines);
+}
+
+void TForm1::ChangeDesiredRetention(double retention)
+{
+    Reviews().SetDesiredRetention(retention);
+    const QString problem = WriteDesiredRetention(DataFolder(), Reviews().DesiredRetention());
+    if (form2_ && form2_->Progress()->isVisible())
+        ShowProgressFigures(false);
+    if (!problem.isEmpty()) {
+        progressMessage_ = problem;
+        ShowMessageBox(problem, QStringLiteral("Ok"));
+    }
+}
+
+} // namespace versewell
