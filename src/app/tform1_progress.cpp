@@ -16,6 +16,8 @@
 #include "storage/data_folder.h"
 #include "widgets/rich_memo.h"
 
+#include <QTimer>
+
 namespace versewell {
 
 void TForm1::ConnectProgressPage()
@@ -60,7 +62,7 @@ void TForm1::ChangeDesiredRetention(double retention)
         ShowProgressFigures(false);
     if (!problem.isEmpty()) {
         progressMessage_ = problem;
-        ShowMessageBox(problem, QStringLiteral("Ok"));
+        QTimer::singleShot(0, this, [this, problem] { ShowMessageBox(problem, QStringLiteral("Ok")); });
     }
 }
 
