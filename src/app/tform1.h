@@ -277,7 +277,8 @@ private:
 
     // The progress page and the desired retention (tform1_progress.cpp).
     void ConnectProgressPage();
-    void ShowProgressFigures(bool wholePage);
+    void FillProgressPage(bool withText);
+    void ProgressRecomposed();
     void ChangeDesiredRetention(double retention);
     QMenu* recallMenu_ = nullptr;
     QString progressMessage_;

@@ -38,20 +38,25 @@ void TForm1::OpenProgressPage()
     ClosePracticePanel();
     HideRevealBox();
     PlacePracticePanels();
-    ShowProgressFigures(true);
+    FillProgressPage(true);
+    form2_->Progress()->Open();
 }
 
-void TForm1::ShowProgressFigures(bool wholePage)
+void TForm1::ProgressRecomposed()
+{
+    // Another text, or the same one wrapped anew: the page follows the view.
+    if (form2_ && form2_->Progress()->isVisible())
+        FillProgressPage(true);
+}
+
+void TForm1::FillProgressPage(bool withText)
 {
     ReviewBook& book = Reviews();
     ProgressPanel* page = form2_->Progress();
-    const ProgressFigures figures = FiguresOf(book, TextHash(state_.CurrentText), PracticeToday());
     page->SetRetention(book.DesiredRetention());
-    if (!wholePage) {
-        page->UpdateFigures(figures);
-        return;
-    }
-    page->ShowFigures(widePanel1_->LoadedTitle(), figures, state_.PlainLines);
+    if (withText)
+        page->SetText(widePanel1_->LoadedTitle(), state_.PlainLines);
+    page->SetFigures(FiguresOf(book, TextHash(state_.CurrentText), PracticeToday()));
 }
 
 void TForm1::ChangeDesiredRetention(double retention)
@@ -59,7 +64,7 @@ void TForm1::ChangeDesiredRetention(double retention)
     Reviews().SetDesiredRetention(retention);
     const QString problem = WriteDesiredRetention(DataFolder(), Reviews().DesiredRetention());
     if (form2_ && form2_->Progress()->isVisible())
-        ShowProgressFigures(false);
+        FillProgressPage(false);
     if (!problem.isEmpty()) {
         progressMessage_ = problem;
         QTimer::singleShot(0, this, [this, problem] { ShowMessageBox(problem, QStringLiteral("Ok")); });

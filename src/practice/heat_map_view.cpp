@@ -49,15 +49,21 @@ HeatMapView::HeatMapView(QWidget* parent) : QWidget(parent), bar_(new FlatScroll
     setFont(PixelFont(QStringLiteral("Courier New"), 13));
     SetPanelColours(this, Grey(55), Grey(192));
     setAutoFillBackground(true);
+    bar_->setAccessibleName(QStringLiteral("Scroll the text"));
     connect(bar_, &FlatScrollBar::Scrolled, this, [this] { update(); });
 }
 
-void HeatMapView::SetText(std::vector<std::string> lines, WordHeat heat)
+void HeatMapView::SetText(std::vector<std::string> lines)
 {
     lines_ = std::move(lines);
-    heat_ = std::move(heat);
     FitScrollBar();
     bar_->SetPosition(0);
+    update();
+}
+
+void HeatMapView::SetHeat(WordHeat heat)
+{
+    heat_ = std::move(heat);
     update();
 }
 

@@ -23,8 +23,9 @@ public:
     explicit HeatMapView(QWidget* parent = nullptr);
 
     // lines: the view lines' tokens, each followed by NUL (as the view
-    // keeps them; cover marks are left out when drawn).
-    void SetText(std::vector<std::string> lines, WordHeat heat);
+    // keeps them; cover marks are left out when drawn). Scrolls to the top.
+    void SetText(std::vector<std::string> lines);
+    void SetHeat(WordHeat heat);
 
     // The first line in sight (from 0) and the number of lines.
     int FirstLine() const;

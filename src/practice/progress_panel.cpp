@@ -82,17 +82,20 @@ ProgressPanel::ProgressPanel(QWidget* parent)
     connect(retention_, &QDoubleSpinBox::valueChanged, this, [this](double value) { emit RetentionChanged(value); });
 }
 
-void ProgressPanel::ShowFigures(const QString& title, const ProgressFigures& figures, std::vector<std::string> lines)
+void ProgressPanel::SetText(const QString& title, std::vector<std::string> lines)
 {
     heading_->setText(QStringLiteral("Progress: ") + title);
-    heatMap_->SetText(std::move(lines), figures.Heat);
-    UpdateFigures(figures);
+    heatMap_->SetText(std::move(lines));
+}
+
+void ProgressPanel::Open()
+{
     show();
     raise();
     close_->setFocus();
 }
 
-void ProgressPanel::UpdateFigures(const ProgressFigures& figures)
+void ProgressPanel::SetFigures(const ProgressFigures& figures)
 {
     const QString expected = ExpectedLine(figures);
     status_->setText(expected.isEmpty() ? StatusLine(figures)
@@ -103,6 +106,7 @@ void ProgressPanel::UpdateFigures(const ProgressFigures& figures)
         rows.append(DrillRowLine(row));
     drills_->setPlainText(rows.join(QLatin1Char('\n')));
     chart_->SetPoints(figures.Chart);
+    heatMap_->SetHeat(figures.Heat);
 }
 
 void ProgressPanel::SetRetention(double retention)

@@ -27,11 +27,13 @@ class ProgressPanel : public QWidget {
 public:
     explicit ProgressPanel(QWidget* parent = nullptr);
 
-    // Fills the page and shows it where it stands, "Close" focused.
-    // lines: the view lines' tokens, each followed by NUL.
-    void ShowFigures(const QString& title, const ProgressFigures& figures, std::vector<std::string> lines);
-    // The figures again (after a change of the retention), the text kept.
-    void UpdateFigures(const ProgressFigures& figures);
+    // The text the page is about; lines: the view lines' tokens, each
+    // followed by NUL (the heat map's text).
+    void SetText(const QString& title, std::vector<std::string> lines);
+    // The figures of that text.
+    void SetFigures(const ProgressFigures& figures);
+    // Shows the page where it stands, "Close" focused.
+    void Open();
     // Shown without sending RetentionChanged.
     void SetRetention(double retention);
     double Retention() const;
