@@ -16,6 +16,7 @@
 #include "practice/drill_session.h"
 #include "practice/practice_clock.h"
 #include "practice/progress_file.h"
+#include "practice/progress_panel.h"
 #include "practice/retention_option.h"
 #include "practice/review_book.h"
 #include "storage/data_folder.h"

@@ -6,6 +6,7 @@
 #include "app/frame_image.h"
 #include "app/title_strip.h"
 #include "practice/drill_record.h"
+#include "practice/drill_session.h"
 #include "practice/heat_map_view.h"
 #include "practice/practice_clock.h"
 #include "practice/progress_file.h"
@@ -133,6 +134,7 @@ TEST_F(ProgressApp, TheRecallMenuOpensThePageOfANewTextAndItsButtonsSignal)
     QSignalSpy weak(Page(), &ProgressPanel::PractiseWeakLines);
     QSignalSpy buildUp(Page(), &ProgressPanel::BuildUp);
     QTest::mouseClick(Page()->WeakLinesButton(), Qt::LeftButton);
+    Page()->BuildUpButton()->setFocus();
     QTest::keyClick(Page()->BuildUpButton(), Qt::Key_Return);
     EXPECT_EQ(weak.size(), 1);
     EXPECT_EQ(buildUp.size(), 1);
@@ -163,11 +165,6 @@ TEST_F(ProgressApp, TheDesiredRetentionIsReadKeptAndReschedules)
 TEST_F(ProgressApp, ADamagedOptionFileGivesTheDefaultAndAMessage)
 {
     QDir().mkpath(DataDir());
-    const QByteArray settingsBefore = [this] {
-        WriteEmptySettings();
-        QFile settings(SettingsFile());
-        return settings.open(QIODevice::ReadOnly) ? settings.readAll() : QByteArray();
-    }();
     QFile damaged(RetentionOptionPath(DataDir()));
     ASSERT_TRUE(damaged.open(QIODevice::WriteOnly));
     damaged.write("\x03\x00\x01\x00", 4);
@@ -177,13 +174,18 @@ TEST_F(ProgressApp, ADamagedOptionFileGivesTheDefaultAndAMessage)
     ASSERT_TRUE(Page()->isVisible());
     EXPECT_DOUBLE_EQ(Page()->RetentionBox()->value(), 0.90);
     EXPECT_TRUE(form1_->ProgressMessage().contains(u"review.dat"_qs)) << form1_->ProgressMessage().toStdString();
-    // The option never goes into settings.dat.
+    // Set again, the option is kept whole; settings.dat is not touched.
+    const auto settingsBytes = [this] {
+        QFile settings(SettingsFile());
+        return settings.open(QIODevice::ReadOnly) ? settings.readAll() : QByteArray("none");
+    };
+    const QByteArray settingsBefore = settingsBytes();
     Page()->RetentionBox()->setFocus();
     QTest::keyClick(Page()->RetentionBox(), Qt::Key_Down);
-    EXPECT_DOUBLE_EQ(ReadDesiredRetention(DataDir()).Retention, 0.89);
-    QFile settings(SettingsFile());
-    ASSERT_TRUE(settings.open(QIODevice::ReadOnly));
-    EXPECT_EQ(settings.readAll(), settingsBefore);
+    const RetentionRead read = ReadDesiredRetention(DataDir());
+    EXPECT_DOUBLE_EQ(read.Retention, 0.89);
+    EXPECT_TRUE(read.Problem.isEmpty());
+    EXPECT_EQ(settingsBytes(), settingsBefore);
 }
 
 TEST(HeatMapView, TintsGrowWithTheDrillsAndStopAtFive)

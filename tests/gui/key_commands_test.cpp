@@ -40,6 +40,7 @@ const std::vector<Row>& KeyTable()
         {'F', {KeyAction::PressModeLabel, Mode(DisplayMode::FirstLetter)}},
         {'T', {KeyAction::StartFirstLetterDrill}},
         {'R', {KeyAction::OpenWriteOut}},
+        {'P', {KeyAction::OpenProgress}},
         {KeyRight, {KeyAction::StepAmount, +1}},
         {KeyLeft, {KeyAction::StepAmount, -1}},
         {KeyUp, {KeyAction::StepDisplayMode, -1}},
