@@ -20,6 +20,8 @@ namespace {
 constexpr int Margin = 10;
 constexpr int ButtonHeight = 25;
 constexpr int ListHeight = 150;
+constexpr int ListWidth = 560;      // a drill's row in the list's font
+constexpr int ChartMinWidth = 180;
 } // namespace
 
 ProgressPanel::ProgressPanel(QWidget* parent)
@@ -47,7 +49,6 @@ ProgressPanel::ProgressPanel(QWidget* parent)
         label->setTextFormat(Qt::PlainText);
         SetPanelColours(label, Grey(70), Qt::white);
     }
-    weak_->setWordWrap(true);
     retention_->setRange(kMinDesiredRetention, kMaxDesiredRetention);
     retention_->setDecimals(2);
     retention_->setSingleStep(0.01);
@@ -100,7 +101,8 @@ void ProgressPanel::SetFigures(const ProgressFigures& figures)
     const QString expected = ExpectedLine(figures);
     status_->setText(expected.isEmpty() ? StatusLine(figures)
                                         : StatusLine(figures) + QStringLiteral(" \u00B7 ") + expected);
-    weak_->setText(WeakLinesLine(figures.Weak));
+    weakText_ = WeakLinesLine(figures.Weak);
+    ElideWeakLines();
     QStringList rows;
     for (const DrillRow& row : figures.LastDrills)
         rows.append(DrillRowLine(row));
@@ -119,7 +121,14 @@ double ProgressPanel::Retention() const { return retention_->value(); }
 
 QString ProgressPanel::Heading() const { return heading_->text(); }
 QString ProgressPanel::StatusText() const { return status_->text(); }
-QString ProgressPanel::WeakLinesText() const { return weak_->text(); }
+QString ProgressPanel::WeakLinesText() const { return weakText_; }
+
+void ProgressPanel::ElideWeakLines()
+{
+    // A long list ends in an ellipsis; a screen reader hears the whole of it.
+    weak_->setText(weak_->fontMetrics().elidedText(weakText_, Qt::ElideRight, weak_->width()));
+    weak_->setAccessibleName(weakText_);
+}
 QString ProgressPanel::DrillList() const { return drills_->toPlainText(); }
 
 void ProgressPanel::resizeEvent(QResizeEvent*)
@@ -128,6 +137,7 @@ void ProgressPanel::resizeEvent(QResizeEvent*)
     heading_->setGeometry(Margin, Margin, inner, 20);
     status_->setGeometry(Margin, Margin + 24, inner, 18);
     weak_->setGeometry(Margin, Margin + 44, inner, 18);
+    ElideWeakLines();
     const int buttons = Margin + 68;
     weakLines_->move(Margin, buttons);
     buildUp_->move(weakLines_->geometry().right() + 11, buttons);
@@ -137,10 +147,10 @@ void ProgressPanel::resizeEvent(QResizeEvent*)
     retentionLabel_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     const int lists = buttons + ButtonHeight + 10;
     const int listHeight = std::min(ListHeight, std::max(0, (height() - lists - Margin) / 2));
-    const int half = (inner - Margin) / 2;
-    drills_->setGeometry(Margin, lists, half + half / 3, listHeight);
-    chart_->setGeometry(drills_->geometry().right() + 1 + Margin, lists,
-                        inner - drills_->width() - Margin, listHeight);
+    // The list as wide as its rows where there is room; the chart takes the rest.
+    const int chartWidth = std::max(ChartMinWidth, inner - Margin - ListWidth);
+    drills_->setGeometry(Margin, lists, std::max(0, inner - Margin - chartWidth), listHeight);
+    chart_->setGeometry(drills_->geometry().right() + 1 + Margin, lists, chartWidth, listHeight);
     const int map = lists + listHeight + Margin;
     heatMap_->setGeometry(Margin, map, inner, std::max(0, height() - map - Margin));
 }

@@ -40,7 +40,7 @@ public:
 
     QString Heading() const;
     QString StatusText() const;    // the state and the expected retention
-    QString WeakLinesText() const;
+    QString WeakLinesText() const; // the whole list, also when cut short on the page
     QString DrillList() const;     // one line a drill, newest first
     RecallChart* Chart() const { return chart_; }
     HeatMapView* HeatMap() const { return heatMap_; }
@@ -60,9 +60,12 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    void ElideWeakLines();
+
     QLabel* heading_;
     QLabel* status_;
     QLabel* weak_;
+    QString weakText_;  // the whole list; the label may show it cut short
     QLabel* retentionLabel_;
     QDoubleSpinBox* retention_;
     FlatButton* weakLines_;
