@@ -23,6 +23,8 @@
 #include <QDir>
 #include <QDoubleSpinBox>
 #include <QFile>
+#include <QFontMetrics>
+#include <QImage>
 #include <QMenu>
 #include <QSignalSpy>
 #include <QTest>
@@ -198,6 +200,40 @@ TEST(HeatMapView, TintsGrowWithTheDrillsAndStopAtFive)
         previous = HeatMapView::WordTint(drills).alpha();
     }
     EXPECT_EQ(HeatMapView::WordTint(9), HeatMapView::WordTint(kHeatDrills));
+}
+
+// The columns of row y of image that carry a word's tint (reddish).
+std::vector<int> TintedColumns(const QImage& image, int y)
+{
+    std::vector<int> columns;
+    for (int x = 0; x < image.width(); ++x) {
+        const QColor c = image.pixelColor(x, y);
+        if (c.red() > c.green() + 40)
+            columns.push_back(x);
+    }
+    return columns;
+}
+
+TEST(HeatMapView, TintsAWordByItsPlaceAlsoInARightToLeftLine)
+{
+    HeatMapView view;
+    view.resize(400, 100);
+    using namespace std::string_literals;
+    view.SetText({"It \0was \0many\0"s, "\u05E9\u05DC\u05D5\u05DD \0\u05E2\u05D5\u05DC\u05DD\0"s});
+    WordHeat heat;
+    heat.Words[{1, 2}] = 5;  // "was"
+    heat.Words[{2, 1}] = 5;  // the first word of the Hebrew line: at the right
+    view.SetHeat(heat);
+    const QImage image = view.grab().toImage();
+    const int lineHeight = QFontMetrics(view.font()).lineSpacing() + 2;
+    const int width = QFontMetrics(view.font()).horizontalAdvance(u"was "_qs);
+    const std::vector<int> first = TintedColumns(image, 6 + lineHeight / 2);
+    ASSERT_FALSE(first.empty());
+    EXPECT_GT(first.front(), 50 + width / 2);  // not "It"
+    EXPECT_LT(first.back(), 50 + 3 * width);
+    const std::vector<int> second = TintedColumns(image, 6 + lineHeight * 3 / 2);
+    ASSERT_FALSE(second.empty());
+    EXPECT_GT(second.front(), 400 - 3 * width);
 }
 
 } // namespace

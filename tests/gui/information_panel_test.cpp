@@ -48,7 +48,7 @@ protected:
 TEST(HelpText, HasItsLinesAndListsEveryKey)
 {
     const QStringList lines = HelpTextLines();
-    ASSERT_EQ(lines.size(), 36);
+    ASSERT_EQ(lines.size(), 37);
     EXPECT_EQ(lines[0], QString());
     EXPECT_EQ(lines[1], QStringLiteral("Memorize faster by Practicing Recalling instead of Repeating"));
     const qsizetype words = lines[3].split(QLatin1Char(' '), Qt::SkipEmptyParts).size();
@@ -85,8 +85,8 @@ TEST_F(InformationPanelTest, OpensOverTheViewAreaWithItsBarAndButtons)
     EXPECT_EQ(panel_.ScrollBar()->geometry(), QRect(700 - 26, 41, 26, 500 - 41));
 
     const RichMemo* viewer = panel_.Viewer();
-    EXPECT_EQ(viewer->Text().split(QStringLiteral("\r\n")).size(), 36);
-    EXPECT_GT(viewer->LineCount(), 36);  // the paragraph wraps
+    EXPECT_EQ(viewer->Text().split(QStringLiteral("\r\n")).size(), 37);
+    EXPECT_GT(viewer->LineCount(), 37);  // the paragraph wraps
     EXPECT_TRUE(panel_.ScrollBar()->isVisible());
     EXPECT_EQ(panel_.ScrollBar()->Maximum(), viewer->LineCount() - viewer->VisibleLineCount() + 1);
 
