@@ -129,6 +129,7 @@ void HeatMapView::PaintLine(QPainter& painter, int line, int top, int left, int 
     const int height = LineHeight();
     const int number = line + 1;  // as the gutter numbers lines
     painter.setPen(Grey(128));
+    painter.setLayoutDirection(Qt::LeftToRight);  // the line before may have run right to left
     painter.drawText(QRect(0, top, Gutter, height), Qt::AlignRight | Qt::AlignVCenter, QString::number(number));
 
     const std::vector<QString> tokens = Tokens(lines_[std::size_t(line)]);

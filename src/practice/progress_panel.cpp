@@ -20,8 +20,8 @@ namespace {
 constexpr int Margin = 10;
 constexpr int ButtonHeight = 25;
 constexpr int ListHeight = 150;
-constexpr int ListWidth = 560;      // a drill's row in the list's font
-constexpr int ChartMinWidth = 180;
+constexpr int ListWidth = 480;      // a drill's row in the list's font
+constexpr int ChartMinWidth = 160;
 } // namespace
 
 ProgressPanel::ProgressPanel(QWidget* parent)
@@ -62,7 +62,8 @@ ProgressPanel::ProgressPanel(QWidget* parent)
     drills_->setReadOnly(true);
     drills_->setFrameShape(QFrame::NoFrame);
     drills_->setLineWrapMode(QPlainTextEdit::NoWrap);
-    drills_->setFont(PixelFont(QStringLiteral("Courier New"), 13));
+    drills_->setFont(PixelFont(QStringLiteral("Courier New"), 12));
+    drills_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     drills_->setAccessibleName(QStringLiteral("The last drills"));
     SetPanelColours(drills_, Grey(55), Grey(192));
     SetPanelColours(drills_->viewport(), Grey(55), Grey(192));
