@@ -3,7 +3,8 @@
 //
 // BM_OpenProgressPage/N: the page filled for a text of N words (its lines
 // and the heat of its last drills) and painted once; goal:
-// BM_OpenProgressPage/100000 within 1.5 times BM_OpenProgressPage/1000:
+// BM_OpenProgressPage/100000 within 2 times BM_OpenProgressPage/1000 (a
+// text 100 times as long; copying its line list is all that grows with it):
 // only the lines in sight are measured and drawn.
 #include "bench_text.h"
 #include "engine/utf.h"
