@@ -69,6 +69,10 @@ void HeatMapView::SetHeat(WordHeat heat)
 
 int HeatMapView::FirstLine() const { return bar_->Position(); }
 
+void HeatMapView::SetFirstLine(int line) { bar_->SetPosition(line); }
+
+int HeatMapView::MaxFirstLine() const { return std::max(0, LineCount() - VisibleLines()); }
+
 QColor HeatMapView::WordTint(int drills)
 {
     if (drills <= 0)
@@ -91,10 +95,13 @@ int HeatMapView::VisibleLines() const { return std::max(1, (height() - 2 * Paddi
 
 void HeatMapView::FitScrollBar()
 {
-    const int last = std::max(0, LineCount() - VisibleLines());
+    const int last = MaxFirstLine();
     bar_->SetMinimum(0);
     bar_->SetMaximum(last);
     bar_->SetPageStep(VisibleLines());
+    // The thumb shows the share of the lines in sight.
+    const int track = std::max(0, height() - 2 * FlatScrollBar::ArrowSize());
+    bar_->SetThumbLength(std::max(16, int(qint64(track) * VisibleLines() / std::max(1, LineCount()))));
     bar_->setVisible(last > 0);
 }
 

@@ -29,6 +29,9 @@ public:
 
     // The first line in sight (from 0) and the number of lines.
     int FirstLine() const;
+    void SetFirstLine(int line);  // clamped to 0..MaxFirstLine()
+    int VisibleLineCount() const { return VisibleLines(); }
+    int MaxFirstLine() const;
     int LineCount() const { return int(lines_.size()); }
     FlatScrollBar* ScrollBar() const { return bar_; }
     const WordHeat& Heat() const { return heat_; }

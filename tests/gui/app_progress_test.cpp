@@ -119,6 +119,24 @@ TEST_F(ProgressApp, PShowsTheLoadedTextsDrillsStateAndWeakLinesAndEscClosesIt)
     EXPECT_FALSE(Page()->isVisible());
 }
 
+TEST_F(ProgressApp, PageKeysScrollTheHeatMapOfALongTextNotTheViewUnderIt)
+{
+    std::u16string text;
+    for (int line = 1; line <= 3000; ++line)
+        text += u"line " + QString::number(line).toStdU16String() + u" of the long text\r\n";
+    StartWith(text);
+    QTest::keyClick(form1_->View(), Qt::Key_P);
+    ASSERT_TRUE(Page()->isVisible());
+    HeatMapView* map = Page()->HeatMap();
+    EXPECT_GE(map->LineCount(), 3000);
+    const int viewTop = form1_->View()->FirstVisibleLine();
+    QTest::keyClick(Page()->CloseButton(), Qt::Key_PageDown);
+    EXPECT_GT(map->FirstLine(), 0);
+    QTest::keyClick(Page()->CloseButton(), Qt::Key_End);
+    EXPECT_EQ(map->FirstLine(), map->MaxFirstLine());
+    EXPECT_EQ(form1_->View()->FirstVisibleLine(), viewTop);
+}
+
 TEST_F(ProgressApp, TheRecallMenuOpensThePageOfANewTextAndItsButtonsSignal)
 {
     StartWith(u"Nothing drilled yet");
