@@ -34,13 +34,17 @@
 //   Ode,2,2026-12-03,2026-12-06,learned
 //   Lee,0,,,new
 // Dates are local dates; today is the local date now, or the date in the
-// environment variable VERSEWELL_TODAY (YYYY-MM-DD). A damaged progress file
-// is named on stderr and left out; the rest is still printed, exit status 1.
+// environment variable VERSEWELL_TODAY (YYYY-MM-DD). The desired retention
+// is the one the program keeps in FOLDER/review.dat (0.90 without it). A
+// damaged progress file is named on stderr and left out, a damaged
+// review.dat is named and the default taken; the rest is still printed,
+// exit status 1.
 
 #ifdef VERSEWELL_TABLE_PROGRESS
 #include "practice/drill_record.h"
 #include "engine/style_marks.h"
 #include "practice/practice_clock.h"
+#include "practice/retention_option.h"
 #include "practice/review_book.h"
 #include "practice/review_csv.h"
 #endif
@@ -201,7 +205,11 @@ int Progress(const QString& folder)
     TMemoryTable table;
     if (!OpenCollection(table, QDir(folder).filePath(QStringLiteral("texts.dat")), false))
         return 1;
+    const RetentionRead option = ReadDesiredRetention(folder);
+    if (!option.Problem.isEmpty())
+        PrintLine(stderr, option.Problem);
     ReviewBook book;
+    book.SetDesiredRetention(option.Retention);
     book.Load(folder);
     for (const QString& problem : book.Problems())
         PrintLine(stderr, problem);
@@ -214,7 +222,7 @@ int Progress(const QString& folder)
         out += ProgressCsvRow(title.toStdString(), state, today) + "\n";
     }
     std::fwrite(out.data(), 1, out.size(), stdout);
-    return book.Problems().isEmpty() && std::fflush(stdout) == 0 ? 0 : 1;
+    return book.Problems().isEmpty() && option.Problem.isEmpty() && std::fflush(stdout) == 0 ? 0 : 1;
 }
 #endif
 

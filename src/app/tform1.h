@@ -126,11 +126,12 @@ public:
     ViewCaretGuard* CaretGuard() const { return caretGuard_; }
 
     // --- recall drills (tform1_drill.cpp) ---
-    void Image15Click();               // the recall image: the menu of the two drills
+    void Image15Click();               // the recall image: the drills and "Progress"
     void StartFirstLetterDrill();      // "Type the first letters" (T)
     void OpenWriteOut();               // "Write it out" (R)
+    void OpenProgressPage();           // "Progress" (P): the loaded text's progress page
     void EndDrill();                   // Esc, or the last word typed
-    void ClosePracticePanel();         // Esc over the write-out or result panel
+    void ClosePracticePanel();         // Esc over the write-out, result or progress panel
     DrillSession& Drill() const { return *drillSession_; }
     QMenu* RecallMenu() const { return recallMenu_; }
     // The last message about the progress file the message box was asked to show.
@@ -303,6 +304,12 @@ private:
     std::unique_ptr<DrillSession> drillSession_;
     std::unique_ptr<ProgressFile> progress_;
     std::unique_ptr<ReviewBook> reviews_;
+
+    // The progress page and the desired retention (tform1_progress.cpp).
+    void ConnectProgressPage();
+    void FillProgressPage(bool withText);
+    void ProgressRecomposed();
+    void ChangeDesiredRetention(double retention);
     QMenu* recallMenu_ = nullptr;
     QString progressMessage_;
     QDateTime writeOutStarted_;

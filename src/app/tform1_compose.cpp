@@ -55,6 +55,7 @@ void TForm1::ApplyDisplayMode(bool newSelection)
     ++compositions_;
     QuickRevealRecomposed();
     DrillRecomposed();
+    ProgressRecomposed();
 }
 
 void TForm1::PressModeLabel(DisplayMode mode)

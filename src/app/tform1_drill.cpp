@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The recall drills: "Type the first letters" on the view, "Write it out"
-// over it, and their records in this machine's progress file.
+// over it, and their records in this machine's progress file; the menu of the
+// recall image.
 #include "app/frame_image.h"
 #include "app/tform1.h"
 #include "app/tform2.h"
@@ -17,6 +18,8 @@
 #include "practice/drill_session.h"
 #include "practice/practice_clock.h"
 #include "practice/progress_file.h"
+#include "practice/progress_panel.h"
+#include "practice/retention_option.h"
 #include "practice/review_book.h"
 #include "practice/text_continuation.h"
 #include "storage/data_folder.h"
@@ -33,11 +36,9 @@
 namespace versewell {
 
 namespace {
-// The loaded entry's title: the strip shows it after one blank.
 std::u16string LoadedTitle(const TitleStrip& strip)
 {
-    const QString caption = strip.Caption();
-    return (caption.startsWith(QLatin1Char(' ')) ? caption.mid(1) : caption).toStdU16String();
+    return strip.LoadedTitle().toStdU16String();
 }
 } // namespace
 
@@ -54,6 +55,8 @@ void TForm1::CreateDrillControls()
         "QMenu::item:selected { background: rgb(90,90,90); color: white; }"));
     recallMenu_->addAction(QStringLiteral("Type the first letters   [ T ]"), this, [this] { StartFirstLetterDrill(); });
     recallMenu_->addAction(QStringLiteral("Write it out   [ R ]"), this, [this] { OpenWriteOut(); });
+    recallMenu_->addSeparator();
+    recallMenu_->addAction(QStringLiteral("Progress   [ P ]"), this, [this] { OpenProgressPage(); });
     connect(widePanel1_->RecallImage(), &FrameImage::Clicked, this, &TForm1::Image15Click);
 }
 
@@ -81,6 +84,7 @@ void TForm1::ConnectPracticePanels()
         AppendProgress(record);
     });
     connect(writeOut, &WriteOutPanel::Closed, this, [this] { richMemo1_->setFocus(); });
+    ConnectProgressPage();
 }
 
 void TForm1::Image15Click()
@@ -91,25 +95,29 @@ void TForm1::Image15Click()
 
 bool TForm1::PracticeShown() const
 {
-    return form2_ && (form2_->DrillResult()->isVisible() || form2_->WriteOut()->isVisible());
+    return form2_ && (form2_->DrillResult()->isVisible() || form2_->WriteOut()->isVisible() ||
+                      form2_->Progress()->isVisible());
 }
 
 void TForm1::PlacePracticePanels()
 {
     if (!form2_)
         return;
-    for (QWidget* panel : {static_cast<QWidget*>(form2_->DrillResult()), static_cast<QWidget*>(form2_->WriteOut())}) {
+    for (QWidget* panel : {static_cast<QWidget*>(form2_->DrillResult()), static_cast<QWidget*>(form2_->WriteOut()),
+                           static_cast<QWidget*>(form2_->Progress())}) {
         if (panel->parentWidget() != panel1_) {
             panel->setParent(panel1_);
             panel->hide();
         }
     }
     // The result leaves the marked words above it in sight; the write-out
-    // panel covers the view below the title strip, as the editor does.
+    // panel and the progress page cover the view below the title strip, as
+    // the editor does.
     const int below = panel1_->height() - TitleStrip::Height;
     const int resultHeight = std::min(below, std::max(200, below / 2));
     form2_->DrillResult()->setGeometry(0, panel1_->height() - resultHeight, panel1_->width(), resultHeight);
     form2_->WriteOut()->setGeometry(0, TitleStrip::Height, panel1_->width(), below);
+    form2_->Progress()->setGeometry(0, TitleStrip::Height, panel1_->width(), below);
 }
 
 void TForm1::StartFirstLetterDrill()
@@ -168,6 +176,8 @@ void TForm1::ClosePracticePanel()
         form2_->WriteOut()->CloseButton()->click();
     if (form2_->DrillResult()->isVisible())
         form2_->DrillResult()->CloseButton()->click();
+    if (form2_->Progress()->isVisible())
+        form2_->Progress()->CloseButton()->click();
 }
 
 bool TForm1::DrillTyped(int key, const QString& text, bool autoRepeat)
@@ -224,7 +234,14 @@ ReviewBook& TForm1::Reviews()
 {
     if (!reviews_) {
         reviews_ = std::make_unique<ReviewBook>();
+        // The desired retention first, so the texts are scheduled once.
+        const RetentionRead option = ReadDesiredRetention(DataFolder());
+        reviews_->SetDesiredRetention(option.Retention);
         reviews_->Load(DataFolder());
+        if (!option.Problem.isEmpty()) {
+            progressMessage_ = option.Problem;
+            QTimer::singleShot(0, this, [this, message = option.Problem] { ShowMessageBox(message, QStringLiteral("Ok")); });
+        }
     }
     return *reviews_;
 }

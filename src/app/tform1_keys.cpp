@@ -11,6 +11,8 @@
 #include "interaction/page_keys.h"
 #include "settings/information_panel.h"
 #include "practice/drill_session.h"
+#include "practice/heat_map_view.h"
+#include "practice/progress_panel.h"
 #include "widgets/rich_memo.h"
 #include "widgets/track_bar.h"
 
@@ -78,6 +80,7 @@ void TForm1::PerformKeyCommand(const KeyCommand& command)
     case KeyAction::ChangeFontSize: ApplyFontSize(NextFontSize(command.Argument, settings_.FontSize)); break;
     case KeyAction::StartFirstLetterDrill: StartFirstLetterDrill(); break;
     case KeyAction::OpenWriteOut: OpenWriteOut(); break;
+    case KeyAction::OpenProgress: OpenProgressPage(); break;
     case KeyAction::EndDrill: EndDrill(); break;
     case KeyAction::ClosePracticePanel: ClosePracticePanel(); break;
     case KeyAction::MovePart: MovePart(command.Argument); break;
@@ -105,6 +108,14 @@ void TForm1::ScrollByPageKey(int key)
     // The information text while it is open, else the view; the gutter and
     // the bars follow the scroll. Below the information panel, the
     // collection's list and the editor keep these keys for themselves.
+    if (form2_->Progress()->isVisible()) {
+        // The progress page's text takes them, not the view under it.
+        HeatMapView* map = form2_->Progress()->HeatMap();
+        const int line = FirstLineAfterPageKey(key, map->FirstLine(), map->VisibleLineCount(), map->MaxFirstLine());
+        if (line >= 0)
+            map->SetFirstLine(line);
+        return;
+    }
     InformationPanel* information = form2_->Information();
     if (!information->isVisible() && (form2_->Editor()->isVisible() || form2_->Collection()->isVisible()))
         return;

@@ -6,6 +6,7 @@
 #include "collection/editor_panel.h"
 #include "interaction/hint_box.h"
 #include "practice/drill_result_panel.h"
+#include "practice/progress_panel.h"
 #include "practice/write_out_panel.h"
 #include "settings/information_panel.h"
 #include "settings/options_panel.h"
@@ -20,7 +21,8 @@ TForm2::TForm2(QWidget* parent)
       panel6_(new CollectionPanel(this)),
       panel8_(new InformationPanel(this)),
       drillResult_(new DrillResultPanel(this)),
-      writeOut_(new WriteOutPanel(this))
+      writeOut_(new WriteOutPanel(this)),
+      progress_(new ProgressPanel(this))
 {
     setWindowTitle(QStringLiteral("Add new"));
 }

@@ -10,14 +10,15 @@ namespace versewell {
 class CollectionPanel;
 class DrillResultPanel;
 class WriteOutPanel;
+class ProgressPanel;
 class EditorPanel;
 class HintBox;
 class InformationPanel;
 class OptionsPanel;
 
 // The holder window: never shown itself, it owns the overlay panels (editor,
-// display options, hint box, collection list, information) and lends them to
-// the main window when they open.
+// display options, hint box, collection list, information, the practice
+// panels) and lends them to the main window when they open.
 class TForm2 : public QWidget {
     Q_OBJECT
 public:
@@ -30,6 +31,7 @@ public:
     InformationPanel* Information() const { return panel8_; }   // Panel8
     DrillResultPanel* DrillResult() const { return drillResult_; }
     WriteOutPanel* WriteOut() const { return writeOut_; }
+    ProgressPanel* Progress() const { return progress_; }
     // WideListBox1 lives on the collection panel.
     QListWidget* CollectionList() const;
 
@@ -41,6 +43,7 @@ private:
     InformationPanel* panel8_;
     DrillResultPanel* drillResult_;
     WriteOutPanel* writeOut_;
+    ProgressPanel* progress_;
 };
 
 } // namespace versewell

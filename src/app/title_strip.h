@@ -22,6 +22,8 @@ public:
     // of 40"); empty for the whole text.
     void SetPartCaption(const QString& part);
     QString PartCaption() const { return part_; }
+    // The loaded entry's title: the caption shows it after one blank.
+    QString LoadedTitle() const { return caption_.startsWith(QLatin1Char(' ')) ? caption_.mid(1) : caption_; }
     QLabel* Counter() const { return counter_; }   // Label8
     FrameImage* SaveImage() const { return saveImage_; } // Image14
     FrameImage* RecallImage() const { return recallImage_; } // Image15: the drills

@@ -33,6 +33,7 @@ KeyCommand CommandForKeyDown(int key, const KeyContext& context)
     case KeyBracketLeft: return {KeyAction::MovePart, -1};
     case KeyBracketRight: return {KeyAction::MovePart, +1};
     case KeyBackslash: return {KeyAction::ShowWholeText};
+    case KeyOfLetter('P'): return {KeyAction::OpenProgress};
     case KeyOfLetter('S'):
         return Alternate(context.CheckedMode, DisplayMode::ScrambleWords, DisplayMode::ScrambleInside);
     case KeyOfLetter('F'):

@@ -20,7 +20,7 @@ struct KeyContext {
     bool QuickRevealActive = false;
     int CheckedMode = static_cast<int>(DisplayMode::ShowAll);  // CurrentMode, 1..8
     bool DrillRunning = false;      // a first-letter drill reads the keys
-    bool PracticeShown = false;     // the write-out or drill result panel is open
+    bool PracticeShown = false;     // the write-out, drill result or progress panel is open
 };
 
 enum class KeyAction {
@@ -41,8 +41,9 @@ enum class KeyAction {
     ChangeFontSize,         // keypad + - *: Argument is the key, for NextFontSize
     StartFirstLetterDrill,  // T: "Type the first letters"
     OpenWriteOut,           // R: "Write it out"
+    OpenProgress,           // P: the progress page
     EndDrill,               // Esc while a drill runs
-    ClosePracticePanel,     // Esc while the write-out or result panel is open
+    ClosePracticePanel,     // Esc while the write-out, result or progress panel is open
     MovePart,               // [, ]: Argument -1 (up) or +1 (down)
     ShowWholeText,          // \: the whole text instead of a part
     StartBuildUp,           // U: build-up from line 1

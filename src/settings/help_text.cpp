@@ -51,6 +51,7 @@ constexpr const char* HelpLines[] = {
     "",
     "Type the first letters [ T ]",
     "Write it out           [ R ]",
+    "Progress               [ P ]",
     "",
     "Part: the next lines   [ ] ]",
     "Part: the lines before [ [ ]",

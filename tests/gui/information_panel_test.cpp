@@ -48,7 +48,7 @@ protected:
 TEST(HelpText, HasItsLinesAndListsEveryKey)
 {
     const QStringList lines = HelpTextLines();
-    ASSERT_EQ(lines.size(), 55);
+    ASSERT_EQ(lines.size(), 56);
     EXPECT_EQ(lines[0], QString());
     EXPECT_EQ(lines[1], QStringLiteral("Memorize faster by Practicing Recalling instead of Repeating"));
     const qsizetype words = lines[3].split(QLatin1Char(' '), Qt::SkipEmptyParts).size();
@@ -61,24 +61,26 @@ TEST(HelpText, HasItsLinesAndListsEveryKey)
     EXPECT_EQ(lines[25], QStringLiteral("Increase/Decrease font [ + - ]"));
     EXPECT_EQ(lines[26], QStringLiteral("Normal font size       [ Ctrl+0 ]"));
     EXPECT_EQ(lines[32], QStringLiteral("Reveal on click/hover  [ H ]"));
-    // The drills' keys, then the keys of a part close the list of keys.
+    // The drills' keys, the progress page, then the keys of a part close the
+    // list of keys.
     EXPECT_EQ(lines[34], QStringLiteral("Type the first letters [ T ]"));
     EXPECT_EQ(lines[35], QStringLiteral("Write it out           [ R ]"));
-    EXPECT_EQ(lines[37], QStringLiteral("Part: the next lines   [ ] ]"));
-    EXPECT_EQ(lines[39], QStringLiteral("Whole text             [ \\ ]"));
-    EXPECT_EQ(lines[40], QStringLiteral("Build up from line 1   [ U ]"));
+    EXPECT_EQ(lines[36], QStringLiteral("Progress               [ P ]"));
+    EXPECT_EQ(lines[38], QStringLiteral("Part: the next lines   [ ] ]"));
+    EXPECT_EQ(lines[40], QStringLiteral("Whole text             [ \\ ]"));
+    EXPECT_EQ(lines[41], QStringLiteral("Build up from line 1   [ U ]"));
     // The grading rule closes the text.
-    EXPECT_EQ(lines[44], QStringLiteral("Review schedule:"));
-    EXPECT_EQ(lines[48], QStringLiteral("-      Again: less than 80% of the words recalled"));
-    EXPECT_EQ(lines[51], QStringLiteral("-      Easy:  every word recalled with the whole text hidden"));
-    EXPECT_EQ(lines[52], QStringLiteral("              (amount 10 in \"Cover text\" or \"Blanks\")"));
+    EXPECT_EQ(lines[45], QStringLiteral("Review schedule:"));
+    EXPECT_EQ(lines[49], QStringLiteral("-      Again: less than 80% of the words recalled"));
+    EXPECT_EQ(lines[52], QStringLiteral("-      Easy:  every word recalled with the whole text hidden"));
+    EXPECT_EQ(lines[53], QStringLiteral("              (amount 10 in \"Cover text\" or \"Blanks\")"));
     // Each grade's words start in one column.
-    for (int i : {48, 49, 50, 51, 52}) {
+    for (int i : {49, 50, 51, 52, 53}) {
         EXPECT_EQ(lines[i][13], QLatin1Char(' ')) << i;
         EXPECT_NE(lines[i][14], QLatin1Char(' ')) << i;
     }
     // The shortcut columns line up in the fixed-width font.
-    for (int i : {14, 15, 16, 17, 19, 21, 22, 24, 25, 26, 27, 28, 29, 30, 31, 32, 34, 35, 37, 38, 39, 40, 41, 42})
+    for (int i : {14, 15, 16, 17, 19, 21, 22, 24, 25, 26, 27, 28, 29, 30, 31, 32, 34, 35, 36, 38, 39, 40, 41, 42, 43})
         EXPECT_EQ(lines[i].indexOf(QLatin1Char('[')), 23) << i;
 }
 

@@ -40,6 +40,7 @@ const std::vector<Row>& KeyTable()
         {'F', {KeyAction::PressModeLabel, Mode(DisplayMode::FirstLetter)}},
         {'T', {KeyAction::StartFirstLetterDrill}},
         {'R', {KeyAction::OpenWriteOut}},
+        {'P', {KeyAction::OpenProgress}},
         {'U', {KeyAction::StartBuildUp}},
         {KeyBracketLeft, {KeyAction::MovePart, -1}},
         {KeyBracketRight, {KeyAction::MovePart, +1}},

@@ -1,0 +1,175 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "practice/heat_map_view.h"
+
+#include "engine/letters.h"
+#include "engine/utf.h"
+#include "practice/drill_words.h"
+#include "practice/letter_key.h"
+#include "widgets/flat_scroll_bar.h"
+#include "widgets/panel_look.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+#include <QWheelEvent>
+
+#include <algorithm>
+
+namespace versewell {
+
+namespace {
+constexpr int Gutter = 44;     // line numbers
+constexpr int Padding = 6;
+constexpr int WheelLines = 3;
+
+QString Decoded(std::string_view utf8)
+{
+    const std::u16string wide = Utf8ToWide(WithoutCoverMarks(utf8));
+    return QString::fromUtf16(wide.data(), static_cast<qsizetype>(wide.size()));
+}
+
+std::vector<QString> Tokens(const std::string& line)
+{
+    std::vector<QString> tokens;
+    std::size_t start = 0;
+    while (start < line.size()) {
+        std::size_t end = line.find('\0', start);
+        if (end == std::string::npos)
+            end = line.size();
+        tokens.push_back(Decoded(std::string_view(line).substr(start, end - start)));
+        start = end + 1;
+    }
+    return tokens;
+}
+} // namespace
+
+HeatMapView::HeatMapView(QWidget* parent) : QWidget(parent), bar_(new FlatScrollBar(this))
+{
+    setObjectName(QStringLiteral("HeatMap"));
+    setAccessibleName(QStringLiteral("The text, tinted where it did not hold"));
+    setFont(PixelFont(QStringLiteral("Courier New"), 13));
+    SetPanelColours(this, Grey(55), Grey(192));
+    setAutoFillBackground(true);
+    bar_->setAccessibleName(QStringLiteral("Scroll the text"));
+    connect(bar_, &FlatScrollBar::Scrolled, this, [this] { update(); });
+}
+
+void HeatMapView::SetText(std::vector<std::string> lines, std::vector<int> numbers)
+{
+    lines_ = std::move(lines);
+    numbers_ = numbers.size() == lines_.size() ? std::move(numbers) : std::vector<int>();
+    FitScrollBar();
+    bar_->SetPosition(0);
+    update();
+}
+
+void HeatMapView::SetHeat(WordHeat heat)
+{
+    heat_ = std::move(heat);
+    update();
+}
+
+int HeatMapView::FirstLine() const { return bar_->Position(); }
+
+void HeatMapView::SetFirstLine(int line) { bar_->SetPosition(line); }
+
+int HeatMapView::MaxFirstLine() const { return std::max(0, LineCount() - VisibleLines()); }
+
+QColor HeatMapView::WordTint(int drills)
+{
+    if (drills <= 0)
+        return QColor();
+    const int steps = std::min(drills, kHeatDrills);
+    return QColor(210, 60, 40, 50 + 40 * steps);
+}
+
+QColor HeatMapView::LineTint(int drills)
+{
+    if (drills <= 0)
+        return QColor();
+    const int steps = std::min(drills, kHeatDrills);
+    return QColor(210, 140, 40, 18 + 12 * steps);
+}
+
+int HeatMapView::LineHeight() const { return QFontMetrics(font()).lineSpacing() + 2; }
+
+int HeatMapView::VisibleLines() const { return std::max(1, (height() - 2 * Padding) / LineHeight()); }
+
+void HeatMapView::FitScrollBar()
+{
+    const int last = MaxFirstLine();
+    bar_->SetMinimum(0);
+    bar_->SetMaximum(last);
+    bar_->SetPageStep(VisibleLines());
+    // The thumb shows the share of the lines in sight.
+    const int track = std::max(0, height() - 2 * FlatScrollBar::ArrowSize());
+    bar_->SetThumbLength(std::max(16, int(qint64(track) * VisibleLines() / std::max(1, LineCount()))));
+    bar_->setVisible(last > 0);
+}
+
+void HeatMapView::resizeEvent(QResizeEvent*)
+{
+    const int w = bar_->sizeHint().width();
+    bar_->setGeometry(width() - w, 0, w, height());
+    FitScrollBar();
+}
+
+void HeatMapView::wheelEvent(QWheelEvent* event)
+{
+    const int steps = event->angleDelta().y() / 120;
+    bar_->SetPosition(bar_->Position() - steps * WheelLines);
+    event->accept();
+}
+
+void HeatMapView::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.setFont(font());
+    const int right = (bar_->isVisible() ? bar_->x() : width()) - Padding;
+    const int first = FirstLine();
+    const int last = std::min(LineCount(), first + VisibleLines() + 1);
+    for (int line = first; line < last; ++line)
+        PaintLine(painter, line, Padding + (line - first) * LineHeight(), Gutter + Padding, right);
+}
+
+void HeatMapView::PaintLine(QPainter& painter, int line, int top, int left, int right) const
+{
+    const QFontMetrics metrics(font());
+    const int height = LineHeight();
+    // As the gutter numbers lines.
+    const int number = numbers_.empty() ? line + 1 : numbers_[std::size_t(line)];
+    painter.setPen(Grey(128));
+    painter.setLayoutDirection(Qt::LeftToRight);  // the line before may have run right to left
+    painter.drawText(QRect(0, top, Gutter, height), Qt::AlignRight | Qt::AlignVCenter, QString::number(number));
+
+    const std::vector<QString> tokens = Tokens(lines_[std::size_t(line)]);
+    int lineWidth = 0;
+    std::vector<int> widths;
+    widths.reserve(tokens.size());
+    for (const QString& token : tokens) {
+        widths.push_back(metrics.horizontalAdvance(token));
+        lineWidth += widths.back();
+    }
+    const bool rightToLeft = FirstStrongIsRightToLeft(std::string_view(lines_[std::size_t(line)]));
+    if (const QColor band = LineTint(heat_.LineCount(number)); band.isValid()) {
+        const int width = std::min(lineWidth, right - left);
+        painter.fillRect(QRect(rightToLeft ? right - width : left, top, width, height), band);
+    }
+    int x = rightToLeft ? right : left;
+    int word = 0;
+    for (std::size_t k = 0; k < tokens.size(); ++k) {
+        const int w = widths[k];
+        const QRect box(rightToLeft ? x - w : x, top, w, height);
+        x += rightToLeft ? -w : w;
+        if (!FirstLetterKey(tokens[k]).isEmpty()) {
+            ++word;
+            if (const QColor tint = WordTint(heat_.WordCount(number, word)); tint.isValid())
+                painter.fillRect(box.adjusted(0, 1, 0, -1), tint);
+        }
+        painter.setPen(Grey(220));
+        painter.setLayoutDirection(rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
+        painter.drawText(box, Qt::AlignVCenter | (rightToLeft ? Qt::AlignRight : Qt::AlignLeft) | Qt::TextSingleLine,
+                         tokens[k]);
+    }
+}
+
+} // namespace versewell

@@ -1,0 +1,64 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+#include "practice/word_heat.h"
+
+#include <QColor>
+#include <QWidget>
+#include <string>
+#include <vector>
+
+namespace versewell {
+
+class FlatScrollBar;
+
+// The text as a heat map: each scored word on a background as strong as
+// the number of the last drills in which it was wrong or prompted; a line
+// known only from an older record (which named lines, not words) gets a
+// light band. Only the lines in sight are measured and drawn, so a text of
+// thousands of lines opens at once. A right-to-left line runs from the
+// right edge, its first word rightmost.
+class HeatMapView : public QWidget {
+    Q_OBJECT
+public:
+    explicit HeatMapView(QWidget* parent = nullptr);
+
+    // lines: the view lines' tokens, each followed by NUL (as the view
+    // keeps them; cover marks are left out when drawn); numbers: the
+    // gutter's number of each line when they are a part of the text, empty
+    // when they are the whole text (1, 2, 3...). Scrolls to the top.
+    void SetText(std::vector<std::string> lines, std::vector<int> numbers = {});
+    void SetHeat(WordHeat heat);
+
+    // The first line in sight (from 0) and the number of lines.
+    int FirstLine() const;
+    void SetFirstLine(int line);  // clamped to 0..MaxFirstLine()
+    int VisibleLineCount() const { return VisibleLines(); }
+    int MaxFirstLine() const;
+    int LineCount() const { return int(lines_.size()); }
+    FlatScrollBar* ScrollBar() const { return bar_; }
+    const WordHeat& Heat() const { return heat_; }
+
+    // The background of a word wrong or prompted in `drills` of the drills
+    // looked at; invalid (no tint) for 0.
+    static QColor WordTint(int drills);
+    // The band of a line an older record named `drills` times.
+    static QColor LineTint(int drills);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+
+private:
+    int LineHeight() const;
+    int VisibleLines() const;
+    void FitScrollBar();
+    void PaintLine(QPainter& painter, int line, int top, int left, int right) const;
+
+    std::vector<std::string> lines_;
+    std::vector<int> numbers_;
+    WordHeat heat_;
+    FlatScrollBar* bar_;
+};
+
+} // namespace versewell

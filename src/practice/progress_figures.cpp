@@ -1,0 +1,83 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "practice/progress_figures.h"
+
+#include "practice/review_book.h"
+#include "practice/review_grade.h"
+
+#include <QStringList>
+#include <cmath>
+
+namespace versewell {
+
+ProgressFigures FiguresOf(const ReviewBook& book, const std::string& textHash, const QDate& today)
+{
+    ProgressFigures figures;
+    figures.State = book.StateOf(textHash);
+    figures.Status = StatusOn(figures.State, today);
+    figures.Expected = ExpectedRetention(figures.State, today);
+    const std::vector<TimedRecord> drills = book.DrillsOf(textHash);
+    figures.Chart.reserve(drills.size());
+    for (const TimedRecord& drill : drills) {
+        const ProgressRecord& r = drill.Record;
+        figures.Chart.push_back({drill.Utc, r.Words > 0 ? double(r.Recalled) / r.Words : 0.0});
+    }
+    for (auto it = drills.rbegin(); it != drills.rend() && int(figures.LastDrills.size()) < kPageDrills; ++it) {
+        const ProgressRecord& r = it->Record;
+        figures.LastDrills.push_back({QDateTime::fromSecsSinceEpoch(it->Utc, book.Zone()),
+                                      QString::fromStdString(r.Drill), r.Words, r.Recalled, r.Wrong,
+                                      r.Prompted, r.Seconds});
+    }
+    figures.Weak = WeakLinesOf(drills, textHash);
+    figures.Heat = HeatOf(drills, textHash);
+    return figures;
+}
+
+QString RowTime(const QDateTime& local)
+{
+    return local.toString(QStringLiteral("yyyy-MM-dd HH:mm"));
+}
+
+QString StatusLine(const ProgressFigures& figures)
+{
+    const QString iso = QStringLiteral("yyyy-MM-dd");
+    switch (figures.Status) {
+    case ReviewStatus::New: return QStringLiteral("New: not drilled yet");
+    case ReviewStatus::Due:
+        return QStringLiteral("Due since %1").arg(figures.State.NextReview.toString(iso));
+    case ReviewStatus::Learned:
+        return QStringLiteral("Learned: next review %1").arg(figures.State.NextReview.toString(iso));
+    }
+    return QString();
+}
+
+QString ExpectedLine(const ProgressFigures& figures)
+{
+    if (figures.Status == ReviewStatus::New)
+        return QString();
+    return QStringLiteral("The model expects you to recall %1% of it today.")
+        .arg(int(std::lround(figures.Expected * 100)));
+}
+
+QString DrillRowLine(const DrillRow& row)
+{
+    return QStringLiteral("%1  %2  %3/%4  %5 wrong  %6 prompted  %7:%8")
+        .arg(RowTime(row.Local), row.Drill.leftJustified(13))
+        .arg(row.Recalled)
+        .arg(row.Words)
+        .arg(row.Wrong)
+        .arg(row.Prompted)
+        .arg(row.Seconds / 60)
+        .arg(row.Seconds % 60, 2, 10, QLatin1Char('0'));
+}
+
+QString WeakLinesLine(const std::vector<WeakLine>& weak)
+{
+    if (weak.empty())
+        return QStringLiteral("No weak lines in the last drills.");
+    QStringList items;
+    for (const WeakLine& line : weak)
+        items.append(QStringLiteral("%1 (%2)").arg(line.Line).arg(line.Drills));
+    return QStringLiteral("Weak lines: ") + items.join(QStringLiteral(", "));
+}
+
+} // namespace versewell

@@ -1,0 +1,63 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+#include "practice/record_merge.h"
+#include "practice/review_schedule.h"
+#include "practice/weak_lines.h"
+#include "practice/word_heat.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <QString>
+#include <QTimeZone>
+#include <vector>
+
+namespace versewell {
+
+class ReviewBook;
+
+// How many drills the page lists, newest first.
+inline constexpr int kPageDrills = 10;
+
+// One drill as the progress page lists it.
+struct DrillRow {
+    QDateTime Local;  // when it ended, in the book's time zone
+    QString Drill;    // "first letters" or "write out"
+    int Words = 0;
+    int Recalled = 0;
+    int Wrong = 0;
+    int Prompted = 0;
+    int Seconds = 0;
+};
+
+// One point of the chart: the share of the words recalled in a drill.
+struct RecallPoint {
+    qint64 Utc = 0;
+    double Share = 0;  // Recalled / Words, 0 to 1 (0 when no word was scored)
+};
+
+// What the progress page shows of one text.
+struct ProgressFigures {
+    ReviewState State;
+    ReviewStatus Status = ReviewStatus::New;
+    double Expected = 0;                 // ExpectedRetention today
+    std::vector<DrillRow> LastDrills;    // newest first, at most kPageDrills
+    std::vector<RecallPoint> Chart;      // every drill, oldest first
+    std::vector<WeakLine> Weak;
+    WordHeat Heat;
+};
+
+// The figures of the text with textHash from the book, on the local date today.
+ProgressFigures FiguresOf(const ReviewBook& book, const std::string& textHash, const QDate& today);
+
+// "2026-12-15 21:39"
+QString RowTime(const QDateTime& local);
+// "New: not drilled yet", "Due since 2026-12-14", "Learned: next review 2026-12-20"
+QString StatusLine(const ProgressFigures& figures);
+// "The model expects you to recall 87% of it today." (empty for a new text)
+QString ExpectedLine(const ProgressFigures& figures);
+// "2026-12-15 21:39  first letters  230/240  2 wrong  8 prompted  5:12"
+QString DrillRowLine(const DrillRow& row);
+// "Weak lines: 3 (1), 17 (3)", or "No weak lines in the last drills."
+QString WeakLinesLine(const std::vector<WeakLine>& weak);
+
+} // namespace versewell

@@ -1,0 +1,67 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "practice/word_heat.h"
+
+#include "practice/review_grade.h"
+#include "practice/weak_lines.h"
+#include "practice/word_places.h"
+
+#include <algorithm>
+#include <set>
+
+namespace versewell {
+
+int WordHeat::WordCount(int line, int word) const
+{
+    const auto found = Words.find({line, word});
+    return found == Words.end() ? 0 : found->second;
+}
+
+int WordHeat::LineCount(int line) const
+{
+    const auto found = Lines.find(line);
+    return found == Lines.end() ? 0 : found->second;
+}
+
+namespace {
+bool KnowsWords(const ProgressRecord& record)
+{
+    return !record.WrongWords.empty() || !record.PromptedWords.empty();
+}
+
+void AddDrill(WordHeat& heat, const ProgressRecord& record)
+{
+    ++heat.Drills;
+    if (KnowsWords(record)) {
+        std::set<std::pair<int, int>> words;
+        for (const std::string* list : {&record.WrongWords, &record.PromptedWords})
+            for (const WordPlace& place : ParseWordPlaces(*list))
+                words.insert({place.Line, place.Word});
+        for (const auto& word : words)
+            ++heat.Words[word];
+        return;
+    }
+    std::set<int> lines;
+    for (const std::string* list : {&record.Lines, &record.PromptedLines})
+        for (const int line : ParseLineList(*list))
+            lines.insert(line);
+    for (const int line : lines)
+        ++heat.Lines[line];
+}
+} // namespace
+
+WordHeat HeatOf(const std::vector<TimedRecord>& drillsOldestFirst, const std::string& textHash, int lastDrills)
+{
+    std::vector<const ProgressRecord*> drills;
+    for (const TimedRecord& drill : drillsOldestFirst)
+        if (IsDrill(drill.Record) && drill.TextHash == textHash && drill.Record.Hash == textHash)
+            drills.push_back(&drill.Record);
+    WordHeat heat;
+    const std::size_t first = drills.size() > std::size_t(std::max(0, lastDrills))
+                                  ? drills.size() - std::size_t(std::max(0, lastDrills))
+                                  : 0;
+    for (std::size_t k = first; k < drills.size(); ++k)
+        AddDrill(heat, *drills[k]);
+    return heat;
+}
+
+} // namespace versewell
