@@ -2,6 +2,7 @@
 #pragma once
 #include "app/collection_copy.h"
 #include "app/page_export.h"
+#include "app/review_marks.h"
 #include "collection/texts_table.h"
 #include "engine/view_state.h"
 #include "interaction/window_frame.h"
@@ -136,6 +137,8 @@ public:
     // Every drill record of the data folder and the review state of each
     // text; the progress files are read at the first call.
     ReviewBook& Reviews();
+    // The review marks of the collection list (tform1_reviews.cpp).
+    ReviewMarks& Marks() { return reviewMarks_; }
 
     // --- frame ---
     void SetWindowCorners(int diameter);
@@ -276,6 +279,12 @@ private:
     QMenu* recallMenu_ = nullptr;
     QString progressMessage_;
     QDateTime writeOutStarted_;
+
+    // Review marks and the count of due texts at start (tform1_reviews.cpp).
+    void ConnectReviewMarks();
+    void ShowDueCount();
+    ReviewMarks reviewMarks_;
+    bool dueCountPending_ = false;  // set at the show, asked at the first paint
 
     // Collection model and panels (tform1_collection.cpp, tform1_messages.cpp).
     void ConnectCollectionPanels();

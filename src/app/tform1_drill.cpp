@@ -218,8 +218,11 @@ void TForm1::AppendProgress(const ProgressRecord& record)
     if (!progress_)
         progress_ = std::make_unique<ProgressFile>(ProgressPath());
     const ProgressAppend append = progress_->Append(record);
-    if (append.Written() && reviews_)
+    if (append.Written() && reviews_) {
         reviews_->Add(record);
+        if (form2_ && form2_->Collection()->isVisible())
+            form2_->Collection()->RefreshMarks();
+    }
     QStringList messages;
     if (!append.Problem.isEmpty())
         messages.append(append.Problem);

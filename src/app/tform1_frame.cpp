@@ -12,6 +12,7 @@
 #include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QTimer>
 #include <QScreen>
 
 namespace versewell {
@@ -66,6 +67,12 @@ void TForm1::paintEvent(QPaintEvent*)
     painter.drawRect(outerFrame_);
     painter.setPen(QPen(QColor(73, 73, 73), 2));
     painter.drawRect(innerFrame_);
+    // The first paint of the window (its children paint in the same pass)
+    // comes before the progress files are read for the count of due texts.
+    if (dueCountPending_) {
+        dueCountPending_ = false;
+        QTimer::singleShot(0, this, [this] { ShowDueCount(); });
+    }
 }
 
 bool TForm1::PressOnBackground(QPoint pos) const

@@ -20,6 +20,8 @@ QFont StripFont()
 }
 const QColor StripColour(40, 40, 40);
 const QColor Silver(192, 192, 192);
+const QColor NoticeColour(232, 168, 56);  // the due mark's amber
+constexpr int NoticeLeft = 44;            // after the save and recall images
 } // namespace
 
 TitleStrip::TitleStrip(QWidget* parent)
@@ -40,7 +42,16 @@ TitleStrip::TitleStrip(QWidget* parent)
 
 void TitleStrip::SetCaption(const QString& caption)
 {
+    if (caption != caption_)
+        notice_.clear();
     caption_ = caption;
+    update();
+}
+
+void TitleStrip::SetNotice(const QString& notice)
+{
+    notice_ = notice;
+    setAccessibleDescription(notice);
     update();
 }
 
@@ -69,6 +80,10 @@ void TitleStrip::paintEvent(QPaintEvent*)
     painter.fillRect(rect(), StripColour);
     painter.setPen(Silver);
     painter.drawText(rect(), Qt::AlignCenter, caption_);
+    if (!notice_.isEmpty()) {
+        painter.setPen(NoticeColour);
+        painter.drawText(rect().adjusted(NoticeLeft, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, notice_);
+    }
 }
 
 } // namespace versewell
