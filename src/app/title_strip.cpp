@@ -51,7 +51,6 @@ void TitleStrip::SetCaption(const QString& caption)
 void TitleStrip::SetNotice(const QString& notice)
 {
     notice_ = notice;
-    setAccessibleDescription(notice);
     update();
 }
 

@@ -12,6 +12,7 @@
 #include "collection/editor_panel.h"
 #include "collection/title_mark_delegate.h"
 #include "practice/drill_record.h"
+#include "practice/drill_session.h"
 #include "practice/progress_file.h"
 #include "storage/memory_table.h"
 #include "storage/table_file.h"
@@ -19,6 +20,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -288,7 +290,7 @@ TEST_F(ReviewMarksApp, ShowOnlyTextsDueFiltersAndEveryActionKeepsItsText)
 
     // Delete acts on the selected item's text.
     ClickItem(1, Qt::ControlModifier);
-    List()->item(0)->setSelected(false);
+    ClickItem(0, Qt::ControlModifier);  // Known off again: Owed alone
     ConfirmNextBox();
     QTest::keyClick(List(), Qt::Key_Delete);
     EXPECT_EQ(StoredTitles(), QStringList({"Fresh", "Known"}));
