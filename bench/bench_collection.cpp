@@ -15,6 +15,8 @@
 #include <QApplication>
 #include <QTemporaryDir>
 
+#include <algorithm>
+
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -58,7 +60,11 @@ void BM_OpenCollection(benchmark::State& state)
         panel->repaint();
         panel->hide();
     }
+    // Proof that the drills were read: the texts with a next review date.
     state.counters["due"] = static_cast<double>(versewell::DueCount(panel->Marks()));
+    state.counters["learned"] = static_cast<double>(std::count_if(
+        panel->Marks().begin(), panel->Marks().end(),
+        [](const versewell::TextMark& mark) { return mark.Kind == versewell::TextMarkKind::Learned; }));
 }
 BENCHMARK(BM_OpenCollection)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 

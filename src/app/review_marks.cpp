@@ -29,15 +29,27 @@ QString DueNotice(int dueCount)
 std::vector<TextMark> ReviewMarks::Marks(TextCollection& collection, const ReviewBook& book, const QDate& today)
 {
     if (!hashes_ || static_cast<int>(hashes_->size()) != collection.Count()) {
+        marks_.reset();
         hashes_.emplace();
         for (const std::u16string& text : collection.Texts())
             hashes_->push_back(TextHash(text));
     }
     const QDate day = today.isValid() ? today : QDate::currentDate();
+    if (marks_ && marksDay_ == day && marksDrills_ == book.Drills().size()
+        && marksRetention_ == book.DesiredRetention())
+        return *marks_;
+    const ReviewState none;
+    const auto& states = book.States();
     std::vector<TextMark> marks;
     marks.reserve(hashes_->size());
-    for (const std::string& hash : *hashes_)
-        marks.push_back(MarkOf(book.StateOf(hash), day));
+    for (const std::string& hash : *hashes_) {
+        const auto found = states.find(hash);
+        marks.push_back(MarkOf(found != states.end() ? found->second : none, day));
+    }
+    marks_ = marks;
+    marksDay_ = day;
+    marksDrills_ = book.Drills().size();
+    marksRetention_ = book.DesiredRetention();
     return marks;
 }
 

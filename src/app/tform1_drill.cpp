@@ -220,6 +220,7 @@ void TForm1::AppendProgress(const ProgressRecord& record)
     const ProgressAppend append = progress_->Append(record);
     if (append.Written() && reviews_) {
         reviews_->Add(record);
+        reviewMarks_.ForgetStates();
         if (form2_ && form2_->Collection()->isVisible())
             form2_->Collection()->RefreshMarks();
     }

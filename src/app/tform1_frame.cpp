@@ -67,11 +67,13 @@ void TForm1::paintEvent(QPaintEvent*)
     painter.drawRect(outerFrame_);
     painter.setPen(QPen(QColor(73, 73, 73), 2));
     painter.drawRect(innerFrame_);
-    // The first paint of the window (its children paint in the same pass)
-    // comes before the progress files are read for the count of due texts.
+    // The progress files are read for the count of due texts only once the
+    // first frame is on the screen: this paint is the first of the pass (the
+    // children follow it), so the reading waits for one more turn of the
+    // event loop, after whatever the pass itself left waiting.
     if (dueCountPending_) {
         dueCountPending_ = false;
-        QTimer::singleShot(0, this, [this] { ShowDueCount(); });
+        QTimer::singleShot(0, this, [this] { QTimer::singleShot(0, this, [this] { ShowDueCount(); }); });
     }
 }
 

@@ -5,6 +5,7 @@
 #include "app_fixture.h"
 
 #include "app/dialogs.h"
+#include "app/frame_image.h"
 #include "app/review_marks.h"
 #include "app/title_strip.h"
 #include "collection/collection_list.h"
@@ -17,6 +18,7 @@
 #include "storage/memory_table.h"
 #include "storage/table_file.h"
 #include "widgets/flat_button.h"
+#include "widgets/rich_memo.h"
 
 #include <QAction>
 #include <QApplication>
