@@ -10,6 +10,10 @@ resident set. Prints the medians and the ratios Versewell / minimal.
 Goals: start-up within 1.2 times and peak memory within 1.3 times.
 
     bench/startup.py [--bin build/bench] [--display :99] [--runs 7] [--words 100000 1000000]
+                     [--reviews TEXTS RECORDS]
+
+With --reviews the data folder holds TEXTS more texts after the measured one
+and RECORDS drill records of them in progress.dat, as after long use.
 
 Starts Xvfb on the given display (and stops it at the end) unless
 --use-running-x says an X server already runs there.
@@ -38,7 +42,8 @@ def run_once(command, env):
 
 def measure(args, words, env):
     folder = tempfile.mkdtemp(prefix="versewell-startup-")
-    subprocess.run([os.path.join(args.bin, "startup_data"), str(words), folder], check=True)
+    reviews = [str(n) for n in args.reviews] if args.reviews else []
+    subprocess.run([os.path.join(args.bin, "startup_data"), str(words), folder] + reviews, check=True)
     run_env = dict(env, HOME=folder, XDG_DATA_HOME=folder)
     programs = {
         "versewell": [os.path.join(args.bin, "startup_versewell")],
@@ -63,6 +68,7 @@ def main():
     parser.add_argument("--use-running-x", action="store_true")
     parser.add_argument("--runs", type=int, default=7)
     parser.add_argument("--words", type=int, nargs="+", default=[100000, 1000000])
+    parser.add_argument("--reviews", type=int, nargs=2, metavar=("TEXTS", "RECORDS"))
     args = parser.parse_args()
 
     env = dict(os.environ, DISPLAY=args.display, QT_QPA_PLATFORM="xcb")

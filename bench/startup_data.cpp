@@ -2,8 +2,11 @@
 // Writes the start-up benchmark's data: FOLDER/versewell/texts.dat holding
 // one text of WORDS words (the program's data folder when XDG_DATA_HOME is
 // FOLDER) and the same text as UTF-8 in FOLDER/text.txt for the baseline.
-//   startup_data WORDS FOLDER
+// With TEXTS and RECORDS, TEXTS more texts follow it and progress.dat holds
+// RECORDS drill records of them (review_data.h).
+//   startup_data WORDS FOLDER [TEXTS RECORDS]
 #include "bench_text.h"
+#include "review_data.h"
 #include "collection/texts_table.h"
 #include "engine/utf.h"
 #include "storage/memory_table.h"
@@ -25,13 +28,23 @@ int main(int argc, char** argv)
     const std::string text = versewell::WideToUtf8(versewell::bench::MakeText(words));
 
     versewell::TMemoryTable table;
-    versewell::DefineTextsFields(table);
+    const QString textsPath = folder.filePath(QStringLiteral("versewell/texts.dat"));
+    if (argc >= 5) {
+        if (!versewell::bench::WriteReviewData(folder.filePath(QStringLiteral("versewell")), std::atoi(argv[3]),
+                                               std::atoi(argv[4])))
+            return 1;
+        versewell::LoadTableFile(table, textsPath);
+    } else {
+        versewell::DefineTextsFields(table);
+    }
     table.SetActive(true);
+    if (table.RecordTotal() > 0)
+        table.SetCurrentRecordNumber(1);
     table.StartInsert();
     table.SetStringValue(table.FieldNamed("title"), QByteArray("Benchmark"));
     table.SetStringValue(table.FieldNamed("text"), QByteArray::fromStdString(text));
     table.StoreRecord();
-    versewell::SaveTableFile(table, folder.filePath(QStringLiteral("versewell/texts.dat")));
+    versewell::SaveTableFile(table, textsPath);
 
     QFile plain(folder.filePath(QStringLiteral("text.txt")));
     if (!plain.open(QIODevice::WriteOnly))

@@ -140,6 +140,8 @@ void TForm1::FormShow()
     }
     state_.RenderSuspended = false;
     ReportStartupProblems();
+    // The progress files are read once the window stands on the screen.
+    dueCountPending_ = true;
 }
 
 } // namespace versewell

@@ -2,6 +2,7 @@
 #pragma once
 #include "app/collection_copy.h"
 #include "app/page_export.h"
+#include "app/review_marks.h"
 #include "collection/texts_table.h"
 #include "engine/view_state.h"
 #include "interaction/window_frame.h"
@@ -142,6 +143,8 @@ public:
     // A text's body was changed in the editor: its drills follow it to the
     // new body (a row in this machine's progress file).
     void RecordTextEdit(const std::u16string& title, const std::u16string& oldBody, const std::u16string& newBody);
+    // The review marks of the collection list (tform1_reviews.cpp).
+    ReviewMarks& Marks() { return reviewMarks_; }
 
     // --- a part of the text (tform1_part.cpp) ---
     // The part shown instead of the whole text; empty ranges: the whole text.
@@ -336,6 +339,11 @@ private:
     std::string partTitle_;                // the loaded text's title, UTF-8
     std::unique_ptr<PartFile> partFile_;
     QString partMessage_;
+    // Review marks and the count of due texts at start (tform1_reviews.cpp).
+    void ConnectReviewMarks();
+    void ShowDueCount();
+    ReviewMarks reviewMarks_;
+    bool dueCountPending_ = false;  // set at the show, asked at the first paint
 
     // Collection model and panels (tform1_collection.cpp, tform1_messages.cpp).
     void ConnectCollectionPanels();

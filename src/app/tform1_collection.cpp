@@ -52,6 +52,7 @@ void TForm1::ConnectCollectionPanels()
     form2_->Collection()->Connect(*collectionHost_, *collection_, *form2_->Editor());
     form2_->Editor()->Connect(*collectionHost_, *collection_, *form2_->Collection());
     new FileDrop(*this, *collectionHost_, *collection_, *form2_->Collection(), *form2_->Editor());
+    ConnectReviewMarks();
 }
 
 void TForm1::Image6Click() { if (form2_) form2_->Collection()->Open(); }

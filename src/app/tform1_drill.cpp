@@ -264,8 +264,12 @@ void TForm1::AppendProgress(const ProgressRecord& record)
     const ProgressRecord kept =
         part_.Whole() || IsContinuation(record) ? record : RenumberedRecord(record, shownNumbers_);
     const ProgressAppend append = progress_->Append(kept);
-    if (append.Written() && reviews_)
+    if (append.Written() && reviews_) {
         reviews_->Add(kept);
+        reviewMarks_.ForgetStates();
+        if (form2_ && form2_->Collection()->isVisible())
+            form2_->Collection()->RefreshMarks();
+    }
     QStringList messages;
     if (!append.Problem.isEmpty())
         messages.append(append.Problem);

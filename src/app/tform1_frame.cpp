@@ -12,6 +12,7 @@
 #include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QTimer>
 #include <QScreen>
 
 namespace versewell {
@@ -66,6 +67,14 @@ void TForm1::paintEvent(QPaintEvent*)
     painter.drawRect(outerFrame_);
     painter.setPen(QPen(QColor(73, 73, 73), 2));
     painter.drawRect(innerFrame_);
+    // The progress files are read for the count of due texts only once the
+    // first frame is on the screen: this paint is the first of the pass (the
+    // children follow it), so the reading waits for one more turn of the
+    // event loop, after whatever the pass itself left waiting.
+    if (dueCountPending_) {
+        dueCountPending_ = false;
+        QTimer::singleShot(0, this, [this] { QTimer::singleShot(0, this, [this] { ShowDueCount(); }); });
+    }
 }
 
 bool TForm1::PressOnBackground(QPoint pos) const

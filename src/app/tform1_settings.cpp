@@ -6,6 +6,7 @@
 #include "app/tform2.h"
 #include "app/tform4.h"
 #include "app/view_area_panel.h"
+#include "collection/collection_panel.h"
 #include "interaction/hint_box.h"
 #include "settings/information_panel.h"
 #include "settings/options_panel.h"
@@ -168,7 +169,7 @@ SettingsRecord TForm1::CollectSettings() const
         record.Bounds = QRect(x(), y(), width(), height());
     else
         record.Bounds.reset();  // the stored bounds stay
-    record.Item = form2_ ? std::max(0, form2_->CollectionList()->currentRow()) : 0;
+    record.Item = form2_ ? std::max(0, form2_->Collection()->CurrentRow()) : 0;
     record.Bold = richMemo1_->ViewFont().bold();
     record.Italic = richMemo1_->ViewFont().italic();
     record.LineNumbers = state_.ShowLineNumbers;

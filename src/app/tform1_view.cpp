@@ -30,6 +30,7 @@ int PointsToPixels(int points)
 
 void TForm1::RefreshCollectionList()
 {
+    reviewMarks_.ForgetTexts();
     if (form2_)
         form2_->Collection()->Refill();
 }
@@ -40,10 +41,12 @@ void TForm1::LoadSelectedText()
         return;
     CollectionPanel* panel = form2_->Collection();
     panel->LoadTimer()->stop();
-    if (panel->List()->count() == 0)
+    // The item may stand for another row than its place in the list.
+    const int row = panel->CurrentRow();
+    if (row < 0)
         return;
     panel->hide();
-    const TextEntry entry = collection_->Entry(std::max(0, panel->List()->currentRow()));
+    const TextEntry entry = collection_->Entry(row);
     loadedEntry_ = entry;
     // Style marks in a text would restyle the view; they enter it as blanks.
     state_.CurrentText = WithoutStyleMarks(entry.Text);

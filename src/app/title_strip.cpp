@@ -20,6 +20,8 @@ QFont StripFont()
 }
 const QColor StripColour(40, 40, 40);
 const QColor Silver(192, 192, 192);
+const QColor NoticeColour(232, 168, 56);  // the due mark's amber
+constexpr int NoticeLeft = 44;            // after the save and recall images
 } // namespace
 
 TitleStrip::TitleStrip(QWidget* parent)
@@ -40,6 +42,8 @@ TitleStrip::TitleStrip(QWidget* parent)
 
 void TitleStrip::SetCaption(const QString& caption)
 {
+    if (caption != caption_)
+        notice_.clear();
     caption_ = caption;
     update();
 }
@@ -47,6 +51,12 @@ void TitleStrip::SetCaption(const QString& caption)
 void TitleStrip::SetPartCaption(const QString& part)
 {
     part_ = part;
+    update();
+}
+
+void TitleStrip::SetNotice(const QString& notice)
+{
+    notice_ = notice;
     update();
 }
 
@@ -75,6 +85,10 @@ void TitleStrip::paintEvent(QPaintEvent*)
     painter.fillRect(rect(), StripColour);
     painter.setPen(Silver);
     painter.drawText(rect(), Qt::AlignCenter, part_.isEmpty() ? caption_ : caption_ + QStringLiteral(" · ") + part_);
+    if (!notice_.isEmpty()) {
+        painter.setPen(NoticeColour);
+        painter.drawText(rect().adjusted(NoticeLeft, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, notice_);
+    }
 }
 
 } // namespace versewell

@@ -16,7 +16,12 @@ class TitleStrip : public QWidget {
 public:
     explicit TitleStrip(QWidget* parent);
 
+    // A new caption (another text loaded) ends the notice.
     void SetCaption(const QString& caption);
+    // A short notice at the left, after the two images, in amber: the count
+    // of due texts at start. Empty hides it.
+    void SetNotice(const QString& notice);
+    QString Notice() const { return notice_; }
     QString Caption() const { return caption_; }
     // What the strip says after the title about the part shown ("lines 9-16
     // of 40"); empty for the whole text.
@@ -39,6 +44,7 @@ protected:
 private:
     QString caption_;
     QString part_;
+    QString notice_;
     QLabel* counter_;
     FrameImage* saveImage_;
     FrameImage* recallImage_;

@@ -57,6 +57,18 @@ int TextCollection::Count() const { return table_.RecordTotal(); }
 
 QStringList TextCollection::Titles() { return CollectionTitles(table_); }
 
+std::vector<std::u16string> TextCollection::Texts()
+{
+    const int current = table_.CurrentRecordNumber();
+    std::vector<std::u16string> texts;
+    texts.reserve(static_cast<size_t>(Count()));
+    for (int row = 0; row < Count(); ++row)
+        texts.push_back(ReadEntry(table_, row + 1).Text);
+    if (current > 0)
+        table_.SetCurrentRecordNumber(current);
+    return texts;
+}
+
 TextEntry TextCollection::Entry(int row)
 {
     if (Count() == 0)

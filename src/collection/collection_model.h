@@ -57,6 +57,8 @@ public:
     int Count() const;
     // The titles in table order; leaves the table on its last record.
     QStringList Titles();
+    // The bodies in table order; the current record stays as it was.
+    std::vector<std::u16string> Texts();
     // The entry of `row`, which becomes the current record. An empty
     // collection gives an empty entry.
     TextEntry Entry(int row);

@@ -6,6 +6,7 @@
 #include "collection/collection_model.h"
 #include "collection/editor_panel.h"
 #include "collection/overlay_placement.h"
+#include "collection/title_mark_delegate.h"
 #include "widgets/flat_button.h"
 #include "widgets/panel_look.h"
 
@@ -14,6 +15,9 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QTimer>
+
+#include <algorithm>
+#include <set>
 
 namespace versewell {
 
@@ -40,7 +44,10 @@ CollectionPanel::CollectionPanel(QWidget* parent)
       flatButton4_(new FlatButton(QStringLiteral("Delete selected"), panel7_)),
       label10_(new QLabel(QStringLiteral("Type part of a title:"), panel7_)),
       wideEdit2_(new QLineEdit(panel7_)),
-      popupMenu1_(new QMenu(this))
+      popupMenu1_(new QMenu(this)),
+      dueOnly_(nullptr),
+      dueSort_(nullptr),
+      hintLine_(new QLabel(panel7_))
 {
     setObjectName(QStringLiteral("Panel6"));
     SetPanelColours(this, Grey(70), Grey(192));
@@ -53,6 +60,8 @@ CollectionPanel::CollectionPanel(QWidget* parent)
     wideListBox1_->setFont(PixelFont(QStringLiteral("Arial"), 16));
     // Each title takes 18 pixels.
     wideListBox1_->setStyleSheet(QStringLiteral("QListView::item { height: 18px; }"));
+    wideListBox1_->setItemDelegate(new TitleMarkDelegate(wideListBox1_));
+    wideListBox1_->setMouseTracking(true);  // the hint line follows the pointer
 
     SetPanelColours(panel7_, Grey(55), Grey(128));
     memo1_->setTextFormat(Qt::PlainText);
@@ -76,10 +85,28 @@ CollectionPanel::CollectionPanel(QWidget* parent)
     wideEdit2_->resize(79, 20);
     SetPanelColours(wideEdit2_, Grey(70), Grey(128));
     SetPanelColours(label10_, Grey(55), Grey(128));
+    hintLine_->setObjectName(QStringLiteral("CollectionHint"));
+    hintLine_->setTextFormat(Qt::PlainText);
+    hintLine_->setFont(PixelFont(QStringLiteral("Courier New"), 11));
+    hintLine_->setAlignment(Qt::AlignRight | Qt::AlignTop);
+    SetPanelColours(hintLine_, Grey(55), Grey(192));
 
     popupMenu1_->addAction(QStringLiteral("Sort titles from A-Z"), this, [this] { SortTitles(true); });
     popupMenu1_->addAction(QStringLiteral("Sort titles from Z-A"), this, [this] { SortTitles(false); });
     popupMenu1_->addAction(QStringLiteral("Restore a backup..."), this, [this] { RestoreBackup(); });
+    popupMenu1_->addSeparator();
+    dueOnly_ = popupMenu1_->addAction(QStringLiteral("Show only texts due"));
+    dueOnly_->setCheckable(true);
+    connect(dueOnly_, &QAction::toggled, this, [this](bool on) { ShowOnlyDue(on); });
+    dueSort_ = popupMenu1_->addAction(QStringLiteral("Sort by due date"));
+    dueSort_->setCheckable(true);
+    connect(dueSort_, &QAction::toggled, this, [this](bool on) { SortByDue(on); });
+
+    const auto showHint = [this](QListWidgetItem* item) {
+        hintLine_->setText(item ? item->data(Qt::StatusTipRole).toString() : QString());
+    };
+    connect(wideListBox1_, &QListWidget::itemEntered, this, showHint);
+    connect(wideListBox1_, &QListWidget::currentItemChanged, this, showHint);
 
     connect(flatButton5_, &FlatButton::clicked, this, &QWidget::hide);
     connect(flatButton4_, &FlatButton::clicked, this, [this] { DeleteSelected(); });
@@ -115,33 +142,135 @@ void CollectionPanel::Open()
         host_->ShowMessageBox(QStringLiteral("Accesible from main screen only"), QStringLiteral("Ok"));
         return;
     }
-    if (wideListBox1_->count() == 0) {
+    // The due filter may show no item of a collection that has texts.
+    if (collection_->Count() == 0) {
         host_->ShowMessageBox(QStringLiteral("There are no texts in the list."), QStringLiteral("Ok"));
         return;
     }
     host_->HideOtherPanels();
+    RefreshMarks();
     placement_->PlaceOver(host_->ViewArea());
-    SelectRow(collection_->CurrentRow());
+    SelectRow(collection_->CurrentRow(), false);
     wideListBox1_->setFocus();
 }
 
 void CollectionPanel::Refill()
 {
-    wideListBox1_->clear();
-    if (collection_)
-        wideListBox1_->addItems(collection_->Titles());
-    wideListBox1_->clearSelection();
-    if (wideListBox1_->count() > 0)
-        wideListBox1_->setCurrentRow(0, QItemSelectionModel::NoUpdate);
+    titles_ = collection_ ? collection_->Titles() : QStringList();
+    marks_.clear();
+    if (marksWanted_ && MarksSource)
+        marks_ = MarksSource();
+    FillList(false);
 }
 
-void CollectionPanel::SelectRow(int row)
+void CollectionPanel::RefreshMarks()
+{
+    if (!MarksSource)
+        return;
+    marksWanted_ = true;
+    std::vector<TextMark> marks = MarksSource();
+    if (marks == marks_)
+        return;
+    marks_ = std::move(marks);
+    if (dueOnly_->isChecked() || dueSort_->isChecked())
+        FillList(true);
+    else
+        ShowMarksOnItems();
+}
+
+std::vector<int> CollectionPanel::ShownRows() const
+{
+    const int count = static_cast<int>(titles_.size());
+    const bool marked = static_cast<int>(marks_.size()) == count;
+    std::vector<int> rows;
+    if (marked && dueSort_->isChecked()) {
+        rows = DueOrder(marks_);
+    } else {
+        rows.resize(static_cast<size_t>(count));
+        for (int row = 0; row < count; ++row)
+            rows[static_cast<size_t>(row)] = row;
+    }
+    if (marked && dueOnly_->isChecked())
+        std::erase_if(rows, [this](int row) { return marks_[static_cast<size_t>(row)].Kind != TextMarkKind::Due; });
+    return rows;
+}
+
+void CollectionPanel::FillList(bool keepSelection)
+{
+    std::set<int> selected;
+    const int current = keepSelection ? CurrentRow() : -1;
+    if (keepSelection) {
+        for (int i = 0; i < wideListBox1_->count(); ++i) {
+            if (wideListBox1_->item(i)->isSelected())
+                selected.insert(RowOfItem(i));
+        }
+    }
+    wideListBox1_->clear();
+    shownRows_ = ShownRows();
+    for (int row : shownRows_) {
+        auto* item = new QListWidgetItem(titles_[row]);
+        item->setData(RowRole, row);
+        wideListBox1_->addItem(item);
+    }
+    ShowMarksOnItems();
+    wideListBox1_->clearSelection();
+    const int currentItem = ItemOfRow(current);
+    if (currentItem >= 0)
+        wideListBox1_->setCurrentRow(currentItem, QItemSelectionModel::NoUpdate);
+    else if (wideListBox1_->count() > 0)
+        wideListBox1_->setCurrentRow(0, QItemSelectionModel::NoUpdate);
+    for (int row : selected) {
+        if (const int item = ItemOfRow(row); item >= 0)
+            wideListBox1_->item(item)->setSelected(true);
+    }
+}
+
+void CollectionPanel::ShowMarksOnItems()
+{
+    for (int i = 0; i < wideListBox1_->count(); ++i) {
+        const int row = RowOfItem(i);
+        const TextMark mark = row < static_cast<int>(marks_.size()) ? marks_[static_cast<size_t>(row)] : TextMark{};
+        QListWidgetItem* item = wideListBox1_->item(i);
+        const QString label = TextMarkLabel(mark);
+        if (item->data(MarkLabelRole).toString() == label && item->data(MarkKindRole).toInt() == int(mark.Kind))
+            continue;
+        const QString hint = TextMarkHint(mark);
+        item->setData(MarkKindRole, static_cast<int>(mark.Kind));
+        item->setData(MarkLabelRole, label);
+        item->setData(Qt::StatusTipRole, hint);
+        item->setData(Qt::AccessibleDescriptionRole, hint);
+    }
+    if (QListWidgetItem* item = wideListBox1_->currentItem())
+        hintLine_->setText(item->data(Qt::StatusTipRole).toString());
+}
+
+int CollectionPanel::RowOfItem(int item) const
+{
+    return item >= 0 && item < static_cast<int>(shownRows_.size()) ? shownRows_[static_cast<size_t>(item)] : -1;
+}
+
+int CollectionPanel::ItemOfRow(int row) const
+{
+    if (row < 0)
+        return -1;
+    const auto at = std::find(shownRows_.begin(), shownRows_.end(), row);
+    return at == shownRows_.end() ? -1 : static_cast<int>(at - shownRows_.begin());
+}
+
+int CollectionPanel::CurrentRow() const { return RowOfItem(wideListBox1_->currentRow()); }
+
+void CollectionPanel::SelectRow(int row, bool revealHidden)
 {
     wideListBox1_->clearSelection();
-    if (row < 0 || row >= wideListBox1_->count())
+    if (row < 0 || row >= static_cast<int>(titles_.size()))
         return;
-    wideListBox1_->setCurrentRow(row, QItemSelectionModel::ClearAndSelect);
-    wideListBox1_->scrollToItem(wideListBox1_->item(row));
+    if (ItemOfRow(row) < 0 && revealHidden && dueOnly_->isChecked())
+        dueOnly_->setChecked(false);  // refills through ShowOnlyDue
+    const int item = ItemOfRow(row);
+    if (item < 0)
+        return;
+    wideListBox1_->setCurrentRow(item, QItemSelectionModel::ClearAndSelect);
+    wideListBox1_->scrollToItem(wideListBox1_->item(item));
 }
 
 void CollectionPanel::DeleteSelected()
@@ -151,8 +280,9 @@ void CollectionPanel::DeleteSelected()
     std::vector<int> rows;
     for (int i = 0; i < wideListBox1_->count(); ++i) {
         if (wideListBox1_->item(i)->isSelected())
-            rows.push_back(i);
+            rows.push_back(RowOfItem(i));
     }
+    std::sort(rows.begin(), rows.end());
     if (rows.empty()) {
         host_->ShowMessageBox(QStringLiteral("Please select something first !"), QStringLiteral("Ok"));
         return;
@@ -174,8 +304,29 @@ void CollectionPanel::SortTitles(bool ascending)
 {
     if (!host_ || wideListBox1_->count() == 0)
         return;
+    // A title order asked for replaces the due order.
+    if (dueSort_->isChecked()) {
+        const QSignalBlocker blocker(dueSort_);
+        dueSort_->setChecked(false);
+    }
     collection_->Sort(ascending);
     host_->RefreshCollectionList();
+}
+
+void CollectionPanel::ShowOnlyDue(bool on)
+{
+    if (on && !marksWanted_)
+        RefreshMarks();
+    FillList(true);
+}
+
+void CollectionPanel::SortByDue(bool on)
+{
+    if (on && !marksWanted_)
+        RefreshMarks();
+    FillList(true);
+    if (QListWidgetItem* item = wideListBox1_->currentItem())
+        wideListBox1_->scrollToItem(item);
 }
 
 void CollectionPanel::ApplyFilter(const QString& text)
@@ -218,6 +369,7 @@ void CollectionPanel::LayoutBar()
     flatButton4_->move(8 + 104 + 8, 58);
     wideEdit2_->move(w - 79 - 8, 60);
     label10_->move(wideEdit2_->x() - label10_->width() - 6, 62);
+    hintLine_->setGeometry(264, 6, std::max(0, w - 264 - 8), 16);
 }
 
 } // namespace versewell

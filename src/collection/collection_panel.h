@@ -1,7 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
+#include "collection/text_mark.h"
+
 #include <QWidget>
 
+#include <functional>
+#include <vector>
+
+class QAction;
 class QLabel;
 class QLineEdit;
 class QMenu;
@@ -26,6 +32,12 @@ class TextCollection;
 // select; Enter loads; Delete deletes the selection after confirmation;
 // Escape closes. The filter selects (never hides) every title holding the
 // typed text, letters of every script in either case (Unicode case folding).
+//
+// Each title carries its review mark (new, due, or the next review date) and
+// the mark's words as its hint, shown in the bar under the pointer. The menu
+// can show only the due texts and order the list by due date; both change
+// only what is shown: items keep the collection row they stand for, and every
+// action (load, edit, delete, settings) goes by that row.
 class CollectionPanel : public QWidget {
     Q_OBJECT
 public:
@@ -40,6 +52,23 @@ public:
     FlatButton* CloseButton() const { return flatButton5_; }   // "Close"
     FlatButton* DeleteButton() const { return flatButton4_; }  // "Delete selected"
     QMenu* SortMenu() const { return popupMenu1_; }            // PopupMenu1: sorts, restore
+    QAction* DueOnlyAction() const { return dueOnly_; }        // "Show only texts due"
+    QAction* DueSortAction() const { return dueSort_; }        // "Sort by due date"
+    QLabel* HintLine() const { return hintLine_; }             // the hint of the title under the pointer
+
+    // The marks of the collection's rows, asked for at every opening, when
+    // the list is refilled after the first time, and by RefreshMarks.
+    std::function<std::vector<TextMark>()> MarksSource;
+    // Asks MarksSource again and shows what changed (a drill, a new day).
+    void RefreshMarks();
+    const std::vector<TextMark>& Marks() const { return marks_; }
+
+    // The collection row of list item `item`, -1 when there is none; the
+    // item of `row`, -1 when it is not shown.
+    int RowOfItem(int item) const;
+    int ItemOfRow(int row) const;
+    // The collection row of the current item, -1 when none.
+    int CurrentRow() const;
 
     // Opening with the tool image or M: refused while the editor is shown or
     // when there are no texts; otherwise selects the current record's item.
@@ -47,10 +76,14 @@ public:
     // Empties the list and fills it with the collection's titles; nothing
     // selected, the first item current.
     void Refill();
-    // Selects `row` alone and makes it the current item (nothing for -1).
-    void SelectRow(int row);
+    // Selects `row` alone and makes it the current item (nothing for -1). A
+    // row the due filter hides switches the filter off, so that a text just
+    // stored is seen; with `revealHidden` false it is left unselected.
+    void SelectRow(int row, bool revealHidden = true);
     void DeleteSelected();       // FlatButton4Click
     void SortTitles(bool ascending);
+    void ShowOnlyDue(bool on);  // "Show only texts due"
+    void SortByDue(bool on);    // "Sort by due date"
     // "Restore a backup...": the backup copies to choose from; the chosen one
     // replaces the collection (the current one is backed up first).
     void RestoreBackup();
@@ -63,6 +96,11 @@ protected:
 
 private:
     void LayoutBar();
+    // Fills the list with titles_ in the shown order; the selection and the
+    // current item follow their rows when `keepSelection`.
+    void FillList(bool keepSelection);
+    std::vector<int> ShownRows() const;
+    void ShowMarksOnItems();
 
     CollectionHost* host_ = nullptr;
     TextCollection* collection_ = nullptr;
@@ -77,6 +115,13 @@ private:
     QLabel* label10_;       // "Type part of a title:"
     QLineEdit* wideEdit2_;
     QMenu* popupMenu1_;
+    QAction* dueOnly_;
+    QAction* dueSort_;
+    QLabel* hintLine_;
+    QStringList titles_;            // by collection row
+    std::vector<TextMark> marks_;   // by collection row; empty until asked for
+    std::vector<int> shownRows_;    // the collection row of each item
+    bool marksWanted_ = false;
 };
 
 } // namespace versewell

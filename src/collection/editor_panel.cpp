@@ -127,7 +127,10 @@ void EditorPanel::EditCurrent()
         return;
     host_->HideOtherPanels();
     editorMode_ = EditorMode::ChangeText;
-    openedRow_ = std::max(0, collectionPanel_->List()->currentRow());
+    // The current item's row; with none shown (the due filter hides the
+    // loaded text) the current record.
+    const int shown = collectionPanel_->CurrentRow();
+    openedRow_ = std::max(0, shown >= 0 ? shown : collection_->CurrentRow());
     const TextEntry entry = collection_->Entry(openedRow_);
     SetTitle(QString::fromStdU16String(entry.Title));
     richMemo1_->SetBodyText(entry.Text);
