@@ -144,8 +144,18 @@ void CollectionPanel::Open()
     }
     // The due filter may show no item of a collection that has texts.
     if (collection_->Count() == 0) {
-        host_->ShowMessageBox(QStringLiteral("There are no texts in the list."), QStringLiteral("Ok"));
-        return;
+        // Every text deleted: the day's backups are the way back, and the
+        // list's menu that offers them cannot open without a text.
+        const QString message = QStringLiteral("There are no texts in the list.");
+        if (collection_->Backups().empty()) {
+            host_->ShowMessageBox(message, QStringLiteral("Ok"));
+            return;
+        }
+        if (host_->ShowMessageBox(message, QStringLiteral("Ok"), QStringLiteral("Restore a backup...")))
+            return;
+        RestoreBackup();
+        if (collection_->Count() == 0)
+            return;
     }
     host_->HideOtherPanels();
     RefreshMarks();

@@ -12,6 +12,7 @@
 #include "collection/editor_panel.h"
 #include "storage/memory_table.h"
 #include "storage/table_file.h"
+#include "widgets/flat_button.h"
 #include "widgets/rich_memo.h"
 
 #include <QApplication>
@@ -225,6 +226,49 @@ TEST_F(CollectionFilesAppTest, RestoreABackupFromTheListsMenu)
     EXPECT_EQ(StoredTitles(), QStringList({"Annabel Lee", "Mary had a little lamb"}));
     // The one-text collection it replaced was kept first.
     EXPECT_EQ(Backups().size(), 2);
+    EXPECT_TRUE(panel->isVisible());
+}
+
+TEST_F(CollectionFilesAppTest, WithEveryTextDeletedTheListOffersItsBackups)
+{
+    StartProgram();
+    CollectionPanel* panel = form2_->Collection();
+    form1_->Image6Click();
+    panel->List()->selectAll();
+    WithModal([&] { panel->DeleteSelected(); }, [](QWidget* box) { QTest::keyClick(box, Qt::Key_Return); });
+    ASSERT_EQ(ListTitles(), QStringList());
+    ASSERT_EQ(Backups().size(), 1);
+    panel->hide();
+
+    // The message names the empty list and offers the day's copy; "Ok" keeps
+    // it as it is.
+    QString told;
+    WithModal([&] { form1_->Image6Click(); },
+              [&](QWidget*) {
+                  told = form3_->Message();
+                  EXPECT_EQ(form3_->SecondButton()->text(), QStringLiteral("Restore a backup..."));
+                  QTest::mouseClick(form3_->FirstButton(), Qt::LeftButton);
+              });
+    EXPECT_EQ(told, QStringLiteral("There are no texts in the list."));
+    EXPECT_FALSE(panel->isVisible());
+
+    // The second button leads to the chooser; the restored list opens.
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal)
+            return;
+        if (auto* chooser = qobject_cast<BackupChooser*>(modal)) {
+            poll.stop();
+            QTest::keyClick(chooser->List(), Qt::Key_Return);
+        } else if (form3_->SecondButton()->isVisible()) {
+            QTest::mouseClick(form3_->SecondButton(), Qt::LeftButton);
+        }
+    });
+    poll.start(5);
+    form1_->Image6Click();
+    EXPECT_EQ(ListTitles(), QStringList({"Annabel Lee", "Mary had a little lamb"}));
+    EXPECT_EQ(StoredTitles(), QStringList({"Annabel Lee", "Mary had a little lamb"}));
     EXPECT_TRUE(panel->isVisible());
 }
 
