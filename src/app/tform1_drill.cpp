@@ -249,9 +249,8 @@ ReviewBook& TForm1::Reviews()
 void TForm1::RecordTextEdit(const std::u16string& title, const std::u16string& oldBody,
                             const std::u16string& newBody)
 {
-    // Hashed as a drill hashes the text it shows.
-    const std::string oldHash = TextHash(WithoutStyleMarks(oldBody));
-    const std::string newHash = TextHash(WithoutStyleMarks(newBody));
+    const std::string oldHash = StoredTextHash(oldBody);
+    const std::string newHash = StoredTextHash(newBody);
     if (oldHash != newHash)
         AppendProgress(ContinuationRecord(WideToUtf8(title), oldHash, newHash, PracticeNow().toSecsSinceEpoch()));
 }
