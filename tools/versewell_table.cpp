@@ -42,7 +42,6 @@
 
 #ifdef VERSEWELL_TABLE_PROGRESS
 #include "practice/drill_record.h"
-#include "engine/style_marks.h"
 #include "practice/practice_clock.h"
 #include "practice/retention_option.h"
 #include "practice/review_book.h"
@@ -217,8 +216,7 @@ int Progress(const QString& folder)
     for (int r = 1; r <= table.RecordTotal(); ++r) {
         table.SetCurrentRecordNumber(r);
         const QString title = DecodeUtf8(table.StringValue("title"));
-        const ReviewState state = book.StateOf(
-            TextHash(WithoutStyleMarks(DecodeUtf8(table.StringValue("text")).toStdU16String())));
+        const ReviewState state = book.StateOf(StoredTextHash(DecodeUtf8(table.StringValue("text")).toStdU16String()));
         out += ProgressCsvRow(title.toStdString(), state, today) + "\n";
     }
     std::fwrite(out.data(), 1, out.size(), stdout);

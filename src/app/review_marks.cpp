@@ -32,7 +32,7 @@ std::vector<TextMark> ReviewMarks::Marks(TextCollection& collection, const Revie
         marks_.reset();
         hashes_.emplace();
         for (const std::u16string& text : collection.Texts())
-            hashes_->push_back(TextHash(text));
+            hashes_->push_back(StoredTextHash(text));
     }
     const QDate day = today.isValid() ? today : QDate::currentDate();
     if (marks_ && marksDay_ == day && marksDrills_ == book.Drills().size()

@@ -238,9 +238,14 @@ ReviewBook& TForm1::Reviews()
         const RetentionRead option = ReadDesiredRetention(DataFolder());
         reviews_->SetDesiredRetention(option.Retention);
         reviews_->Load(DataFolder());
-        if (!option.Problem.isEmpty()) {
-            progressMessage_ = option.Problem;
-            QTimer::singleShot(0, this, [this, message = option.Problem] { ShowMessageBox(message, QStringLiteral("Ok")); });
+        // A progress file that cannot be read (another computer's, half
+        // synced) leaves its drills out of the schedule: the learner is told.
+        QStringList problems = reviews_->Problems();
+        if (!option.Problem.isEmpty())
+            problems.prepend(option.Problem);
+        if (!problems.isEmpty()) {
+            progressMessage_ = problems.join(QStringLiteral("\n\n"));
+            QTimer::singleShot(0, this, [this, message = progressMessage_] { ShowMessageBox(message, QStringLiteral("Ok")); });
         }
     }
     return *reviews_;
@@ -249,9 +254,8 @@ ReviewBook& TForm1::Reviews()
 void TForm1::RecordTextEdit(const std::u16string& title, const std::u16string& oldBody,
                             const std::u16string& newBody)
 {
-    // Hashed as a drill hashes the text it shows.
-    const std::string oldHash = TextHash(WithoutStyleMarks(oldBody));
-    const std::string newHash = TextHash(WithoutStyleMarks(newBody));
+    const std::string oldHash = StoredTextHash(oldBody);
+    const std::string newHash = StoredTextHash(newBody);
     if (oldHash != newHash)
         AppendProgress(ContinuationRecord(WideToUtf8(title), oldHash, newHash, PracticeNow().toSecsSinceEpoch()));
 }

@@ -1,9 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "practice/drill_record.h"
 
+#include "engine/style_marks.h"
 #include "engine/utf.h"
 
 #include <QCryptographicHash>
+
+#include <utility>
 
 namespace versewell {
 
@@ -14,6 +17,11 @@ std::string TextHash(std::u16string_view text)
                                     QCryptographicHash::Sha256)
         .toHex()
         .toStdString();
+}
+
+std::string StoredTextHash(std::u16string stored)
+{
+    return TextHash(WithoutStyleMarks(std::move(stored)));
 }
 
 std::string UtcStamp(const QDateTime& when)

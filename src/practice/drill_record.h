@@ -22,6 +22,11 @@ struct DrillStart {
 //   u"abc" -> "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad"
 std::string TextHash(std::u16string_view text);
 
+// The hash a drill records for a text stored as `stored`: the text as the
+// view shows it (style marks as blanks), so the marks of the list, an edit's
+// row and the table tool find that text's drills.
+std::string StoredTextHash(std::u16string stored);
+
 // UTC, ISO 8601 with seconds: "2026-12-15T21:39:36Z".
 std::string UtcStamp(const QDateTime& when);
 

@@ -208,6 +208,21 @@ TEST_F(ProgressApp, ADamagedOptionFileGivesTheDefaultAndAMessage)
     EXPECT_EQ(settingsBytes(), settingsBefore);
 }
 
+TEST_F(ProgressApp, AnUnreadableProgressFileIsToldWhenTheDrillsAreRead)
+{
+    // Another computer's file, half written by a sync tool: its drills are
+    // left out of the schedule, and the learner learns why.
+    QDir().mkpath(DataDir());
+    QFile damaged(QDir(DataDir()).filePath(u"progress-0badc0de.dat"_qs));
+    ASSERT_TRUE(damaged.open(QIODevice::WriteOnly));
+    damaged.write("\x03\x00\x05\x00garbage", 11);
+    damaged.close();
+    StartWith(Ode);
+    QTest::keyClick(form1_->View(), Qt::Key_P);
+    ASSERT_TRUE(Page()->isVisible());
+    EXPECT_TRUE(form1_->ProgressMessage().contains(u"progress-0badc0de.dat"_qs)) << form1_->ProgressMessage().toStdString();
+}
+
 TEST(HeatMapView, TintsGrowWithTheDrillsAndStopAtFive)
 {
     EXPECT_FALSE(HeatMapView::WordTint(0).isValid());

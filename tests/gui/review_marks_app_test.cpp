@@ -338,5 +338,25 @@ TEST_F(ReviewMarksApp, SortByDueDateIsAShownOrderThatLeavesTheFileAlone)
     EXPECT_EQ(Shown(), QStringList({"Fresh", "Known", "Owed"}));
 }
 
+TEST_F(ReviewMarksApp, ATextStoredWithStyleMarksKeepsTheMarkOfItsDrills)
+{
+    // The view shows the style mark as a blank; the drill records the text
+    // as shown, and the list finds it under the stored text all the same.
+    const StoredText styled{u"Styled", u"styled\x02text here"};
+    WriteCollection({Fresh, Known, styled});
+    StartOn("2026-12-12");
+    OpenPanel();
+    ClickItem(2);
+    QTest::qWait(200);
+    ASSERT_EQ(Caption(), QStringLiteral(" Styled"));
+    QTest::keyClick(form1_->View(), Qt::Key_T);
+    QTest::keyClicks(form1_->View(), QStringLiteral("sth"));
+    ASSERT_FALSE(form1_->Drill().Running());
+    QTest::keyClick(form1_->View(), Qt::Key_Escape);  // the result
+    OpenPanel();
+    EXPECT_EQ(States(), QStringList({"new", "new", "learned"}));
+    EXPECT_TRUE(Shown(Qt::StatusTipRole).at(2).startsWith(QStringLiteral("Next review ")));
+}
+
 } // namespace
 } // namespace versewell
