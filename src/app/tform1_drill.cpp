@@ -265,8 +265,11 @@ void TForm1::AppendProgress(const ProgressRecord& record)
     if (!progress_)
         progress_ = std::make_unique<ProgressFile>(MachineProgressPath());
     // The lines of a drill on a part are kept by their numbers in the whole text.
-    const ProgressRecord kept =
-        part_.Whole() || IsContinuation(record) ? record : RenumberedRecord(record, shownNumbers_);
+    ProgressRecord kept = record;
+    if (!part_.Whole() && !IsContinuation(record)) {
+        kept = RenumberedRecord(record, shownNumbers_);
+        kept.Part = PartToText(part_);
+    }
     const ProgressAppend append = progress_->Append(kept);
     if (append.Written() && reviews_) {
         reviews_->Add(kept);

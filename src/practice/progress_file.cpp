@@ -36,6 +36,7 @@ ProgressRecord ReadRecord(const TMemoryTable& table)
     r.PromptedLines = Text(table.StringValue("prompted lines"));
     r.WrongWords = Text(table.StringValue("wrong words"));
     r.PromptedWords = Text(table.StringValue("prompted words"));
+    r.Part = Text(table.StringValue("part"));
     return r;
 }
 
@@ -56,6 +57,7 @@ void WriteRecord(TMemoryTable& table, const ProgressRecord& r)
     table.SetStringValue(table.FieldNamed("prompted lines"), Bytes(r.PromptedLines));
     table.SetStringValue(table.FieldNamed("wrong words"), Bytes(r.WrongWords));
     table.SetStringValue(table.FieldNamed("prompted words"), Bytes(r.PromptedWords));
+    table.SetStringValue(table.FieldNamed("part"), Bytes(r.Part));
 }
 
 // Loads the file into a table of the progress fields; the damage, or empty.
@@ -87,7 +89,7 @@ void DefineProgressFields(TMemoryTable& table)
         table.AddFieldDefinition(name, ftMemo);
     for (const char* name : {"mode", "amount", "words", "recalled", "wrong", "prompted", "seconds"})
         table.AddFieldDefinition(name, ftInteger);
-    for (const char* name : {"lines", "prompted lines", "wrong words", "prompted words"})
+    for (const char* name : {"lines", "prompted lines", "wrong words", "prompted words", "part"})
         table.AddFieldDefinition(name, ftMemo);
 }
 

@@ -13,7 +13,7 @@ class TMemoryTable;
 // A progress file: one row per finished or ended drill (or edit), in a table
 // file with the fields of ProgressRecord in order: title, hash, when, drill
 // (memo, UTF-8), mode, amount, words, recalled, wrong, prompted, seconds
-// (integer), lines, "prompted lines", "wrong words", "prompted words"
+// (integer), lines, "prompted lines", "wrong words", "prompted words", part
 // (memo). Files of earlier versions end at lines: they are read whole, the
 // newer fields empty, and an append writes them anew with every field.
 void DefineProgressFields(TMemoryTable& table);

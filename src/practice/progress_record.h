@@ -33,6 +33,10 @@ struct ProgressRecord {
   // the records of earlier versions, which kept only Lines.
   std::string WrongWords;
   std::string PromptedWords;
+  // The part of the text drilled, as the gutter numbers its lines: "9-16",
+  // "2-3,17"; empty when the whole text was shown. Such a drill tells which
+  // lines hold, not whether the text does: it leaves the schedule alone.
+  std::string Part;
 };
 
 } // namespace versewell

@@ -13,7 +13,7 @@ namespace {
 auto Fields(const ProgressRecord& r) {
   return std::tie(r.Title, r.Hash, r.When, r.Drill, r.Mode, r.Amount, r.Words, r.Recalled,
                   r.Wrong, r.Prompted, r.Seconds, r.Lines, r.PromptedLines, r.WrongWords,
-                  r.PromptedWords);
+                  r.PromptedWords, r.Part);
 }
 
 } // namespace

@@ -11,8 +11,12 @@ namespace versewell {
 
 namespace {
 
-void ApplyDrill(ReviewState& state, const QDate& date, Grade grade, const Fsrs6& model) {
+void ApplyDrill(ReviewState& state, const QDate& date, const ProgressRecord& drill, const Fsrs6& model) {
   ++state.Drills;
+  // A drill on a part of the text says nothing of the whole.
+  if (!drill.Part.empty())
+    return;
+  const Grade grade = GradeOf(drill);
   if (state.CountedDrills == 0) {
     state.Memory = model.Initial(grade);
     ++state.CountedDrills;
@@ -54,7 +58,7 @@ std::unordered_map<std::string, ReviewState> ScheduleAll(const std::vector<Timed
   LocalDates localDate(zone);
   for (const TimedRecord& drill : drillsOldestFirst)
     if (IsDrill(drill.Record))
-      ApplyDrill(states[drill.TextHash], localDate(drill.Utc), GradeOf(drill.Record), model);
+      ApplyDrill(states[drill.TextHash], localDate(drill.Utc), drill.Record, model);
   for (auto& [hash, state] : states)
     SetNextReview(state, desiredRetention, model);
   return states;
@@ -66,7 +70,7 @@ ReviewState ScheduleOf(const std::vector<TimedRecord>& drillsOldestFirst, const 
   LocalDates localDate(zone);
   for (const TimedRecord& drill : drillsOldestFirst)
     if (IsDrill(drill.Record))
-      ApplyDrill(state, localDate(drill.Utc), GradeOf(drill.Record), model);
+      ApplyDrill(state, localDate(drill.Utc), drill.Record, model);
   SetNextReview(state, desiredRetention, model);
   return state;
 }

@@ -31,16 +31,16 @@ int ReviewIntervalDays(double stability, double desiredRetention, const Fsrs6& m
 
 // A text's state from its drills.
 struct ReviewState {
-  int Drills = 0;         // every drill of the text
-  int CountedDrills = 0;  // the first drill of each local day: those that
-                          // changed the memory state
-  QDate LastDrill;        // the newest drill's local date; null when new
+  int Drills = 0;         // every drill of the text, on a part or not
+  int CountedDrills = 0;  // the first drill of the whole text on each local
+                          // day: those that changed the memory state
+  QDate LastDrill;        // the newest counted drill's local date; null when new
   QDate NextReview;       // LastDrill plus the interval; null when new
   MemoryState Memory;     // after the last counted drill
 };
 
 enum class ReviewStatus {
-  New,      // no drill yet
+  New,      // no drill of the whole text yet
   Due,      // its next review date has come (NextReview <= today)
   Learned,  // its next review date lies ahead
 };

@@ -70,7 +70,7 @@ constexpr const char* HelpLines[] = {
     "-      Easy:  every word recalled with the whole text hidden",
     "              (amount 10 in \"Cover text\" or \"Blanks\")",
     "",
-    "Only the first drill of a text in a day counts. A text is due for review on its review date.",
+    "Only the first drill of a text in a day counts, and only a drill of the whole text, not of a part. A text is due for review on its review date.",
 };
 } // namespace
 

@@ -229,6 +229,7 @@ TEST_F(PartApp, WeakLinesBecomeThePartWithALineOfContextEach)
     const std::vector<ProgressRecord> records = ProgressFile(MachineProgressPath()).Read().Records;
     ASSERT_EQ(records.size(), 2u);
     EXPECT_EQ(records[1].Lines, "2,3,16,17");
+    EXPECT_EQ(records[1].Part, "2-3,16-17");  // so it leaves the schedule alone
 }
 
 TEST_F(PartApp, BuildUpGrowsByALineForEveryDrillWithEveryWordRecalled)

@@ -213,7 +213,7 @@ TEST(WriteOut, ALongTextWithAFewChangesAlignsAroundThem)
 ProgressRecord Sample(const char* title, int words)
 {
     return {title, "ab12", "2026-12-15T21:39:36Z", kDrillFirstLetters, 5, 10, words, words - 3, 2, 1, 312, "3,17",
-            "17", "3.2,17.4", "17.1"};
+            "17", "3.2,17.4", "17.1", "2-3,17"};
 }
 
 void ExpectSame(const ProgressRecord& a, const ProgressRecord& b)
@@ -233,6 +233,7 @@ void ExpectSame(const ProgressRecord& a, const ProgressRecord& b)
     EXPECT_EQ(a.PromptedLines, b.PromptedLines);
     EXPECT_EQ(a.WrongWords, b.WrongWords);
     EXPECT_EQ(a.PromptedWords, b.PromptedWords);
+    EXPECT_EQ(a.Part, b.Part);
 }
 
 std::vector<std::string> FieldNames(const QString& path)
@@ -261,7 +262,7 @@ TEST(ProgressFile, AppendsRecordsWithTheirFieldsInOrder)
     EXPECT_EQ(FieldNames(path),
               (std::vector<std::string>{"title", "hash", "when", "drill", "mode", "amount", "words", "recalled",
                                         "wrong", "prompted", "seconds", "lines", "prompted lines", "wrong words",
-                                        "prompted words"}));
+                                        "prompted words", "part"}));
 }
 
 TEST(ProgressFile, AFileOfTheEarlierShapeIsReadWholeAndAnAppendKeepsItsRecords)

@@ -24,9 +24,8 @@ int RoundedInterval(const Fsrs6& model, double stability, double retention) {
   return std::max(1, int(std::lround(model.IntervalDays(stability, retention))));
 }
 
-// Worked values for the default weights as the reference scheduler ts-fsrs
-// 6.0.0 computes them (published as its test vectors), for histories of at
-// most one review a day.
+// Worked values for the default weights, worked out from the published
+// FSRS-6 formulas step by step, for histories of at most one review a day.
 TEST(Fsrs6, FollowsThePublishedWorkedValues) {
   const std::vector<std::vector<Step>> histories = {
       {{Grade::Good, 0, 2.11810397, 2.3065, 2, 4, 0.9468475},

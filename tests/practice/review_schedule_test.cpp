@@ -83,6 +83,25 @@ TEST(ReviewSchedule, OnlyTheFirstDrillOfALocalDayCounts) {
   EXPECT_EQ(edge.CountedDrills, 2);
 }
 
+TEST(ReviewSchedule, ADrillOnAPartLeavesTheScheduleAlone) {
+  ProgressRecord part = Good("2026-12-03T08:00:00Z");
+  part.Part = "9-16";
+  // Only drills on parts: still new, though drilled.
+  const ReviewState onlyParts = Schedule({part});
+  EXPECT_EQ(onlyParts.Drills, 1);
+  EXPECT_EQ(StatusOn(onlyParts, QDate(2026, 12, 3)), ReviewStatus::New);
+  // After a drill of the whole text, a perfect drill of a part neither
+  // moves the date nor counts as that day's drill.
+  const ReviewState whole = Schedule({Again("2026-12-01T08:00:00Z")});
+  const ReviewState withPart = Schedule({Again("2026-12-01T08:00:00Z"), part, Good("2026-12-03T12:00:00Z")});
+  const ReviewState withoutPart = Schedule({Again("2026-12-01T08:00:00Z"), Good("2026-12-03T12:00:00Z")});
+  EXPECT_EQ(Schedule({Again("2026-12-01T08:00:00Z"), part}).NextReview, whole.NextReview);
+  EXPECT_EQ(withPart.Drills, 3);
+  EXPECT_EQ(withPart.CountedDrills, 2);
+  EXPECT_EQ(withPart.NextReview, withoutPart.NextReview);
+  EXPECT_DOUBLE_EQ(withPart.Memory.Stability, withoutPart.Memory.Stability);
+}
+
 TEST(ReviewSchedule, NewTextsAndAClockSetBack) {
   const ReviewState none = Schedule({});
   EXPECT_EQ(StatusOn(none, QDate(2026, 12, 1)), ReviewStatus::New);
