@@ -128,6 +128,30 @@ TEST_F(PartApp, GutterClicksAndBracketKeysChooseThePart)
     EXPECT_EQ(form1_->Counter()->text(), QStringLiteral("156/0 "));
 }
 
+TEST_F(PartApp, TheGutterKeepsThePartWhileADrillRunsOrItsResultIsShown)
+{
+    StartWith(40);
+    ClickNumber(8);
+    ClickNumber(7, Qt::ShiftModifier);  // lines 9-16
+    form1_->Modes()->AmountBar()->SetPosition(10);
+    form1_->SelectModeByIndex(static_cast<int>(DisplayMode::CoverText));
+    Press(Qt::Key_T);
+    ASSERT_TRUE(form1_->Drill().Running());
+    Type(QStringLiteral("l9x"));  // the third word wrong: line 9
+    ClickNumber(3);      // line 12: the drill reads the keys, the part stays
+    ClickNumber(5, Qt::ShiftModifier);
+    EXPECT_TRUE(form1_->Drill().Running());
+    EXPECT_EQ(Said(), "lines 9-16 of 40");
+    Press(Qt::Key_Escape);
+    ASSERT_TRUE(form2_->DrillResult()->isVisible());
+    ClickNumber(0);  // the first line under the result, which stays
+    EXPECT_EQ(Said(), "lines 9-16 of 40");
+    const std::vector<ProgressRecord> records = ProgressFile(MachineProgressPath()).Read().Records;
+    ASSERT_EQ(records.size(), 1u);
+    EXPECT_EQ(records[0].Lines, "9,10,11,12,13,14,15,16");
+    EXPECT_EQ(records[0].WrongWords.substr(0, 4), "9.3,");
+}
+
 TEST_F(PartApp, ThePageAndTheSheetHoldThePartWithItsLineNumbers)
 {
     StartWith(40);
