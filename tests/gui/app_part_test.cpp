@@ -27,6 +27,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QTest>
+#include <QWheelEvent>
 
 namespace versewell {
 
@@ -126,6 +127,20 @@ TEST_F(PartApp, GutterClicksAndBracketKeysChooseThePart)
     EXPECT_EQ(form1_->View()->LineCount(), 40);
     EXPECT_EQ(Said(), "");
     EXPECT_EQ(form1_->Counter()->text(), QStringLiteral("156/0 "));
+}
+
+TEST_F(PartApp, TheWheelOverTheGutterScrollsTheViewWithItsNumbers)
+{
+    StartWith(200);
+    const QPoint over(8, 40);
+    QWheelEvent down(over, form1_->Gutter()->mapToGlobal(over), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                     Qt::NoScrollPhase, false);
+    QApplication::sendEvent(form1_->Gutter(), &down);
+    EXPECT_EQ(form1_->View()->FirstVisibleLine(), 3);
+    EXPECT_EQ(form1_->Gutter()->FirstVisibleLine(), 0);
+    EXPECT_TRUE(Numbers().startsWith(QStringLiteral("4 5 6 7"))) << Numbers().toStdString();
+    ClickNumber(2);  // the number 6 in sight there
+    EXPECT_EQ(Said(), "lines 6-200 of 200");
 }
 
 TEST_F(PartApp, TheGutterKeepsThePartWhileADrillRunsOrItsResultIsShown)
