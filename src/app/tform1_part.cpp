@@ -123,6 +123,7 @@ void TForm1::SetWholeLines(std::vector<std::string> lines)
         wholeLines_ = std::move(lines);
     }
     ShowPartCaption();
+    UpdateLineNumbers();  // the gutter numbers the lines now shown
 }
 
 void TForm1::LoadStoredPart(const std::u16string& title)

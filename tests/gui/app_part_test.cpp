@@ -205,6 +205,7 @@ TEST_F(PartApp, ThePartComesBackWithItsTextAndGivesWayToAShorterText)
     Start({800, 900});
     EXPECT_EQ(FirstShown(), "Line 33 alpha");
     EXPECT_EQ(Said(), "lines 33-40 of 40");
+    EXPECT_EQ(Numbers(), QStringLiteral("33 34 35 36 37 38 39 40"));  // the gutter too, from the start
     // Kept beside the progress files, not in settings.dat or texts.dat.
     EXPECT_EQ(PartsPath(), DataDir() + QStringLiteral("/parts.dat"));
     EXPECT_EQ(PartFile(PartsPath()).Find("Forty").Part, PartOfRange(33, 40));
