@@ -153,13 +153,13 @@ TEST_F(PartApp, TheGutterKeepsThePartWhileADrillRunsOrItsResultIsShown)
     Press(Qt::Key_T);
     ASSERT_TRUE(form1_->Drill().Running());
     Type(QStringLiteral("l9x"));  // the third word wrong: line 9
-    ClickNumber(3);      // line 12: the drill reads the keys, the part stays
+    ClickNumber(3);  // line 12: the drill reads the keys, the part stays
     ClickNumber(5, Qt::ShiftModifier);
     EXPECT_TRUE(form1_->Drill().Running());
     EXPECT_EQ(Said(), "lines 9-16 of 40");
     Press(Qt::Key_Escape);
     ASSERT_TRUE(form2_->DrillResult()->isVisible());
-    ClickNumber(0);  // the first line under the result, which stays
+    ClickNumber(0);  // the part's first number, while the result is open: no change
     EXPECT_EQ(Said(), "lines 9-16 of 40");
     const std::vector<ProgressRecord> records = ProgressFile(MachineProgressPath()).Read().Records;
     ASSERT_EQ(records.size(), 1u);
