@@ -50,9 +50,6 @@ void TForm1::ApplyDisplayMode(bool newSelection)
     view.SetFirstVisibleLine(top);
     view.EndUpdate();
     SyncScrollBar(view, *flatScrollBar1_);
-    // The lines may have changed their numbers with them (a part loaded
-    // with its text, or at start).
-    UpdateLineNumbers();
     view.setFocus();
     widePanel1_->SetCount(CountsCaption());
     ++compositions_;

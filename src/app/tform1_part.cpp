@@ -5,6 +5,7 @@
 #include "app/title_strip.h"
 #include "engine/mask_counts.h"
 #include "interaction/gutter_clicks.h"
+#include "interaction/key_commands.h"
 #include "interaction/reveal_box.h"
 #include "practice/drill_record.h"
 #include "practice/part_file.h"
@@ -41,6 +42,11 @@ int TForm1::WholeLineNumber(int shownLine) const
 
 void TForm1::GutterClick(int viewLine, bool shift)
 {
+    // As [ ] and \ do, a click keeps the part while a drill reads the keys
+    // (its words are those lines) or a panel lies over the view.
+    const KeyContext context = KeysContext();
+    if (context.DrillRunning || context.PracticeShown || context.EditorShown || context.CollectionShown)
+        return;
     if (viewLine < 0 || viewLine >= static_cast<int>(state_.TextLines.size()))
         return;
     const int number = WholeLineNumber(viewLine + 1);
@@ -99,10 +105,11 @@ void TForm1::SetWholeLines(std::vector<std::string> lines)
 {
     const int count = static_cast<int>(lines.size());
     if (!PartFits(part_, count)) {
-        // The text became shorter than its part (edited, or wrapped wider).
+        // The text became shorter than its part (edited, or wrapped wider):
+        // the whole text is shown. The stored part is kept, for a window
+        // made narrow again; choosing another part replaces it.
         part_ = {};
         buildUp_ = false;
-        StorePart();
     }
     if (part_.Whole()) {
         state_.TextLines = std::move(lines);
@@ -117,6 +124,7 @@ void TForm1::SetWholeLines(std::vector<std::string> lines)
         wholeLines_ = std::move(lines);
     }
     ShowPartCaption();
+    UpdateLineNumbers();  // the gutter numbers the lines now shown
 }
 
 void TForm1::LoadStoredPart(const std::u16string& title)

@@ -3,11 +3,12 @@
 
 #include "widgets/rich_memo.h"
 
+#include <QCoreApplication>
 #include <QMouseEvent>
 
 namespace versewell {
 
-GutterClicks::GutterClicks(RichMemo& gutter, const RichMemo& view, Handler onClick)
+GutterClicks::GutterClicks(RichMemo& gutter, RichMemo& view, Handler onClick)
     : QObject(&gutter), gutter_(gutter), view_(view), onClick_(std::move(onClick))
 {
     gutter_.setEnabled(true);
@@ -17,8 +18,16 @@ GutterClicks::GutterClicks(RichMemo& gutter, const RichMemo& view, Handler onCli
 
 bool GutterClicks::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched != &gutter_)
+        return false;
+    // The gutter holds only the numbers in sight: the wheel scrolls the view,
+    // whose scrolling renumbers the gutter, so each number stays by its line.
+    if (event->type() == QEvent::Wheel) {
+        QCoreApplication::sendEvent(&view_, event);
+        return true;
+    }
     const bool press = event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick;
-    if (watched != &gutter_ || !press)
+    if (!press)
         return false;
     const auto* mouse = static_cast<QMouseEvent*>(event);
     if (mouse->button() != Qt::LeftButton)

@@ -27,6 +27,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QTest>
+#include <QWheelEvent>
 
 namespace versewell {
 
@@ -128,6 +129,44 @@ TEST_F(PartApp, GutterClicksAndBracketKeysChooseThePart)
     EXPECT_EQ(form1_->Counter()->text(), QStringLiteral("156/0 "));
 }
 
+TEST_F(PartApp, TheWheelOverTheGutterScrollsTheViewWithItsNumbers)
+{
+    StartWith(200);
+    const QPoint over(8, 40);
+    QWheelEvent down(over, form1_->Gutter()->mapToGlobal(over), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                     Qt::NoScrollPhase, false);
+    QApplication::sendEvent(form1_->Gutter(), &down);
+    EXPECT_EQ(form1_->View()->FirstVisibleLine(), 3);
+    EXPECT_EQ(form1_->Gutter()->FirstVisibleLine(), 0);
+    EXPECT_TRUE(Numbers().startsWith(QStringLiteral("4 5 6 7"))) << Numbers().toStdString();
+    ClickNumber(2);  // the number 6 in sight there
+    EXPECT_EQ(Said(), "lines 6-200 of 200");
+}
+
+TEST_F(PartApp, TheGutterKeepsThePartWhileADrillRunsOrItsResultIsShown)
+{
+    StartWith(40);
+    ClickNumber(8);
+    ClickNumber(7, Qt::ShiftModifier);  // lines 9-16
+    form1_->Modes()->AmountBar()->SetPosition(10);
+    form1_->SelectModeByIndex(static_cast<int>(DisplayMode::CoverText));
+    Press(Qt::Key_T);
+    ASSERT_TRUE(form1_->Drill().Running());
+    Type(QStringLiteral("l9x"));  // the third word wrong: line 9
+    ClickNumber(3);  // line 12: the drill reads the keys, the part stays
+    ClickNumber(5, Qt::ShiftModifier);
+    EXPECT_TRUE(form1_->Drill().Running());
+    EXPECT_EQ(Said(), "lines 9-16 of 40");
+    Press(Qt::Key_Escape);
+    ASSERT_TRUE(form2_->DrillResult()->isVisible());
+    ClickNumber(0);  // the part's first number, while the result is open: no change
+    EXPECT_EQ(Said(), "lines 9-16 of 40");
+    const std::vector<ProgressRecord> records = ProgressFile(MachineProgressPath()).Read().Records;
+    ASSERT_EQ(records.size(), 1u);
+    EXPECT_EQ(records[0].Lines, "9,10,11,12,13,14,15,16");
+    EXPECT_EQ(records[0].WrongWords.substr(0, 4), "9.3,");
+}
+
 TEST_F(PartApp, ThePageAndTheSheetHoldThePartWithItsLineNumbers)
 {
     StartWith(40);
@@ -166,7 +205,7 @@ TEST_F(PartApp, ThePartComesBackWithItsTextAndGivesWayToAShorterText)
     Start({800, 900});
     EXPECT_EQ(FirstShown(), "Line 33 alpha");
     EXPECT_EQ(Said(), "lines 33-40 of 40");
-    EXPECT_EQ(Numbers(), QStringLiteral("33 34 35 36 37 38 39 40"));  // the gutter too, before any scroll
+    EXPECT_EQ(Numbers(), QStringLiteral("33 34 35 36 37 38 39 40"));  // the gutter too, from the start
     // Kept beside the progress files, not in settings.dat or texts.dat.
     EXPECT_EQ(PartsPath(), DataDir() + QStringLiteral("/parts.dat"));
     EXPECT_EQ(PartFile(PartsPath()).Find("Forty").Part, PartOfRange(33, 40));
@@ -178,7 +217,11 @@ TEST_F(PartApp, ThePartComesBackWithItsTextAndGivesWayToAShorterText)
     EXPECT_EQ(ShownLines().at(1), "Line 2 alpha");
     EXPECT_EQ(form1_->View()->LineCount(), 30);
     EXPECT_EQ(Said(), "");
-    EXPECT_TRUE(PartFile(PartsPath()).Find("Forty").Part.Whole());
+    // Kept for the text as it may grow again (a wider window also wraps a
+    // text into fewer lines); another part replaces it.
+    EXPECT_EQ(PartFile(PartsPath()).Find("Forty").Part, PartOfRange(33, 40));
+    Press(Qt::Key_BracketRight);
+    EXPECT_EQ(PartFile(PartsPath()).Find("Forty").Part, PartOfRange(1, 4));
 }
 
 TEST_F(PartApp, ADamagedPartFileIsToldAndKeptAside)

@@ -302,7 +302,7 @@ TEST(ProgressFile, AFileOfTheEarlierShapeIsReadWholeAndAnAppendKeepsItsRecords)
     const ProgressAppend append = file.Append(Sample("Raven", 100));
     EXPECT_TRUE(append.Written()) << append.WriteError.toStdString();
     EXPECT_TRUE(append.Problem.isEmpty());
-    EXPECT_EQ(FieldNames(path).size(), 15u);
+    EXPECT_EQ(FieldNames(path).size(), 16u);
     read = file.Read();
     ASSERT_EQ(read.Records.size(), 3u);
     EXPECT_EQ(read.Records[0].Title, "Ode");
