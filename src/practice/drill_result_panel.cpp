@@ -105,14 +105,8 @@ void DrillResultPanel::resizeEvent(QResizeEvent*)
 
 void DrillResultPanel::keyPressEvent(QKeyEvent* event)
 {
-    // Enter presses the focused button, as Space does.
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        if (auto* button = qobject_cast<FlatButton*>(focusWidget())) {
-            button->click();
-            return;
-        }
-    }
-    QWidget::keyPressEvent(event);
+    if (!PressFocusedButtonOnEnter(*this, *event))
+        QWidget::keyPressEvent(event);
 }
 
 } // namespace versewell

@@ -8,7 +8,6 @@
 #include "storage/unreadable_copy.h"
 
 #include <QDir>
-#include <QFileInfo>
 
 namespace versewell {
 
@@ -23,14 +22,7 @@ QString Load(TMemoryTable& table, const QString& path)
     table.AddFieldDefinition("lines", ftMemo);
     table.AddFieldDefinition("buildup", ftBoolean);
     table.SetActive(true);
-    if (!QFileInfo::exists(path))
-        return QString();
-    try {
-        LoadTableFile(table, path, false);
-    } catch (const TableError& error) {
-        return QString::fromUtf8(error.what());
-    }
-    return QString();
+    return LoadTableFileIfPresent(table, path);
 }
 
 StoredPart PartOfRow(const TMemoryTable& table)

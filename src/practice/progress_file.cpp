@@ -9,7 +9,6 @@
 #include "storage/unreadable_copy.h"
 
 #include <QDir>
-#include <QFileInfo>
 
 namespace versewell {
 
@@ -65,14 +64,7 @@ QString Load(TMemoryTable& table, const QString& path)
 {
     DefineProgressFields(table);
     table.SetActive(true);
-    if (!QFileInfo::exists(path))
-        return QString();
-    try {
-        LoadTableFile(table, path, false);
-    } catch (const TableError& error) {
-        return QString::fromUtf8(error.what());
-    }
-    return QString();
+    return LoadTableFileIfPresent(table, path);
 }
 
 QString DamageMessage(const QString& path, const QString& damage)

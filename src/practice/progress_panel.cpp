@@ -158,14 +158,8 @@ void ProgressPanel::resizeEvent(QResizeEvent*)
 
 void ProgressPanel::keyPressEvent(QKeyEvent* event)
 {
-    // Enter presses the focused button, as Space does.
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        if (auto* button = qobject_cast<FlatButton*>(focusWidget())) {
-            button->click();
-            return;
-        }
-    }
-    QWidget::keyPressEvent(event);
+    if (!PressFocusedButtonOnEnter(*this, *event))
+        QWidget::keyPressEvent(event);
 }
 
 } // namespace versewell

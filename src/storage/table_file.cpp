@@ -313,4 +313,16 @@ void SaveTableFile(TMemoryTable& table, const QString& path, bool storeFieldList
         throw TableError(QStringLiteral("Cannot create file \"%1\". %2").arg(NativePath(path), *reason).toStdString());
 }
 
+QString LoadTableFileIfPresent(TMemoryTable& table, const QString& path)
+{
+    if (!QFile::exists(path))
+        return QString();
+    try {
+        LoadTableFile(table, path, false);
+    } catch (const TableError& error) {
+        return QString::fromUtf8(error.what());
+    }
+    return QString();
+}
+
 } // namespace versewell

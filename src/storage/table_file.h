@@ -46,4 +46,11 @@ void LoadTableBytes(TMemoryTable& table, const QByteArray& bytes, bool replaceDe
 void LoadTableFile(TMemoryTable& table, const QString& path, bool replaceDefinitions = true);
 void SaveTableFile(TMemoryTable& table, const QString& path, bool storeFieldList = true);
 
+// For a file the program keeps beside texts.dat: fills the table, whose
+// fields are defined and which is active, from the file at path when there
+// is one, keeping the table's definitions. Returns what went wrong (the
+// reader's message), empty when the file read whole or does not exist; the
+// rows read before any damage stay in the table.
+QString LoadTableFileIfPresent(TMemoryTable& table, const QString& path);
+
 } // namespace versewell

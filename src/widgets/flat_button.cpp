@@ -2,6 +2,7 @@
 #include "widgets/flat_button.h"
 #include "widgets/accessibility.h"
 
+#include <QKeyEvent>
 #include <QPainter>
 
 namespace versewell {
@@ -54,6 +55,17 @@ void FlatButton::paintEvent(QPaintEvent*)
     // A pressed button's caption moves by a pixel, as a push button's does.
     const QRect textRect = isDown() ? rect().translated(1, 1) : rect();
     painter.drawText(textRect, Qt::AlignCenter | Qt::TextSingleLine, text());
+}
+
+bool PressFocusedButtonOnEnter(QWidget& panel, const QKeyEvent& event)
+{
+    if (event.key() != Qt::Key_Return && event.key() != Qt::Key_Enter)
+        return false;
+    auto* button = qobject_cast<FlatButton*>(panel.focusWidget());
+    if (!button)
+        return false;
+    button->click();
+    return true;
 }
 
 } // namespace versewell

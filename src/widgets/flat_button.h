@@ -3,6 +3,8 @@
 #include <QAbstractButton>
 #include <QColor>
 
+class QKeyEvent;
+
 namespace versewell {
 
 // A flat push button: a filled face with a one-pixel border and a centred
@@ -34,5 +36,9 @@ private:
     QColor borderColor_{128, 128, 128};
     QColor textColor_{192, 192, 192};
 };
+
+// Enter over a panel presses its focused flat button, as Space does. True
+// when it did (the key is then used up).
+bool PressFocusedButtonOnEnter(QWidget& panel, const QKeyEvent& event);
 
 } // namespace versewell

@@ -67,7 +67,9 @@ sleep 0.4
 
 press m
 wait_for_message_box "There are no texts in the list."
-click_message_button 1
+# Beside "Ok" the box offers the day's backup; Enter keeps the empty list.
+press Return
+wait_until "Enter did not close the message box" eval '! message_box_shown'
 close_app
 [ "$(texts_records)" = "[]" ] || fail "texts.dat holds $(texts_records) after the close"
 # An empty collection is no obstacle to the next start, nor to editing
