@@ -38,14 +38,10 @@ std::vector<TextMark> ReviewMarks::Marks(TextCollection& collection, const Revie
     if (marks_ && marksDay_ == day && marksDrills_ == book.Drills().size()
         && marksRetention_ == book.DesiredRetention())
         return *marks_;
-    const ReviewState none;
-    const auto& states = book.States();
     std::vector<TextMark> marks;
     marks.reserve(hashes_->size());
-    for (const std::string& hash : *hashes_) {
-        const auto found = states.find(hash);
-        marks.push_back(MarkOf(found != states.end() ? found->second : none, day));
-    }
+    for (const std::string& hash : *hashes_)
+        marks.push_back(MarkOf(book.StateOf(hash), day));
     marks_ = marks;
     marksDay_ = day;
     marksDrills_ = book.Drills().size();

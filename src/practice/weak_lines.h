@@ -34,6 +34,13 @@ std::vector<int> ParseLineList(const std::string& lines);
 std::vector<WeakLine> WeakLines(const std::vector<DrillLines>& drillsOldestFirst,
                                 int lastDrills = kWeakLineDrills);
 
+// The newest lastDrills drills of the text with textHash among
+// drillsOldestFirst (after FollowEdits), oldest first, counting only those on
+// the body the text has now (Record.Hash == textHash): the line and word
+// numbers of an earlier body may point elsewhere.
+std::vector<const ProgressRecord*> LastDrillsOnBody(const std::vector<TimedRecord>& drillsOldestFirst,
+                                                    const std::string& textHash, int lastDrills);
+
 // The weak lines of a text from its drills (after FollowEdits, oldest first).
 // Only drills on the body the text has now (Record.Hash == textHash) count:
 // the line numbers of an earlier body may point at other lines. Records of

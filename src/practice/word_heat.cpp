@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "practice/word_heat.h"
 
-#include "practice/review_grade.h"
 #include "practice/weak_lines.h"
 #include "practice/word_places.h"
 
@@ -51,16 +50,9 @@ void AddDrill(WordHeat& heat, const ProgressRecord& record)
 
 WordHeat HeatOf(const std::vector<TimedRecord>& drillsOldestFirst, const std::string& textHash, int lastDrills)
 {
-    std::vector<const ProgressRecord*> drills;
-    for (const TimedRecord& drill : drillsOldestFirst)
-        if (IsDrill(drill.Record) && drill.TextHash == textHash && drill.Record.Hash == textHash)
-            drills.push_back(&drill.Record);
     WordHeat heat;
-    const std::size_t first = drills.size() > std::size_t(std::max(0, lastDrills))
-                                  ? drills.size() - std::size_t(std::max(0, lastDrills))
-                                  : 0;
-    for (std::size_t k = first; k < drills.size(); ++k)
-        AddDrill(heat, *drills[k]);
+    for (const ProgressRecord* drill : LastDrillsOnBody(drillsOldestFirst, textHash, lastDrills))
+        AddDrill(heat, *drill);
     return heat;
 }
 

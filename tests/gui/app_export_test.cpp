@@ -30,18 +30,6 @@ QByteArray ReadFile(const QString& path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-// Every text shown by the labels and buttons of a window.
-QStringList TextsOf(const QWidget* window)
-{
-    QStringList texts;
-    for (const QWidget* child : window->findChildren<QWidget*>()) {
-        const QString text = child->property("text").toString();
-        if (!text.isEmpty())
-            texts << text;
-    }
-    return texts;
-}
-
 class ExportFixture : public AppFixture {
 protected:
     // Starts the program over one text and answers the save dialog with `path`.
