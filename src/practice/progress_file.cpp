@@ -36,6 +36,11 @@ ProgressRecord ReadRecord(const TMemoryTable& table)
     r.WrongWords = Text(table.StringValue("wrong words"));
     r.PromptedWords = Text(table.StringValue("prompted words"));
     r.Part = Text(table.StringValue("part"));
+    r.Numbering = table.IntegerValue("numbering");
+    r.Grading = table.IntegerValue("grading");
+    r.NotReached = table.IntegerValue("not reached");
+    r.Hidden = table.IntegerValue("hidden");
+    r.LineMap = Text(table.StringValue("line map"));
     return r;
 }
 
@@ -57,6 +62,11 @@ void WriteRecord(TMemoryTable& table, const ProgressRecord& r)
     table.SetStringValue(table.FieldNamed("wrong words"), Bytes(r.WrongWords));
     table.SetStringValue(table.FieldNamed("prompted words"), Bytes(r.PromptedWords));
     table.SetStringValue(table.FieldNamed("part"), Bytes(r.Part));
+    table.SetIntegerValue(table.FieldNamed("numbering"), r.Numbering);
+    table.SetIntegerValue(table.FieldNamed("grading"), r.Grading);
+    table.SetIntegerValue(table.FieldNamed("not reached"), r.NotReached);
+    table.SetIntegerValue(table.FieldNamed("hidden"), r.Hidden);
+    table.SetStringValue(table.FieldNamed("line map"), Bytes(r.LineMap));
 }
 
 // Loads the file into a table of the progress fields; the damage, or empty.
@@ -83,6 +93,9 @@ void DefineProgressFields(TMemoryTable& table)
         table.AddFieldDefinition(name, ftInteger);
     for (const char* name : {"lines", "prompted lines", "wrong words", "prompted words", "part"})
         table.AddFieldDefinition(name, ftMemo);
+    for (const char* name : {"numbering", "grading", "not reached", "hidden"})
+        table.AddFieldDefinition(name, ftInteger);
+    table.AddFieldDefinition("line map", ftMemo);
 }
 
 QString ProgressPath() { return QDir(DataFolder()).filePath(QStringLiteral("progress.dat")); }

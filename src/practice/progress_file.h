@@ -14,8 +14,10 @@ class TMemoryTable;
 // file with the fields of ProgressRecord in order: title, hash, when, drill
 // (memo, UTF-8), mode, amount, words, recalled, wrong, prompted, seconds
 // (integer), lines, "prompted lines", "wrong words", "prompted words", part
-// (memo). Files of earlier versions end at lines: they are read whole, the
-// newer fields empty, and an append writes them anew with every field.
+// (memo), numbering, grading, "not reached", hidden (integer), "line map"
+// (memo). Files of earlier versions end at lines or at part: they are read
+// whole, the newer fields empty or 0, and an append writes them anew with
+// every field.
 void DefineProgressFields(TMemoryTable& table);
 
 // DataFolder()/progress.dat, the file of the first drills: read, no longer

@@ -4,6 +4,18 @@
 
 namespace versewell {
 
+// How a record's line and word numbers count (ProgressRecord::Numbering).
+inline constexpr int kNumberedByView = 0;  // earlier versions: lines of the
+                                           // wrapped view, its empty first
+                                           // line being 1; words of those lines
+inline constexpr int kNumberedByText = 1;  // the text's own lines and words
+
+// Whether a drill grades the schedule (ProgressRecord::Grading).
+inline constexpr int kGradingUnmarked = 0;  // earlier versions: graded unless
+                                            // drilled on a part
+inline constexpr int kGraded = 1;           // the whole text, mostly hidden
+inline constexpr int kPractice = 2;         // kept and shown, never graded
+
 // The two values of ProgressRecord::Drill.
 extern const char* const kDrillFirstLetters;  // "first letters"
 extern const char* const kDrillWriteOut;      // "write out"
@@ -37,6 +49,17 @@ struct ProgressRecord {
   // "2-3,17"; empty when the whole text was shown. Such a drill tells which
   // lines hold, not whether the text does: it leaves the schedule alone.
   std::string Part;
+  // How Lines, PromptedLines, WrongWords, PromptedWords and Part count:
+  // kNumberedByText, or kNumberedByView in the records of earlier versions,
+  // whose numbers depend on the window and font they were made with.
+  int Numbering = kNumberedByView;
+  int Grading = kGradingUnmarked;  // kGraded, kPractice; unmarked before
+  int NotReached = 0;  // words not reached when the drill was stopped early;
+                       // not part of Wrong (earlier versions counted them there)
+  int Hidden = 0;      // words hidden when the drill started (0 when unknown)
+  // An edit row's carrying of the old body's lines to the new body's:
+  // empty in drill rows and in the edit rows of earlier versions.
+  std::string LineMap;
 };
 
 } // namespace versewell
