@@ -181,7 +181,7 @@ std::vector<std::size_t> ViewLinesOfPart(const TextPart& part, const std::vector
     std::size_t range = 0;
     for (std::size_t i = 0; i < textLineOfView.size(); ++i) {
         const int line = textLineOfView[i];
-        if (line == 0 || part.Whole()) {
+        if (part.Whole()) {
             shown.push_back(i);
             continue;
         }

@@ -90,8 +90,8 @@ bool CoversEveryLineWithWords(const TextPart& part, const std::vector<std::strin
 
 // The view lines that show the part, as indexes into the whole text's view
 // lines given the text line of each (0 for the view's empty first line,
-// which every part keeps at its top, as the whole text has it).
-//   {{2, 2}}, {0, 1, 2, 2, 3} -> {0, 2, 3}
+// which only the whole text shows).
+//   {{2, 2}}, {0, 1, 2, 2, 3} -> {2, 3}
 std::vector<std::size_t> ViewLinesOfPart(const TextPart& part, const std::vector<int>& textLineOfView);
 
 // The numbers a margin shows beside view lines, given the text line of

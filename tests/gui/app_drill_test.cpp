@@ -4,6 +4,7 @@
 
 #include "app/frame_image.h"
 #include "app/mode_bar.h"
+#include "engine/letters.h"
 #include "widgets/check_label.h"
 #include "app/title_strip.h"
 #include "practice/drill_record.h"
@@ -65,18 +66,22 @@ protected:
     // The records of this machine's file, the one drills append to.
     std::vector<ProgressRecord> Records() const { return ProgressFile(MachineProgressPath()).Read().Records; }
     // A point inside token `token` of view line 1 (the view's first line is
-    // an empty one).
+    // an empty one); a right-to-left line starts at the right margin.
     QPoint PointOnToken(int token) const
     {
         const std::string& widths = form1_->State().LineWordWidths[1];
-        int x = form1_->View()->LeftMargin();
+        int before = 0;
         std::size_t at = 0;
         for (int t = 0; t < token; ++t) {
             const std::size_t comma = widths.find(',', at);
-            x += std::stoi(widths.substr(at, comma - at));
+            before += std::stoi(widths.substr(at, comma - at));
             at = comma + 1;
         }
-        return {x + 3, form1_->View()->LineHeight() * 3 / 2};
+        const RichMemo& view = *form1_->View();
+        const bool rightToLeft = form1_->State().LineDirections.size() > 1 &&
+                                 form1_->State().LineDirections[1] == LineRunsRightToLeft;
+        const int x = rightToLeft ? view.LeftMargin() + view.WrapWidth() - before - 3 : view.LeftMargin() + before + 3;
+        return {x, view.LineHeight() * 3 / 2};
     }
 };
 
@@ -101,10 +106,12 @@ TEST_F(DrillApp, TypesFirstLettersSkipsTokensWithoutLettersAndRecordsTheDrill)
     Key(Qt::Key_B, u"B"_qs);
     Key(Qt::Key_E, Dot(u"\u00C9"));      // "été" by its accented capital
     EXPECT_EQ(Count(), Dot(u"4 / 5 \u00B7 1 wrong \u00B7 0 prompted"));
-    QTest::keyClick(form1_->View(), Qt::Key_Escape);  // "3rd" not reached: wrong
+    QTest::keyClick(form1_->View(), Qt::Key_Escape);  // stopped: "3rd" not reached, not wrong
     EXPECT_FALSE(form1_->Drill().Running());
     EXPECT_TRUE(form2_->DrillResult()->isVisible());
-    EXPECT_TRUE(form2_->DrillResult()->WordList().contains(u"line 3: 3rd"_qs));
+    EXPECT_TRUE(form2_->DrillResult()->WordList().startsWith(u"Stopped at line 2, word 2"_qs));
+    EXPECT_FALSE(form2_->DrillResult()->WordList().contains(u"3rd"_qs));
+    EXPECT_TRUE(form2_->DrillResult()->Summary().contains(u"1 not reached"_qs));
 
     const std::vector<ProgressRecord> records = Records();
     ASSERT_EQ(records.size(), 1u);
@@ -115,10 +122,12 @@ TEST_F(DrillApp, TypesFirstLettersSkipsTokensWithoutLettersAndRecordsTheDrill)
     EXPECT_EQ(r.Amount, 10);
     EXPECT_EQ(r.Words, 5);
     EXPECT_EQ(r.Recalled, 3);
-    EXPECT_EQ(r.Wrong, 2);
+    EXPECT_EQ(r.Wrong, 1);
+    EXPECT_EQ(r.NotReached, 1);
     EXPECT_EQ(r.Prompted, 0);
-    EXPECT_EQ(r.Lines, "2,3");  // the gutter's numbers
-    EXPECT_EQ(r.WrongWords, "2.2,3.2");  // "the" and "3rd": the dash is no word
+    EXPECT_EQ(r.Numbering, kNumberedByText);
+    EXPECT_EQ(r.Lines, "1");  // the text's own line, whatever the gutter says
+    EXPECT_EQ(r.WrongWords, "1.2");  // "the": the dash is no word
     EXPECT_EQ(r.PromptedLines, "");
     EXPECT_EQ(r.PromptedWords, "");
     EXPECT_EQ(r.When.size(), 20u);  // 2026-12-15T21:39:36Z
@@ -163,26 +172,105 @@ TEST_F(DrillApp, AHeldKeyAnswersOneWordOnly)
     EXPECT_EQ(Count(), Dot(u"2 / 3 \u00B7 0 wrong \u00B7 0 prompted"));
 }
 
-TEST_F(DrillApp, AWordRevealedBeforeItIsReachedIsPrompted)
+// Every way of seeing a word during a drill, in every script: the words
+// seen are prompted, never recalled.
+TEST_F(DrillApp, AWordSeenInAnyScriptByAnyWayOfRevealingIsPrompted)
+{
+    const struct Script {
+        const char* Name;
+        std::u16string Text;   // three words on one line
+        const char16_t* Keys;  // the first letter of each, as typed
+    } scripts[] = {
+        {"Latin", u"It was many", u"iwm"},
+        {"Cyrillic", u"\u041C\u043E\u0440\u043E\u0437 \u0438 \u0441\u043E\u043B\u043D\u0446\u0435", u"\u043C\u0438\u0441"},
+        {"Hebrew with points",
+         u"\u05D1\u05BC\u05B0\u05E8\u05B5\u05D0\u05E9\u05C1\u05B4\u05D9\u05EA \u05D1\u05BC\u05B8\u05E8\u05B8\u05D0 "
+         u"\u05D0\u05B1\u05DC\u05B9\u05D4\u05B4\u05D9\u05DD",
+         u"\u05D1\u05D1\u05D0"},
+        {"Arabic", u"\u0628\u0633\u0645 \u0627\u0644\u0644\u0647 \u0627\u0644\u0631\u062D\u0645\u0646", u"\u0628\u0627\u0627"},
+        {"Hebrew and Latin", u"\u05E9\u05DC\u05D5\u05DD New \u05E2\u05D5\u05DC\u05DD", u"\u05E9n\u05E2"},
+    };
+    enum class Way { Hover, Click, WholeLine, QuickReveal, ModeChange, AmountChange };
+    const struct {
+        const char* Name;
+        Way How;
+        int Prompted;  // of the three words; -1: at least one
+    } ways[] = {
+        {"hover", Way::Hover, 1},
+        {"click", Way::Click, 1},
+        {"whole line", Way::WholeLine, 3},
+        {"quick reveal", Way::QuickReveal, 3},
+        {"a mode changed with the mouse", Way::ModeChange, 3},
+        {"the amount lowered", Way::AmountChange, -1},
+    };
+    for (const Script& script : scripts) {
+        for (const auto& way : ways) {
+            SCOPED_TRACE(std::string(script.Name) + ", " + way.Name);
+            form1_.reset();
+            form2_.reset();
+            QFile::remove(MachineProgressPath());
+            StartCovered(script.Text);
+            if (way.How == Way::Click)
+                form1_->ToggleRevealOnClickOption();
+            if (way.How == Way::WholeLine)
+                form1_->ToggleRevealWholeLineOption();
+            QTest::keyClick(form1_->View(), Qt::Key_T);
+            ASSERT_TRUE(form1_->Drill().Running());
+            switch (way.How) {
+            case Way::Hover:
+            case Way::WholeLine:
+                QTest::mouseMove(form1_->View(), QPoint(2, 2));  // from elsewhere: a move is a move
+                QTest::mouseMove(form1_->View(), PointOnToken(1));
+                QApplication::processEvents();
+                break;
+            case Way::Click:
+                QTest::mousePress(form1_->View(), Qt::LeftButton, {}, PointOnToken(1));
+                QTest::mouseRelease(form1_->View(), Qt::LeftButton, {}, PointOnToken(1));
+                break;
+            case Way::QuickReveal:
+                QTest::mousePress(form1_->Tool(ToolSlot::QuickReveal), Qt::LeftButton);
+                QTest::mouseRelease(form1_->Tool(ToolSlot::QuickReveal), Qt::LeftButton);
+                break;
+            case Way::ModeChange:
+                QTest::mousePress(form1_->Modes()->ModeLabel(DisplayMode::ShowAll), Qt::LeftButton);
+                QTest::mousePress(form1_->Modes()->ModeLabel(DisplayMode::CoverText), Qt::LeftButton);
+                break;
+            case Way::AmountChange:
+                form1_->Modes()->AmountBar()->SetPosition(1);
+                break;
+            }
+            ASSERT_TRUE(form1_->Drill().Running());
+            Type(QString::fromStdU16String(script.Keys));
+            const std::vector<ProgressRecord> records = Records();
+            ASSERT_EQ(records.size(), 1u);
+            EXPECT_EQ(records[0].Words, 3);
+            EXPECT_EQ(records[0].Wrong, 0);
+            if (way.Prompted < 0)
+                EXPECT_GE(records[0].Prompted, 1);
+            else
+                EXPECT_EQ(records[0].Prompted, way.Prompted);
+            EXPECT_EQ(records[0].Recalled + records[0].Prompted, 3);
+            if (way.Prompted == 1)
+                EXPECT_EQ(records[0].PromptedWords, "1.2");
+        }
+    }
+}
+
+TEST_F(DrillApp, TheQuickRevealImageShowsEveryWordNotReachedYet)
 {
     StartCovered(u"It was many and many");
     QTest::keyClick(form1_->View(), Qt::Key_T);
-    QTest::mouseMove(form1_->View(), PointOnToken(2));  // hover over "many"
-    QApplication::processEvents();
-    Type(u"iwm"_qs);
-    EXPECT_EQ(Count(), Dot(u"3 / 5 \u00B7 0 wrong \u00B7 1 prompted"));
-
-    // The quick-reveal image shows every word not reached yet.
+    Type(u"iw"_qs);
     FrameImage* quickReveal = form1_->Tool(ToolSlot::QuickReveal);
     QTest::mousePress(quickReveal, Qt::LeftButton);
     QTest::mouseRelease(quickReveal, Qt::LeftButton);
-    Type(u"am"_qs);
+    Type(u"mam"_qs);
     const std::vector<ProgressRecord> records = Records();
     ASSERT_EQ(records.size(), 1u);
     EXPECT_EQ(records[0].Recalled, 2);
     EXPECT_EQ(records[0].Prompted, 3);
-    EXPECT_EQ(records[0].PromptedLines, "2");
-    EXPECT_EQ(records[0].PromptedWords, "2.3,2.4,2.5");
+    EXPECT_EQ(records[0].PromptedLines, "1");
+    EXPECT_EQ(records[0].PromptedWords, "1.3,1.4,1.5");
     EXPECT_EQ(records[0].Lines, "");
     EXPECT_EQ(records[0].WrongWords, "");
 }
@@ -308,7 +396,7 @@ TEST_F(DrillApp, ADrillAppendsToThisMachinesFileAndCountsWithTheOtherFiles)
     // with a drill on the same text.
     const std::u16string text = u"It was many";
     QDir().mkpath(DataDir());
-    ProgressRecord earlier = RecordOf({u"Ode", text, 1, 1, QDateTime()}, kDrillFirstLetters,
+    ProgressRecord earlier = RecordOf({u"Ode", TextHash(text), 1, 1, QDateTime()}, kDrillFirstLetters,
                                       QDateTime(QDate(2026, 12, 1), QTime(8, 0), QTimeZone::utc()));
     earlier.Words = 3;
     ASSERT_TRUE(ProgressFile(ProgressPath()).Append(earlier).Written());

@@ -33,12 +33,12 @@ namespace versewell {
 
 namespace {
 
-// A text the view shows in `count` lines, each saying its gutter number:
-// the view's empty first line, then "Line 2 alpha" .. "Line <count> alpha".
+// A text of `count` lines, each saying its number: "Line 1 alpha" .. "Line
+// <count> alpha". The whole text's view shows an empty line before them.
 std::u16string NumberedLines(int count)
 {
     QStringList lines;
-    for (int i = 2; i <= count; ++i)
+    for (int i = 1; i <= count; ++i)
         lines.append(QStringLiteral("Line %1 alpha").arg(i));
     return lines.join(QStringLiteral("\r\n")).toStdU16String();
 }
@@ -83,7 +83,9 @@ TEST_F(PartApp, GutterClicksAndBracketKeysChooseThePart)
 {
     StartWith(40);
     ASSERT_GE(form1_->View()->VisibleLineCount(), 20);
-    ClickNumber(8);  // line 9: from there to the end
+    // The whole text's gutter counts the view's lines, its empty first line
+    // being 1: row 9 shows text line 9.
+    ClickNumber(9);  // line 9: from there to the end
     EXPECT_EQ(FirstShown(), "Line 9 alpha");
     EXPECT_EQ(form1_->View()->LineCount(), 32);
     EXPECT_TRUE(Numbers().startsWith(QStringLiteral("9 10 11")));
@@ -115,7 +117,7 @@ TEST_F(PartApp, GutterClicksAndBracketKeysChooseThePart)
         {Qt::Key_BracketLeft, "Line 25 alpha", "lines 25-32 of 40"},
         {Qt::Key_Backslash, "", ""},
         {Qt::Key_BracketLeft, "", ""},
-        {Qt::Key_BracketRight, "", "lines 1-4 of 40"},  // no part: the first four lines
+        {Qt::Key_BracketRight, "Line 1 alpha", "lines 1-4 of 40"},  // no part: the first four lines
     };
     for (const Step& step : steps) {
         Press(step.Key);
@@ -123,10 +125,11 @@ TEST_F(PartApp, GutterClicksAndBracketKeysChooseThePart)
         EXPECT_EQ(Said(), step.Said);
     }
     EXPECT_EQ(form1_->View()->LineCount(), 4);
+    EXPECT_EQ(Numbers(), QStringLiteral("1 2 3 4"));
     ClickNumber(0);  // the part's first line: the whole text again
-    EXPECT_EQ(form1_->View()->LineCount(), 40);
+    EXPECT_EQ(form1_->View()->LineCount(), 41);
     EXPECT_EQ(Said(), "");
-    EXPECT_EQ(form1_->Counter()->text(), QStringLiteral("156/0 "));
+    EXPECT_EQ(form1_->Counter()->text(), QStringLiteral("160/0 "));
 }
 
 TEST_F(PartApp, TheWheelOverTheGutterScrollsTheViewWithItsNumbers)
@@ -139,14 +142,14 @@ TEST_F(PartApp, TheWheelOverTheGutterScrollsTheViewWithItsNumbers)
     EXPECT_EQ(form1_->View()->FirstVisibleLine(), 3);
     EXPECT_EQ(form1_->Gutter()->FirstVisibleLine(), 0);
     EXPECT_TRUE(Numbers().startsWith(QStringLiteral("4 5 6 7"))) << Numbers().toStdString();
-    ClickNumber(2);  // the number 6 in sight there
-    EXPECT_EQ(Said(), "lines 6-200 of 200");
+    ClickNumber(2);  // the number 6 in sight there, beside the text's line 5
+    EXPECT_EQ(Said(), "lines 5-200 of 200");
 }
 
 TEST_F(PartApp, TheGutterKeepsThePartWhileADrillRunsOrItsResultIsShown)
 {
     StartWith(40);
-    ClickNumber(8);
+    ClickNumber(9);
     ClickNumber(7, Qt::ShiftModifier);  // lines 9-16
     form1_->Modes()->AmountBar()->SetPosition(10);
     form1_->SelectModeByIndex(static_cast<int>(DisplayMode::CoverText));
@@ -163,14 +166,15 @@ TEST_F(PartApp, TheGutterKeepsThePartWhileADrillRunsOrItsResultIsShown)
     EXPECT_EQ(Said(), "lines 9-16 of 40");
     const std::vector<ProgressRecord> records = ProgressFile(MachineProgressPath()).Read().Records;
     ASSERT_EQ(records.size(), 1u);
-    EXPECT_EQ(records[0].Lines, "9,10,11,12,13,14,15,16");
-    EXPECT_EQ(records[0].WrongWords.substr(0, 4), "9.3,");
+    EXPECT_EQ(records[0].Lines, "9");  // stopped: the lines after were not reached
+    EXPECT_EQ(records[0].WrongWords, "9.3");
+    EXPECT_EQ(records[0].NotReached, 21);
 }
 
 TEST_F(PartApp, ThePageAndTheSheetHoldThePartWithItsLineNumbers)
 {
     StartWith(40);
-    ClickNumber(8);
+    ClickNumber(9);
     ClickNumber(7, Qt::ShiftModifier);  // lines 9-16
     QTemporaryDir out;
     const QString path = out.filePath(QStringLiteral("part.htm"));
@@ -197,7 +201,7 @@ TEST_F(PartApp, ThePageAndTheSheetHoldThePartWithItsLineNumbers)
 TEST_F(PartApp, ThePartComesBackWithItsTextAndGivesWayToAShorterText)
 {
     StartWith(40);
-    ClickNumber(32);  // line 33 to the end: 33-40, the end of the text
+    ClickNumber(33);  // line 33 to the end: 33-40, the end of the text
     EXPECT_EQ(Said(), "lines 33-40 of 40");
     form1_->close();
     form1_.reset();
@@ -214,8 +218,8 @@ TEST_F(PartApp, ThePartComesBackWithItsTextAndGivesWayToAShorterText)
     form1_->Image8Click();
     form2_->Editor()->Body()->setPlainText(QString::fromStdU16String(NumberedLines(30)));
     QTest::mouseClick(form2_->Editor()->AcceptButton(), Qt::LeftButton);
-    EXPECT_EQ(ShownLines().at(1), "Line 2 alpha");
-    EXPECT_EQ(form1_->View()->LineCount(), 30);
+    EXPECT_EQ(ShownLines().at(1), "Line 1 alpha");
+    EXPECT_EQ(form1_->View()->LineCount(), 31);
     EXPECT_EQ(Said(), "");
     // Kept for the text as it may grow again (a wider window also wraps a
     // text into fewer lines); another part replaces it.
@@ -227,7 +231,7 @@ TEST_F(PartApp, ThePartComesBackWithItsTextAndGivesWayToAShorterText)
 TEST_F(PartApp, ADamagedPartFileIsToldAndKeptAside)
 {
     StartWith(40);
-    ClickNumber(32);  // lines 33-40
+    ClickNumber(33);  // lines 33-40
     form1_->close();
     form1_.reset();
     form2_.reset();
@@ -250,9 +254,10 @@ TEST_F(PartApp, WeakLinesBecomeThePartWithALineOfContextEach)
 {
     StartWith(40);
     EXPECT_FALSE(form1_->PractiseWeakLines());  // no drills yet
-    ProgressRecord drill = RecordOf({u"Forty", NumberedLines(40), 1, 1, QDateTime::currentDateTimeUtc().addSecs(-60)},
+    ProgressRecord drill = RecordOf({u"Forty", TextHash(NumberedLines(40)), 1, 1, QDateTime::currentDateTimeUtc().addSecs(-60)},
                                     "first letters", QDateTime::currentDateTimeUtc().addSecs(-30));
     drill.Lines = "3,17";
+    drill.Numbering = kNumberedByText;
     // As the window records a drill: in the file and in its review book.
     ASSERT_TRUE(ProgressFile(MachineProgressPath()).Append(drill).Written());
     form1_->Reviews().Add(drill);
@@ -267,12 +272,17 @@ TEST_F(PartApp, WeakLinesBecomeThePartWithALineOfContextEach)
     form1_->SelectModeByIndex(static_cast<int>(DisplayMode::CoverText));
     Press(Qt::Key_T);
     ASSERT_TRUE(form1_->Drill().Running());
-    Press(Qt::Key_Escape);  // nothing typed: every line wrong
+    Type(QStringLiteral("l2al3ax"));  // the first word of line 16 wrong
+    Press(Qt::Key_Escape);             // and the rest not reached
     EXPECT_TRUE(form2_->DrillResult()->WordList().contains(QStringLiteral("line 16: Line"))) << form2_->DrillResult()->WordList().toStdString();
+    EXPECT_TRUE(form2_->DrillResult()->WordList().startsWith(QStringLiteral("Stopped at line 16, word 2")));
     const std::vector<ProgressRecord> records = ProgressFile(MachineProgressPath()).Read().Records;
     ASSERT_EQ(records.size(), 2u);
-    EXPECT_EQ(records[1].Lines, "2,3,16,17");
+    EXPECT_EQ(records[1].Lines, "16");
+    EXPECT_EQ(records[1].WrongWords, "16.1");
+    EXPECT_EQ(records[1].NotReached, 5);
     EXPECT_EQ(records[1].Part, "2-3,16-17");  // so it leaves the schedule alone
+    EXPECT_EQ(records[1].Grading, kPractice);
 }
 
 TEST_F(PartApp, BuildUpGrowsByALineForEveryDrillWithEveryWordRecalled)
@@ -281,10 +291,8 @@ TEST_F(PartApp, BuildUpGrowsByALineForEveryDrillWithEveryWordRecalled)
     form1_->Modes()->AmountBar()->SetPosition(10);
     form1_->SelectModeByIndex(static_cast<int>(DisplayMode::CoverText));
     Press(Qt::Key_U);
-    // The view's first line is an empty one: build-up starts with the first
-    // line that has words.
-    EXPECT_EQ(form1_->State().TextLines, (std::vector<std::string>{"", "Line 2 alpha"}));
-    EXPECT_EQ(Said(), "build-up: lines 1-2 of 40");
+    EXPECT_EQ(form1_->State().TextLines, (std::vector<std::string>{"Line 1 alpha"}));
+    EXPECT_EQ(Said(), "build-up: line 1 of 40");
 
     // Each row: what the learner types for the drill over the part, and the
     // part after the result is closed.
@@ -293,10 +301,10 @@ TEST_F(PartApp, BuildUpGrowsByALineForEveryDrillWithEveryWordRecalled)
         const char* Said;
     };
     const Drill drills[] = {
-        {"l2a", "build-up: lines 1-3 of 40"},
-        {"l2al3a", "build-up: lines 1-4 of 40"},
-        {"l2al3al4x", "build-up: lines 1-4 of 40"},  // a wrong word keeps it
-        {"l2al3al4a", "build-up: lines 1-5 of 40"},
+        {"l1a", "build-up: lines 1-2 of 40"},
+        {"l1al2a", "build-up: lines 1-3 of 40"},
+        {"l1al2al3x", "build-up: lines 1-3 of 40"},  // a wrong word keeps it
+        {"l1al2al3a", "build-up: lines 1-4 of 40"},
     };
     for (const Drill& d : drills) {
         Press(Qt::Key_T);
@@ -307,9 +315,8 @@ TEST_F(PartApp, BuildUpGrowsByALineForEveryDrillWithEveryWordRecalled)
         Press(Qt::Key_Escape);  // closes the result
         EXPECT_EQ(Said(), d.Said);
     }
-    EXPECT_EQ(form1_->View()->LineCount(), 5);
+    EXPECT_EQ(form1_->View()->LineCount(), 4);
     EXPECT_TRUE(form1_->BuildingUp());
-
 }
 
 TEST_F(PartApp, BuildUpStopsAtTheWholeText)
@@ -318,13 +325,22 @@ TEST_F(PartApp, BuildUpStopsAtTheWholeText)
     form1_->Modes()->AmountBar()->SetPosition(10);
     form1_->SelectModeByIndex(static_cast<int>(DisplayMode::CoverText));
     form1_->StartBuildUp();
-    for (const char* typed : {"l2a", "l2al3a", "l2al3a"}) {
+    for (const char* typed : {"l1a", "l1al2a", "l1al2al3a"}) {
         Press(Qt::Key_T);
         Type(QString::fromLatin1(typed));
         Press(Qt::Key_Escape);
     }
-    EXPECT_EQ(Said(), "build-up: lines 1-3 of 3");
-    EXPECT_EQ(form1_->View()->LineCount(), 3);
+    // Grown to every line, the part is the whole text: build-up has ended,
+    // and the last drill was a drill of the whole text that grades it.
+    EXPECT_EQ(Said(), "");
+    EXPECT_FALSE(form1_->BuildingUp());
+    EXPECT_EQ(form1_->View()->LineCount(), 4);
+    const std::vector<ProgressRecord> records = ProgressFile(MachineProgressPath()).Read().Records;
+    ASSERT_EQ(records.size(), 3u);
+    EXPECT_EQ(records[1].Part, "1-2");
+    EXPECT_EQ(records[2].Part, "");
+    EXPECT_EQ(records[2].Grading, kGraded);
+    EXPECT_EQ(PartFile(PartsPath()).Find("Forty"), StoredPart{});
 }
 
 } // namespace

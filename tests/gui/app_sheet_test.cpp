@@ -79,22 +79,32 @@ TEST_F(SheetFixture, PdfNameGetsTheSheetOfTheShownView)
         EXPECT_TRUE(key.contains(word)) << word.toStdString();
 }
 
-TEST_F(SheetFixture, SheetNumbersTheViewLinesAsTheGutterDoes)
+TEST_F(SheetFixture, TheMarginNumbersTheTextsOwnLinesOnce)
 {
-    StartInCoverText(u"one\r\ntwo\r\nthree", 1, "sheet.pdf");
+    // Line 2 is long enough to wrap onto several lines of the view.
+    std::u16string longLine;
+    for (int i = 0; i < 40; ++i)
+        longLine += u"wrapping ";
+    StartInCoverText(u"one\r\n" + longLine + u"\r\nthree", 1, "sheet.pdf");
     const PracticeSheet sheet = SheetOfView(*form1_, QDate(2026, 12, 15), QLocale(QLocale::English, QLocale::UnitedStates));
     EXPECT_EQ(sheet.Title, "Annabel Lee");
     EXPECT_EQ(sheet.Date, "Tuesday, December 15, 2026");
     EXPECT_EQ(sheet.PageSize.id(), QPageSize::Letter);
-    ASSERT_EQ(sheet.Answers.size(), 4);  // the view's empty first line, then the text
-    ASSERT_EQ(sheet.Shown.size(), 4);
-    const char* expected[] = {"", "one", "two", "three"};
-    for (int i = 0; i < 4; ++i) {
-        EXPECT_EQ(sheet.Answers[i].Number, i + 1);
-        EXPECT_EQ(sheet.Answers[i].Text, expected[i]);
-        EXPECT_EQ(sheet.Shown[i].Number, i + 1);
-        EXPECT_EQ(QString(sheet.Shown[i].Text).remove(QChar(3)), expected[i]);
-    }
+    const std::vector<std::string>& lines = form1_->State().TextLines;
+    ASSERT_GT(lines.size(), 4u);  // the view's empty first line, then the text, wrapped
+    ASSERT_EQ(sheet.Answers.size(), static_cast<qsizetype>(lines.size()));
+    ASSERT_EQ(sheet.Shown.size(), sheet.Answers.size());
+    std::vector<int> numbers;
+    for (const SheetLine& line : sheet.Answers)
+        numbers.push_back(line.Number);
+    std::vector<int> expected(lines.size(), 0);  // no number beside a wrapped line's rest
+    expected[1] = 1;
+    expected[2] = 2;
+    expected.back() = 3;
+    EXPECT_EQ(numbers, expected);
+    EXPECT_EQ(sheet.Answers[1].Text, "one");
+    EXPECT_EQ(sheet.Answers.back().Text, "three");
+    EXPECT_EQ(sheet.Shown.back().Number, 3);
 }
 
 TEST_F(SheetFixture, HtmNameStillGetsThePage)

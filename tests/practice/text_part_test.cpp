@@ -64,11 +64,11 @@ TEST(TextPart, CountsTheTextsOwnLinesWhateverTheViewWraps)
     // The view: its empty first line, then text line 1 wrapped onto two
     // view lines, an empty line 2, line 3 wrapped onto three.
     const std::vector<int> view = {0, 1, 1, 2, 3, 3, 3, 4};
-    EXPECT_EQ(ViewLinesOfPart(Lines(3, 3), view), (std::vector<std::size_t>{0, 4, 5, 6}));
-    EXPECT_EQ(ViewLinesOfPart(TextPart{{{1, 1}, {4, 4}}}, view), (std::vector<std::size_t>{0, 1, 2, 7}));
+    EXPECT_EQ(ViewLinesOfPart(Lines(3, 3), view), (std::vector<std::size_t>{4, 5, 6}));
+    EXPECT_EQ(ViewLinesOfPart(TextPart{{{1, 1}, {4, 4}}}, view), (std::vector<std::size_t>{1, 2, 7}));
     EXPECT_EQ(ViewLinesOfPart(Whole, view).size(), view.size());
     EXPECT_EQ(MarginNumbers(view), (std::vector<int>{0, 1, 0, 2, 3, 0, 0, 4}));
-    EXPECT_EQ(MarginNumbers({0, 3, 3, 4}), (std::vector<int>{0, 3, 0, 4}));  // a part's lines
+    EXPECT_EQ(MarginNumbers({3, 3, 4}), (std::vector<int>{3, 0, 4}));  // a part's lines
 
     // A poem's first verse line is line 1, and build-up starts there.
     const std::vector<std::string> poem = TextLinesOf(u"It was\r\n\r\na year\r\nago\r\n");

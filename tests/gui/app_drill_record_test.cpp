@@ -1,0 +1,167 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// What a drill records: what it captured when it started, counted by the
+// text's own lines and words, whatever the window does before it ends.
+#include "app_fixture.h"
+
+#include "app/frame_image.h"
+#include "app/mode_bar.h"
+#include "app/title_strip.h"
+#include "practice/review_book.h"
+#include "collection/collection_panel.h"
+#include "interaction/key_codes.h"
+#include "practice/drill_record.h"
+#include "practice/drill_result_panel.h"
+#include "practice/drill_session.h"
+#include "practice/part_file.h"
+#include "practice/progress_file.h"
+#include "practice/weak_lines.h"
+#include "widgets/rich_memo.h"
+#include "widgets/track_bar.h"
+
+#include <QDir>
+#include <QKeyEvent>
+#include <QListWidget>
+#include <QTest>
+
+namespace versewell {
+
+namespace {
+
+const std::u16string kOde = u"Thou still unravish'd bride of quietness\r\nThou foster-child of silence and slow time";
+const std::u16string kRaven = u"Once upon a midnight dreary\r\nwhile I pondered weak and weary\r\nOver many a quaint";
+
+class DrillRecordApp : public AppFixture {
+protected:
+    // The collection {Ode, Raven}, the Ode loaded and covered whole.
+    void StartWithOde(QSize size = {800, 600})
+    {
+        WriteCollection({{u"Ode", kOde}, {u"Raven", kRaven}});
+        Start(size);
+        CoverWhole();
+    }
+    void CoverWhole()
+    {
+        form1_->Modes()->AmountBar()->SetPosition(10);
+        form1_->SelectModeByIndex(static_cast<int>(DisplayMode::CoverText));
+    }
+    void Type(const QString& letters)
+    {
+        for (const QChar c : letters) {
+            const auto key = static_cast<Qt::Key>(c.toUpper().unicode());
+            QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, QString(c));
+            QApplication::sendEvent(form1_->View(), &press);
+            QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, QString(c));
+            QApplication::sendEvent(form1_->View(), &release);
+        }
+    }
+    void Press(Qt::Key key) { QTest::keyClick(form1_->View(), key); }
+    // The collection's tool image, then a click on the title in row `row`.
+    void LoadRow(int row)
+    {
+        QTest::mouseClick(form1_->Tool(ToolSlot::Collection), Qt::LeftButton, {}, QPoint(8, 8));
+        QListWidget* list = form2_->CollectionList();
+        ASSERT_TRUE(form2_->Collection()->isVisible());
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(row)).center());
+        QTest::qWait(200);  // a click loads after the double-click time
+    }
+    std::vector<ProgressRecord> Records() const { return ProgressFile(MachineProgressPath()).Read().Records; }
+};
+
+TEST_F(DrillRecordApp, ADrillEndedByLoadingAnotherTextIsRecordedForItsOwnText)
+{
+    // The Raven was last practised in a part: the Ode's drill must not take it.
+    QDir().mkpath(DataDir());
+    ASSERT_TRUE(PartFile(PartsPath()).Store("Raven", {PartOfRange(1, 2), false}).isEmpty());
+    StartWithOde();
+    ASSERT_EQ(form1_->Title()->LoadedTitle(), QStringLiteral("Ode"));
+    Press(Qt::Key_T);
+    ASSERT_TRUE(form1_->Drill().Running());
+    Type(QStringLiteral("tsx"));  // Thou still, then "unravish'd" wrong
+
+    LoadRow(1);
+    EXPECT_FALSE(form1_->Drill().Running());
+    EXPECT_EQ(form1_->Title()->LoadedTitle(), QStringLiteral("Raven"));
+    const std::vector<ProgressRecord> records = Records();
+    ASSERT_EQ(records.size(), 1u);
+    const ProgressRecord& r = records[0];
+    EXPECT_EQ(r.Title, "Ode");
+    EXPECT_EQ(r.Hash, TextHash(kOde));
+    EXPECT_EQ(r.Part, "");  // not the Raven's "1-2"
+    EXPECT_EQ(r.Words, 14);
+    EXPECT_EQ(r.Recalled, 2);
+    EXPECT_EQ(r.Wrong, 1);
+    EXPECT_EQ(r.NotReached, 11);
+    EXPECT_EQ(r.Lines, "1");
+    EXPECT_EQ(r.WrongWords, "1.3");
+    EXPECT_EQ(r.Hidden, 14);
+    EXPECT_EQ(r.Grading, kGraded);
+}
+
+TEST_F(DrillRecordApp, TheSameWordKeepsItsLineAndPlaceWhateverTheFontSize)
+{
+    // The Ode's first line wraps at the larger font in a narrow window.
+    StartWithOde({560, 500});
+    const auto drillWithTheLastWordWrong = [this] {
+        Press(Qt::Key_T);
+        Type(QStringLiteral("tsuboqtfcosass"));  // "time", the last word, mistyped as s
+        EXPECT_FALSE(form1_->Drill().Running());
+        Press(Qt::Key_Escape);  // closes the result
+    };
+    drillWithTheLastWordWrong();
+    const int viewLines = form1_->View()->LineCount();
+    for (int i = 0; i < 6; ++i)
+        form1_->FormKeyDown(KeyFontLarger);
+    ASSERT_GT(form1_->View()->LineCount(), viewLines);  // the text wraps onto more lines now
+    // In another mode, so that the two records differ even within one second.
+    form1_->SelectModeByIndex(static_cast<int>(DisplayMode::Blanks));
+    drillWithTheLastWordWrong();
+
+    const std::vector<ProgressRecord> records = Records();
+    ASSERT_EQ(records.size(), 2u);
+    for (const ProgressRecord& r : records) {
+        EXPECT_EQ(r.Lines, "2");
+        EXPECT_EQ(r.WrongWords, "2.8");
+    }
+    // One weak line, by its own number.
+    EXPECT_EQ(WeakLinesOf(form1_->Reviews().Drills(), TextHash(kOde)), (std::vector<WeakLine>{{2, 2}}));
+}
+
+TEST_F(DrillRecordApp, ClosingTheWindowMidDrillRecordsItWhereItStopped)
+{
+    StartWithOde();
+    Press(Qt::Key_T);
+    Type(QStringLiteral("ts"));
+    form1_->close();
+    const std::vector<ProgressRecord> records = Records();
+    ASSERT_EQ(records.size(), 1u);
+    EXPECT_EQ(records[0].Recalled, 2);
+    EXPECT_EQ(records[0].Wrong, 0);
+    EXPECT_EQ(records[0].NotReached, 12);
+    EXPECT_EQ(records[0].Lines, "");
+}
+
+TEST_F(DrillRecordApp, APartsGutterAndTitleStripCountTheTextsOwnLines)
+{
+    // Line 2 is long enough to wrap; a part of lines 2-3 numbers its view
+    // lines 2, (blank), ..., 3.
+    std::u16string longLine;
+    for (int i = 0; i < 30; ++i)
+        longLine += u"wrapping ";
+    WriteCollection({{u"Long", u"first\r\n" + longLine + u"\r\nthird\r\nfourth"}});
+    Start({800, 600});
+    ASSERT_GT(form1_->View()->LineCount(), 5);
+    Press(Qt::Key_BracketRight);  // lines 1-4: the whole text, every line with words
+    EXPECT_EQ(form1_->Title()->PartCaption(), QString());
+    EXPECT_EQ(PartFile(PartsPath()).Find("Long"), StoredPart{});
+    QTest::mouseClick(form1_->Gutter(), Qt::LeftButton, {}, QPoint(8, form1_->View()->LineHeight() * 5 / 2));
+    EXPECT_EQ(form1_->Title()->PartCaption(), QStringLiteral("lines 2-4 of 4"));
+    const RichMemo& gutter = *form1_->Gutter();
+    EXPECT_EQ(gutter.LineText(0), QStringLiteral("2"));
+    EXPECT_EQ(gutter.LineText(1), QString());  // the rest of line 2
+    const int third = static_cast<int>(form1_->ShownTextLines().size()) - 2;
+    EXPECT_EQ(gutter.LineText(third), QStringLiteral("3"));
+    EXPECT_EQ(PartFile(PartsPath()).Find("Long").Part, PartOfRange(2, 4));
+}
+
+} // namespace
+} // namespace versewell
