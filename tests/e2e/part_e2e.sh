@@ -12,7 +12,8 @@ e2e_init "$@"
 start_xvfb
 
 PARTS=$DATA/parts.dat
-# The rows of parts.dat as JSON: [[title, lines, buildup], ...].
+# The rows of parts.dat as JSON: [[title, lines, buildup, numbering], ...];
+# numbering 1: the text's own lines.
 parts_rows() {
   [ -s "$PARTS" ] || { echo '[]'; return; }
   "$E2E_TABLE" dump "$PARTS" | jq -c '.records'
@@ -36,22 +37,22 @@ click_first_number() {
 start_app
 title=$(texts_records | jq -r '.[0][0]')
 press bracketright
-expect_parts "[[\"$title\",\"1-4\",false]]" "] with the whole text shown"
+expect_parts "[[\"$title\",\"1-4\",false,1]]" "] with the whole text shown"
 press bracketright
-expect_parts "[[\"$title\",\"5-8\",false]]" "] moves the part by its length"
+expect_parts "[[\"$title\",\"5-8\",false,1]]" "] moves the part by its length"
 close_app
 fields=$("$E2E_TABLE" dump "$SETTINGS" | jq -c '[.fields[].name] | length')
 [ "$fields" = 21 ] || fail "settings.dat has $fields fields"
 
 start_app
 press bracketright
-expect_parts "[[\"$title\",\"9-12\",false]]" "the part came back with its text"
+expect_parts "[[\"$title\",\"9-12\",false,1]]" "the part came back with its text"
 click_first_number shift
-expect_parts "[[\"$title\",\"9\",false]]" "Shift+click on line 9 ends the part there"
+expect_parts "[[\"$title\",\"9\",false,1]]" "Shift+click on line 9 ends the part there"
 click_first_number
 expect_parts '[]' "a click on the part's first number shows the whole text"
 press u
-expect_parts "[[\"$title\",\"1-2\",true]]" "build-up starts with the first line with words"
+expect_parts "[[\"$title\",\"1\",true,1]]" "build-up starts with the text's first line"
 press backslash
 expect_parts '[]' "\\ shows the whole text"
 close_app

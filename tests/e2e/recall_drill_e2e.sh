@@ -37,12 +37,12 @@ progress=$(machine_file)
 [ -s "$progress" ] || fail "no progress-<machine id>.dat after the drill"
 [ ! -e "$DATA/progress.dat" ] || fail "progress.dat was written"
 fields=$("$E2E_TABLE" dump "$progress" | jq -c '[.fields[].name]')
-[ "$fields" = '["title","hash","when","drill","mode","amount","words","recalled","wrong","prompted","seconds","lines","prompted lines","wrong words","prompted words","part"]' ] ||
+[ "$fields" = '["title","hash","when","drill","mode","amount","words","recalled","wrong","prompted","seconds","lines","prompted lines","wrong words","prompted words","part","numbering","grading","not reached","hidden","line map"]' ] ||
   fail "$progress has the fields $fields"
 record=$("$E2E_TABLE" dump "$progress" |
   jq -c '[(.fields | map(.name)), .records[0]] | transpose | map({(.[0]): .[1]}) | add')
 expected=$(jq -cn --argjson n "$count" \
-  '{"title":"Annabel Lee","drill":"first letters","mode":5,"amount":10,"words":$n,"recalled":($n - 2),"wrong":2,"prompted":0}')
+  '{"title":"Annabel Lee","drill":"first letters","mode":5,"amount":10,"words":$n,"recalled":($n - 2),"wrong":2,"prompted":0,"numbering":1,"grading":1,"not reached":0,"hidden":$n}')
 jq -e -n --argjson a "$record" --argjson e "$expected" '$a | with_entries(select(.key as $k | $e | has($k))) == $e' >/dev/null ||
   fail "$progress holds $record, expected $expected"
 hash=$(texts_records | jq -j '.[0][1]' | sha256sum | cut -d' ' -f1)
