@@ -14,6 +14,7 @@
 #include "interaction/key_codes.h"
 #include "interaction/reveal_box.h"
 #include "interaction/reveal_hit.h"
+#include "practice/drill_record.h"
 #include "practice/drill_result_panel.h"
 #include "practice/drill_session.h"
 #include "practice/practice_clock.h"
@@ -22,6 +23,7 @@
 #include "practice/retention_option.h"
 #include "practice/review_book.h"
 #include "practice/text_continuation.h"
+#include "practice/text_lines.h"
 #include "storage/data_folder.h"
 #include "practice/write_out_panel.h"
 #include "widgets/flat_button.h"
@@ -32,6 +34,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <numeric>
 
 namespace versewell {
 
@@ -140,7 +143,13 @@ void TForm1::OpenWriteOut()
     ClosePracticePanel();
     PlacePracticePanels();
     writeOutStarted_ = PracticeNow();
-    form2_->WriteOut()->Open(state_.TextLines, richMemo1_->ViewFont());
+    // The text's own lines, numbered from 1; a draft belongs to its text.
+    std::vector<std::string> lines = TextLinesOf(state_.CurrentText);
+    std::vector<int> numbers(lines.size());
+    std::iota(numbers.begin(), numbers.end(), 1);
+    const QString draftKey = QString::fromStdU16String(LoadedTitle(*widePanel1_)) + QLatin1Char('|') +
+                             QString::fromStdString(TextHash(state_.CurrentText));
+    form2_->WriteOut()->Open(std::move(lines), std::move(numbers), draftKey, richMemo1_->ViewFont());
 }
 
 void TForm1::EndDrill()
