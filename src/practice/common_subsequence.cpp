@@ -2,6 +2,8 @@
 #include "practice/common_subsequence.h"
 
 #include <algorithm>
+#include <climits>
+#include <cstdlib>
 #include <unordered_map>
 
 namespace versewell {
@@ -9,6 +11,7 @@ namespace versewell {
 namespace {
 
 using Pair = std::pair<int, int>;
+__extension__ typedef unsigned __int128 Wide;  // a sum with its carry
 
 // Stretches up to this many cells are solved by the full table.
 constexpr std::int64_t kTableCells = 4096;
@@ -58,10 +61,10 @@ public:
                 const int mid = a0 + (a1 - a0) / 2;
                 const int len = b1 - b0;
                 Prepare(b0, b1, false);
-                Rows(a0, mid, len, false, m_.Forward);
+                Rows(a0, mid, b0, len, false, m_.Forward);
                 Release();
                 Prepare(b0, b1, true);
-                Rows(mid, a1, len, true, m_.Backward);
+                Rows(mid, a1, b0, len, true, m_.Backward);
                 Release();
                 // Where the lower half's words of b begin: the most common
                 // words on both sides, and of equals the latest, so that the
@@ -138,7 +141,7 @@ private:
     // values[j]: the longest common subsequence of the rows and the first j
     // columns (of the reversed columns when `reversed`, rows from the last).
     // The row's bit j is 0 where the length grows from column j to j + 1.
-    void Rows(int from, int to, int len, bool reversed, std::vector<int>& values)
+    void Rows(int from, int to, int b0, int len, bool reversed, std::vector<int>& values)
     {
         const int words = static_cast<int>(m_.Scratch.size());
         std::vector<std::uint64_t>& row = m_.Row;
@@ -169,15 +172,33 @@ private:
                 }
                 mask = scratch;
             }
-            unsigned carry = 0;
-            for (int k = lo; k < words; ++k) {
-                const std::uint64_t m = mask[k];
-                const std::uint64_t x = v[k];
-                const unsigned __int128 sum = static_cast<unsigned __int128>(x) + (x & m) + carry;
-                v[k] = static_cast<std::uint64_t>(sum) | (x & ~m);
-                carry = static_cast<unsigned>(sum >> 64);
-                if (k >= hi && carry == 0)
-                    break;  // nothing further changes
+            // The columns (bits) of this row inside the band; beyond its
+            // right edge every bit is still 1 (no match was ever there), so
+            // the carry out of it changes nothing.
+            // i - j in [-below, above]: j in [r - above, r + below].
+            const std::int64_t first = reversed ? std::int64_t{len} - 1 - (std::int64_t{r} + below_ - b0)
+                                                : std::int64_t{r} - above_ - b0;
+            const std::int64_t last = reversed ? std::int64_t{len} - 1 - (std::int64_t{r} - above_ - b0)
+                                               : std::int64_t{r} + below_ - b0;
+            const int firstBit = static_cast<int>(std::max<std::int64_t>(0, first));
+            const int lastBit = static_cast<int>(std::min<std::int64_t>(len - 1, last));
+            if (firstBit <= lastBit) {
+                const int from = std::max(lo, firstBit >> 6);
+                const int to = std::min(words - 1, lastBit >> 6);
+                unsigned carry = 0;
+                for (int k = from; k <= to; ++k) {
+                    std::uint64_t m = mask[k];
+                    if (k == firstBit >> 6)
+                        m &= ~std::uint64_t{0} << (firstBit & 63);
+                    if (k == lastBit >> 6 && (lastBit & 63) != 63)
+                        m &= (std::uint64_t{1} << ((lastBit & 63) + 1)) - 1;
+                    const std::uint64_t x = v[k];
+                    const Wide sum = static_cast<Wide>(x) + (x & m) + carry;
+                    v[k] = static_cast<std::uint64_t>(sum) | (x & ~m);
+                    carry = static_cast<unsigned>(sum >> 64);
+                    if (k >= hi && carry == 0)
+                        break;  // nothing further changes
+                }
             }
             if (bits)
                 for (int k = 0; k < count; ++k)
@@ -216,6 +237,19 @@ private:
     SubsequenceMemory& m_;
     std::vector<Pair>& out_;
     int a0_, b0_;
+
+public:
+    // Matches count only at (i, j) with -below <= i - j <= above (top-level
+    // places): a band that holds every optimal alignment leaves the
+    // subsequence exact and the rows short.
+    int below_ = INT_MAX / 4, above_ = INT_MAX / 4;
+    int RowsLength(int n, int m)
+    {
+        Prepare(0, m, false);
+        Rows(0, n, 0, m, false, m_.Forward);
+        Release();
+        return m_.Forward[static_cast<std::size_t>(m)];
+    }
 };
 
 } // namespace
@@ -260,7 +294,21 @@ void LongestCommonSubsequence(const std::vector<std::uint32_t>& a, const std::ve
         numbers = static_cast<int>(map.size());
     }
     Solver solver(memory, numbers, matches, a0, b0);
-    solver.Solve(0, a1 - a0, 0, b1 - b0);
+    // An alignment with d words left out on either side (n + m - 2 * its
+    // length) keeps i - j within [-(d - (n - m)) / 2, (d + (n - m)) / 2]. A
+    // quick length within a guessed band bounds d for the best alignment;
+    // that band then holds it, and every half of the search keeps to it.
+    const int n = a1 - a0, m = b1 - b0;
+    const auto band = [&](std::int64_t d) {
+        solver.below_ = static_cast<int>(std::min<std::int64_t>(INT_MAX / 4, (d - (n - m)) / 2 + 1));
+        solver.above_ = static_cast<int>(std::min<std::int64_t>(INT_MAX / 4, (d + (n - m)) / 2 + 1));
+    };
+    const std::int64_t guess = std::abs(n - m) + 512;
+    band(guess);
+    const std::int64_t bound = std::int64_t{n} + m - 2 * std::int64_t{solver.RowsLength(n, m)};
+    if (bound > guess)
+        band(bound);
+    solver.Solve(0, n, 0, m);
 }
 
 } // namespace versewell
