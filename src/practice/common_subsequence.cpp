@@ -29,19 +29,30 @@ public:
         m_.Offset.assign(static_cast<std::size_t>(numbers), 0);
     }
 
-    // The stretch A[a0, a1) x B[b0, b1), in the renumbered words.
-    void Solve(int a0, int a1, int b0, int b1)
+    // The stretch A[a0, a1) x B[b0, b1), in the renumbered words; `known`
+    // its subsequence's length when the halving above found it (else -1).
+    void Solve(int a0, int a1, int b0, int b1, int known = -1)
     {
         const std::vector<int>& A = m_.A;
         const std::vector<int>& B = m_.B;
-        while (a0 < a1 && b0 < b1 && A[static_cast<std::size_t>(a0)] == B[static_cast<std::size_t>(b0)])
+        while (a0 < a1 && b0 < b1 && A[static_cast<std::size_t>(a0)] == B[static_cast<std::size_t>(b0)]) {
             Push(a0++, b0++);
+            --known;
+        }
         int tail = 0;
         while (a0 < a1 - tail && b0 < b1 - tail &&
                A[static_cast<std::size_t>(a1 - 1 - tail)] == B[static_cast<std::size_t>(b1 - 1 - tail)])
             ++tail;
         a1 -= tail;
         b1 -= tail;
+        known -= tail;
+        const int outerBelow = below_, outerAbove = above_;
+        if (known >= 0) {
+            // Its best alignments leave out (a1 - a0) - known of its text
+            // words and (b1 - b0) - known of its typed ones: a narrower band.
+            below_ = std::min(below_, b0 - a0 + (b1 - b0) - known);
+            above_ = std::min(above_, a0 - b0 + (a1 - a0) - known);
+        }
         if (a0 < a1 && b0 < b1) {
             if (a1 - a0 == 1) {
                 for (int j = b0; j < b1; ++j)
@@ -77,10 +88,14 @@ public:
                         split = j;
                     }
                 }
-                Solve(a0, mid, b0, b0 + split);
-                Solve(mid, a1, b0 + split, b1);
+                const int upper = m_.Forward[static_cast<std::size_t>(split)];
+                const int lower = m_.Backward[static_cast<std::size_t>(len - split)];
+                Solve(a0, mid, b0, b0 + split, upper);
+                Solve(mid, a1, b0 + split, b1, lower);
             }
         }
+        below_ = outerBelow;
+        above_ = outerAbove;
         for (int k = 0; k < tail; ++k)
             Push(a1 + k, b1 + k);
     }
