@@ -41,6 +41,11 @@ public:
         const int cols = j1 - j0_;
         if (inside.empty() || cols > kMostTyped)
             return false;
+        // Every word of the stretch matched, in step: no other way to lay it.
+        if (static_cast<int>(inside.size()) == cols && i1 - i0_ == cols) {
+            out.insert(out.end(), inside.begin(), inside.end());
+            return true;
+        }
         if (std::int64_t{i1 - i0_ + 1} * (cols + 1) > kTieCells) {
             // Only text words near those matched can take the matches over.
             const int lo = inside.front().first, hi = inside.back().first + 1;
