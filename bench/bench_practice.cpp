@@ -5,7 +5,14 @@
 // typed copy with 5% of its words changed; goal: within 2 times
 // BM_Compose/N (a composition of the same text) at 10,000 and 100,000
 // words. BM_AlignNothingInCommon/10000: an attempt with no word of the text;
-// goal: within 10 times BM_Compose/10000.
+// goal: within 10 times BM_Compose/10000. Their counters: the words marked
+// right as checked (right), by the exact alignment (right_exact) and by the
+// quick one (right_quick), which the check takes beyond kExactAlignCells.
+//
+// BM_WriteOutCheck/27000: "Check" pressed in the write-out panel opened as
+// the window opens it, until the result is shown, against
+// QPlainTextEdit::setPlainText of the same text in the same loop; counter
+// ratio = check / setPlainText, goal: at most 2.
 //
 // BM_DrillKey/N: one key of "Type the first letters" in the shown window,
 // from the key event to the reached word painted; goal: BM_DrillKey/1000000
@@ -18,35 +25,27 @@
 #include "engine/mode_handlers.h"
 #include "engine/utf.h"
 #include "practice/drill_session.h"
+#include "practice/text_lines.h"
 #include "practice/write_out.h"
+#include "practice/write_out_panel.h"
 #include "widgets/rich_memo.h"
 #include "widgets/track_bar.h"
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QPlainTextEdit>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <map>
+#include <numeric>
 
 namespace {
 
 using namespace versewell;
 using versewell::bench::MakeText;
-
-std::vector<std::string> TextLinesOf(const std::u16string& text)
-{
-    std::vector<std::string> lines;
-    std::size_t start = 0;
-    while (start <= text.size()) {
-        std::size_t end = text.find(u"\r\n", start);
-        if (end == std::u16string::npos) end = text.size();
-        lines.push_back(WideToUtf8(std::u16string_view(text).substr(start, end - start)));
-        start = end + 2;
-    }
-    return lines;
-}
 
 const std::vector<std::string>& Lines(int words)
 {
@@ -60,7 +59,7 @@ const std::vector<std::string>& Lines(int words)
 // every word.
 QString ChangedCopy(int words, bool everyWord)
 {
-    const WriteOutCheck text = CheckWrittenAttempt(Lines(words), QString());
+    const WriteOutCheck text = CheckWrittenAttempt(Lines(words), {}, QString());
     QString typed;
     unsigned seed = 99;
     int line = 0;
@@ -100,13 +99,18 @@ void Align(benchmark::State& state, bool everyWord)
     // The checker keeps its memory across checks, as the window keeps its
     // word lists across compositions: time the steady state.
     AttemptChecker checker;
-    checker.Check(lines, typed);
+    checker.SetText(lines, {});
+    const int exact = checker.Check(typed, AlignWay::Exact).Right;
+    const int quick = checker.Check(typed, AlignWay::Quick).Right;
+    checker.Check(typed);
     for (auto _ : state) {
-        const WriteOutCheck& check = checker.Check(lines, typed);
+        const WriteOutCheck& check = checker.Check(typed);
         right = check.Right;
         benchmark::DoNotOptimize(right);
     }
     state.counters["right"] = right;
+    state.counters["right_exact"] = exact;
+    state.counters["right_quick"] = quick;
 }
 
 void BM_AlignRecall(benchmark::State& state) { Align(state, false); }
@@ -154,9 +158,59 @@ void BM_DrillKey(benchmark::State& state)
     }
 }
 
+void BM_WriteOutCheck(benchmark::State& state)
+{
+    const int words = static_cast<int>(state.range(0));
+    const std::u16string text = MakeText(words);
+    const QString typed = ChangedCopy(words, false);
+    const QFont font(QStringLiteral("Courier New"), 12);
+    QWidget window;
+    window.resize(900, 700);
+    WriteOutPanel panel(&window);
+    panel.setGeometry(0, 0, 900, 700);
+    QPlainTextEdit plain(&window);
+    plain.setGeometry(0, 0, 900, 700);
+    plain.setFont(font);
+    window.show();
+    // Opened as the window opens it: the text's own lines, numbered.
+    std::vector<std::string> lines = TextLinesOf(text);
+    std::vector<int> numbers(lines.size());
+    std::iota(numbers.begin(), numbers.end(), 1);
+    panel.Open(lines, numbers, QStringLiteral("bench"), font);
+    const QString whole = QString::fromStdU16String(text);
+    QApplication::processEvents();
+    double checkSeconds = 0, plainSeconds = 0;
+    using Clock = std::chrono::steady_clock;
+    for (auto _ : state) {
+        state.PauseTiming();
+        panel.Again();
+        panel.Attempt()->setPlainText(typed);
+        plain.clear();
+        plain.show();
+        QApplication::processEvents();
+        state.ResumeTiming();
+        const auto t0 = Clock::now();
+        panel.Check();
+        panel.raise();
+        QApplication::processEvents();  // the result is painted
+        const auto t1 = Clock::now();
+        plain.setPlainText(whole);
+        plain.raise();
+        QApplication::processEvents();
+        const auto t2 = Clock::now();
+        checkSeconds += std::chrono::duration<double>(t1 - t0).count();
+        plainSeconds += std::chrono::duration<double>(t2 - t1).count();
+    }
+    state.counters["check_ms"] = 1000 * checkSeconds / static_cast<double>(state.iterations());
+    state.counters["setPlainText_ms"] = 1000 * plainSeconds / static_cast<double>(state.iterations());
+    state.counters["ratio"] = plainSeconds > 0 ? checkSeconds / plainSeconds : 0;
+    state.counters["right"] = panel.Score().section(u' ', 0, 0).toInt();
+}
+
 BENCHMARK(BM_Compose)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_AlignRecall)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_AlignNothingInCommon)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WriteOutCheck)->Arg(27000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DrillKey)->Arg(1000)->Arg(1000000)->Unit(benchmark::kMicrosecond);
 
 } // namespace

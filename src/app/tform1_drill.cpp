@@ -14,6 +14,7 @@
 #include "interaction/key_codes.h"
 #include "interaction/reveal_box.h"
 #include "interaction/reveal_hit.h"
+#include "practice/drill_record.h"
 #include "practice/drill_result_panel.h"
 #include "practice/drill_session.h"
 #include "practice/practice_clock.h"
@@ -24,6 +25,7 @@
 #include "practice/text_part.h"
 #include "practice/review_book.h"
 #include "practice/text_continuation.h"
+#include "practice/text_lines.h"
 #include "storage/data_folder.h"
 #include "practice/write_out_panel.h"
 #include "widgets/flat_button.h"
@@ -142,7 +144,18 @@ void TForm1::OpenWriteOut()
     ClosePracticePanel();
     PlacePracticePanels();
     writeOutStart_ = CaptureDrillStart();
-    form2_->WriteOut()->Open(state_.TextLines, richMemo1_->ViewFont());
+    // The text's own lines, or the part's, by their numbers; a draft belongs
+    // to its text and part.
+    std::vector<std::string> lines = TextLinesOf(state_.CurrentText);
+    std::vector<int> numbers = PartLineNumbers(part_, static_cast<int>(lines.size()));
+    std::vector<std::string> shown;
+    shown.reserve(numbers.size());
+    for (const int number : numbers)
+        shown.push_back(std::move(lines[static_cast<std::size_t>(number - 1)]));
+    const QString draftKey = QString::fromStdU16String(writeOutStart_.Title) + QLatin1Char('|') +
+                             QString::fromStdString(writeOutStart_.Hash) + QLatin1Char('|') +
+                             QString::fromStdString(writeOutStart_.Part);
+    form2_->WriteOut()->Open(std::move(shown), std::move(numbers), draftKey, richMemo1_->ViewFont());
 }
 
 DrillStart TForm1::CaptureDrillStart() const

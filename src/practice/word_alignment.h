@@ -1,5 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
+#include "practice/common_subsequence.h"
+#include "practice/line_ties.h"
+
 #include <cstdint>
 #include <utility>
 #include <vector>
@@ -21,28 +24,35 @@ struct AlignStep {
     friend bool operator==(const AlignStep&, const AlignStep&) = default;
 };
 
-// Aligns two lists of words, given as numbers (WordIds: equal numbers are
-// equal words), so that as many as possible are Right, in order, and a word
-// left out or added does not shift the words after it. Between two Right
-// words, left-over text and typed words pair up as Wrong in order; the rest
-// are Missing or Extra.
-//   text {a b c}, typed {a x c d} -> Right(0,0) Wrong(1,1) Right(2,2) Extra(-,3)
-//
-// Speed: both lists are read in step; where they differ, the nearest place
-// within 32 words where six words agree again ends the difference, and
-// the stretch in between is aligned exactly. Where no such place is near (a
-// long passage left out), the first run of six words that occurs once in
-// each of the next 4096 words does; failing that, words that occur once in
-// both stretches (runs of three words, then eight, then single words)
-// anchor the alignment. A
-// stretch without anchors is aligned exactly when it is small; beyond that
-// (as diff tools do when the edit distance grows) its words are paired in
-// order without looking for common ones.
-std::vector<AlignStep> AlignWords(const std::vector<std::uint32_t>& text, const std::vector<std::uint32_t>& typed);
+// How AlignWords finds the matches: exactly up to kExactAlignCells and
+// quickly beyond (Auto), or always one way (for comparing the two).
+enum class AlignWay { Auto, Exact, Quick };
 
-// The same into `steps`, with `matches` as working memory: both keep their
-// memory from one call to the next.
-void AlignWords(const std::vector<std::uint32_t>& text, const std::vector<std::uint32_t>& typed,
-                std::vector<AlignStep>& steps, std::vector<std::pair<int, int>>& matches);
+// The most text words x typed words that Auto aligns exactly: 2^30, e.g.
+// 32,768 x 32,768 words.
+inline constexpr std::int64_t kExactAlignCells = std::int64_t{1} << 30;
+
+struct AlignMemory {
+    std::vector<std::pair<int, int>> Matches;
+    SubsequenceMemory Subsequence;
+    std::vector<int> Table;
+};
+
+// Aligns two lists of words, given as numbers (WordIds: equal numbers are
+// equal words), so that as many text words as possible are Right: a longest
+// common subsequence, exactly (AlignWay::Exact, and Auto up to
+// kExactAlignCells; beyond, AnchoredMatches, which may find fewer). Of the
+// alignments with as many Right, the one that keeps each typed line's words
+// on one text line, then the earliest matches (KeepTypedLinesTogether).
+// Between two Right words, left-over text and typed words pair up as Wrong
+// in order; the rest are Missing or Extra.
+//   text {a b c}, typed {a x c d} -> Right(0,0) Wrong(1,1) Right(2,2) Extra(-,3)
+// Returns whether the alignment was exact.
+bool AlignWords(const LinedWords& text, const LinedWords& typed, std::vector<AlignStep>& steps, AlignMemory& memory,
+                AlignWay way = AlignWay::Auto);
+
+// The same with fresh memory; the lines (one per word) may be left empty.
+std::vector<AlignStep> AlignWords(const std::vector<std::uint32_t>& text, const std::vector<std::uint32_t>& typed,
+                                  const std::vector<int>& textLines = {}, const std::vector<int>& typedLines = {});
 
 } // namespace versewell

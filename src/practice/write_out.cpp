@@ -3,17 +3,20 @@
 
 #include "engine/byte_set.h"
 #include "engine/utf.h"
-#include "practice/word_ids.h"
+#include "practice/text_lines.h"
 
 namespace versewell {
 
 namespace {
+
+bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 
 // Cuts the words of every line, numbering them with `ids`.
 void CutWords(WrittenText& text, WordIds& ids)
 {
     text.Words.clear();
     text.Ids.clear();
+    text.WordLines.clear();
     // A word takes a byte and a separator at least: room for all at once,
     // touched only as far as it is used.
     std::size_t bytes = 0;
@@ -21,10 +24,13 @@ void CutWords(WrittenText& text, WordIds& ids)
         bytes += line.size() + 1;
     text.Words.reserve(bytes / 2 + 1);
     text.Ids.reserve(bytes / 2 + 1);
+    text.WordLines.reserve(bytes / 2 + 1);
     for (std::size_t l = 0; l < text.Lines.size(); ++l) {
         const std::string& line = text.Lines[l];
         const std::size_t n = line.size();
         std::size_t i = 0;
+        std::size_t free = 0;  // where the last shown word ends
+        bool wordOnLine = false;
         while (i < n) {
             while (i < n && IsWordSeparator(line[i])) ++i;
             const std::size_t start = i;
@@ -32,36 +38,41 @@ void CutWords(WrittenText& text, WordIds& ids)
             if (start == i)
                 break;
             const std::uint32_t id = ids.Of(std::string_view(line).substr(start, i - start));
+            // The punctuation up to the next blank goes with the word; what
+            // follows a blank goes with the next word.
             std::size_t end = i;
-            while (end < n && IsWordSeparator(line[end])) ++end;
-            while (end > i && (line[end - 1] == ' ' || line[end - 1] == '\t')) --end;
+            while (end < n && IsWordSeparator(line[end]) && !IsBlank(line[end])) ++end;
             if (id == WordIds::kNoLetters)
-                continue;
-            text.Words.push_back({static_cast<int>(l), static_cast<std::uint32_t>(start),
-                                  static_cast<std::uint32_t>(end - start)});
+                continue;  // shown with the next word
+            std::size_t shown = free;
+            while (shown < start && IsBlank(line[shown])) ++shown;
+            text.Words.push_back({static_cast<int>(l), static_cast<std::uint32_t>(shown), static_cast<std::uint32_t>(end - shown)});
             text.Ids.push_back(id);
+            text.WordLines.push_back(static_cast<int>(l));
+            free = end;
+            wordOnLine = true;
+        }
+        if (wordOnLine) {
+            // What follows the line's last word (a dash, a quote after a
+            // blank) is shown with it.
+            std::size_t end = n;
+            while (end > 0 && IsBlank(line[end - 1])) --end;
+            WrittenWord& last = text.Words.back();
+            if (end > last.Start + last.Length)
+                last.Length = static_cast<std::uint32_t>(end - last.Start);
         }
     }
 }
 
-// The attempt's lines as UTF-8, at LF, CR LF or CR, into `lines`.
-void SetLines(std::vector<std::string>& lines, QStringView attempt)
+// Appends `bytes` (as WideToUtf8 makes them) and returns how many UTF-16
+// code units they hold: one for each byte that does not continue a character.
+int AppendCounted(std::string& out, std::string_view bytes)
 {
-    const std::string bytes = WideToUtf8(std::u16string_view(reinterpret_cast<const char16_t*>(attempt.utf16()),
-                                                             static_cast<std::size_t>(attempt.size())));
-    std::size_t count = 0;
-    std::size_t start = 0;
-    for (std::size_t i = 0; i <= bytes.size(); ++i) {
-        if (i < bytes.size() && bytes[i] != '\n' && bytes[i] != '\r')
-            continue;
-        if (count == lines.size())
-            lines.emplace_back();
-        lines[count++].assign(bytes, start, i - start);
-        if (i + 1 < bytes.size() && bytes[i] == '\r' && bytes[i + 1] == '\n')
-            ++i;
-        start = i + 1;
-    }
-    lines.resize(count);
+    out.append(bytes);
+    int units = 0;
+    for (const char c : bytes)
+        units += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+    return units;
 }
 
 } // namespace
@@ -73,20 +84,42 @@ QString WrittenText::Shown(int word) const
     return QString::fromUtf16(wide.data(), static_cast<qsizetype>(wide.size()));
 }
 
-WriteOutCheck CheckWrittenAttempt(const std::vector<std::string>& textLines, QStringView attempt)
+bool NothingWritten(QStringView attempt)
 {
-    AttemptChecker checker;
-    return checker.Check(textLines, attempt);
+    for (const QChar c : attempt)
+        if (!c.isSpace())
+            return false;
+    return true;
 }
 
-const WriteOutCheck& AttemptChecker::Check(const std::vector<std::string>& textLines, QStringView attempt)
+WriteOutCheck CheckWrittenAttempt(const std::vector<std::string>& textLines, const std::vector<int>& lineNumbers,
+                                  QStringView attempt)
+{
+    AttemptChecker checker;
+    checker.SetText(textLines, lineNumbers);
+    return checker.Check(attempt);
+}
+
+void AttemptChecker::SetText(std::vector<std::string> textLines, std::vector<int> lineNumbers)
+{
+    if (lineNumbers.size() != textLines.size()) {
+        lineNumbers.resize(textLines.size());
+        for (std::size_t l = 0; l < lineNumbers.size(); ++l)
+            lineNumbers[l] = static_cast<int>(l) + 1;
+    }
+    check_.Text.Lines = std::move(textLines);
+    check_.LineNumbers = std::move(lineNumbers);
+    CutWords(check_.Text, ids_);
+}
+
+const WriteOutCheck& AttemptChecker::Check(QStringView attempt, AlignWay way)
 {
     WriteOutCheck& check = check_;
-    check.Text.Lines = textLines;
-    CutWords(check.Text, ids_);
-    SetLines(check.Typed.Lines, attempt);
+    TextLinesOf(std::u16string_view(reinterpret_cast<const char16_t*>(attempt.utf16()), static_cast<std::size_t>(attempt.size())),
+                check.Typed.Lines);
     CutWords(check.Typed, ids_);
-    AlignWords(check.Text.Ids, check.Typed.Ids, check.Steps, matches_);
+    check.Exact = AlignWords({check.Text.Ids, check.Text.WordLines}, {check.Typed.Ids, check.Typed.WordLines}, check.Steps,
+                             memory_, way);
     check.Right = 0;
     missed_.assign(check.Text.Words.size(), 0);
     for (const AlignStep& step : check.Steps) {
@@ -95,16 +128,82 @@ const WriteOutCheck& AttemptChecker::Check(const std::vector<std::string>& textL
         else if (step.TextWord >= 0)
             missed_[static_cast<std::size_t>(step.TextWord)] = 1;
     }
-    wordLines_.clear();
-    for (const WrittenWord& word : check.Text.Words)
-        wordLines_.push_back(word.Line);
-    const std::vector<WordPlace> places = PlacesOfWords(wordLines_);
     check.MissedWords.clear();
-    for (std::size_t w = 0; w < places.size(); ++w)
+    int line = -1, place = 0;
+    for (std::size_t w = 0; w < check.Text.Words.size(); ++w) {
+        const int at = check.Text.WordLines[w];
+        place = at == line ? place + 1 : 1;
+        line = at;
         if (missed_[w])
-            check.MissedWords.push_back(places[w]);
+            check.MissedWords.push_back({check.LineNumbers[static_cast<std::size_t>(at)], place});
+    }
     check.Lines = LineListOf(check.MissedWords);
     return check;
+}
+
+ShownCheck ShowCheck(const WriteOutCheck& check)
+{
+    ShownCheck shown;
+    std::string bytes;
+    std::size_t total = 0;
+    for (const std::string& line : check.Text.Lines)
+        total += line.size() + 1;
+    bytes.reserve(total + total / 8);
+    int at = 0;      // UTF-16 units written
+    int line = -1;   // the text line being written
+    bool first = true;
+    const auto word = [&](const WrittenText& text, int w) {
+        const WrittenWord& place = text.Words[static_cast<std::size_t>(w)];
+        return std::string_view(text.Lines[static_cast<std::size_t>(place.Line)]).substr(place.Start, place.Length);
+    };
+    // Begins the lines up to `to`; a line without words shows as it stands.
+    const auto lineTo = [&](int to) {
+        while (line < to) {
+            if (line >= 0) {
+                bytes += '\n';
+                ++at;
+            }
+            ++line;
+            first = true;
+            if (line < to) {
+                const std::string& text = check.Text.Lines[static_cast<std::size_t>(line)];
+                at += AppendCounted(bytes, text);
+            }
+        }
+    };
+    const auto put = [&](std::string_view text, int mark) {
+        if (!first) {
+            bytes += ' ';
+            ++at;
+        }
+        first = false;
+        const int start = at;
+        at += AppendCounted(bytes, text);
+        if (mark >= 0)
+            shown.Marks.push_back({start, at - start, mark == 1});
+    };
+    for (const AlignStep& step : check.Steps) {
+        lineTo(step.TextWord >= 0 ? check.Text.WordLines[static_cast<std::size_t>(step.TextWord)] : std::max(line, 0));
+        switch (step.Kind) {
+        case AlignKind::Right: put(word(check.Text, step.TextWord), -1); break;
+        case AlignKind::Missing: put(word(check.Text, step.TextWord), 0); break;
+        case AlignKind::Wrong:
+            put(word(check.Text, step.TextWord), 0);
+            put(word(check.Typed, step.TypedWord), 1);
+            break;
+        case AlignKind::Extra: put(word(check.Typed, step.TypedWord), 1); break;
+        }
+    }
+    // Lines after the last word that hold something other than blanks.
+    int last = static_cast<int>(check.Text.Lines.size()) - 1;
+    while (last > line && check.Text.Lines[static_cast<std::size_t>(last)].find_first_not_of(" \t") == std::string::npos)
+        --last;
+    if (last > line) {
+        lineTo(last);
+        at += AppendCounted(bytes, check.Text.Lines[static_cast<std::size_t>(last)]);
+    }
+    shown.Text = QString::fromStdU16String(Utf8ToWide(bytes));
+    return shown;
 }
 
 } // namespace versewell

@@ -7,45 +7,31 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPlainTextEdit>
-#include <QTextBrowser>
+#include <QTextCharFormat>
+#include <QTextCursor>
 
 namespace versewell {
 
 namespace {
 constexpr int Margin = 10;
-
-QString Red(const QString& word) { return QStringLiteral("<span style=\"color:#d00000\">%1</span>").arg(word.toHtmlEscaped()); }
-QString Struck(const QString& word) { return QStringLiteral("<s>%1</s>").arg(word.toHtmlEscaped()); }
 } // namespace
 
-QString WriteOutHtml(const WriteOutCheck& check)
+void ShowCheckIn(QPlainTextEdit& view, const ShownCheck& shown)
 {
-    QStringList lines;
-    int line = -1;
-    const auto lineOf = [&](const AlignStep& step) {
-        if (step.TextWord >= 0)
-            return check.Text.Words[static_cast<std::size_t>(step.TextWord)].Line;
-        return line < 0 ? 0 : line;  // an extra word stays on the line it follows
-    };
-    for (const AlignStep& step : check.Steps) {
-        const int at = lineOf(step);
-        while (line < at) {
-            lines.append(QString());
-            ++line;
-        }
-        QString& out = lines.last();
-        if (!out.isEmpty())
-            out += QLatin1Char(' ');
-        const QString text = step.TextWord >= 0 ? check.Text.Shown(step.TextWord) : QString();
-        const QString typed = step.TypedWord >= 0 ? check.Typed.Shown(step.TypedWord) : QString();
-        switch (step.Kind) {
-        case AlignKind::Right: out += text.toHtmlEscaped(); break;
-        case AlignKind::Missing: out += Red(text); break;
-        case AlignKind::Wrong: out += Red(text) + QLatin1Char(' ') + Struck(typed); break;
-        case AlignKind::Extra: out += Struck(typed); break;
-        }
+    view.setPlainText(shown.Text);
+    QTextCharFormat red;
+    red.setForeground(QColor(0xd0, 0x00, 0x00));
+    QTextCharFormat struck;
+    struck.setFontStrikeOut(true);
+    QTextCursor cursor(view.document());
+    cursor.beginEditBlock();
+    for (const ShownMark& mark : shown.Marks) {
+        cursor.setPosition(mark.Start);
+        cursor.setPosition(mark.Start + mark.Length, QTextCursor::KeepAnchor);
+        cursor.mergeCharFormat(mark.Struck ? struck : red);
     }
-    return lines.join(QStringLiteral("<br>"));
+    cursor.endEditBlock();
+    view.moveCursor(QTextCursor::Start);
 }
 
 WriteOutPanel::WriteOutPanel(QWidget* parent)
@@ -53,7 +39,7 @@ WriteOutPanel::WriteOutPanel(QWidget* parent)
       heading_(new QLabel(QStringLiteral("Write it out: type or paste the text from memory"), this)),
       score_(new QLabel(this)),
       attempt_(new QPlainTextEdit(this)),
-      result_(new QTextBrowser(this)),
+      result_(new QPlainTextEdit(this)),
       check_(new FlatButton(QStringLiteral("Check"), this)),
       close_(new FlatButton(QStringLiteral("Close"), this))
 {
@@ -71,7 +57,8 @@ WriteOutPanel::WriteOutPanel(QWidget* parent)
     attempt_->installEventFilter(this);
     result_->setFrameShape(QFrame::NoFrame);
     result_->setAccessibleName(QStringLiteral("Result"));
-    result_->setOpenLinks(false);
+    result_->setReadOnly(true);
+    result_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     SetPanelColours(attempt_, Qt::white, Qt::black);
     SetPanelColours(attempt_->viewport(), Qt::white, Qt::black);
     SetPanelColours(result_, Qt::white, Qt::black);
@@ -84,20 +71,22 @@ WriteOutPanel::WriteOutPanel(QWidget* parent)
     check_->setToolTip(QString());
     connect(check_, &FlatButton::clicked, this, [this] {
         if (checked_)
-            ShowAttempt(true);  // back to the attempt to change it
+            Again();
         else
             Check();
     });
-    connect(close_, &FlatButton::clicked, this, [this] { hide(); emit Closed(); });
+    connect(close_, &FlatButton::clicked, this, [this] { Close(); });
 }
 
-void WriteOutPanel::Open(std::vector<std::string> textLines, const QFont& viewFont)
+void WriteOutPanel::Open(std::vector<std::string> textLines, std::vector<int> lineNumbers, QString draftKey,
+                         const QFont& viewFont)
 {
+    checker_.SetText(std::move(textLines), std::move(lineNumbers));
+    draftKey_ = std::move(draftKey);
     // An attempt closed before its check is the learner's work: it comes
-    // back for the same text. A checked one, or another text, starts anew.
-    if (checked_ || textLines != textLines_)
-        attempt_->clear();
-    textLines_ = std::move(textLines);
+    // back for the same key. A checked one, or another text, starts anew.
+    attempt_->setPlainText(drafts_.value(draftKey_));
+    attempt_->moveCursor(QTextCursor::End);
     attempt_->setFont(viewFont);
     result_->setFont(viewFont);
     ShowAttempt(true);
@@ -106,12 +95,24 @@ void WriteOutPanel::Open(std::vector<std::string> textLines, const QFont& viewFo
     attempt_->setFocus();
 }
 
+void WriteOutPanel::Close()
+{
+    const QString attempt = attempt_->toPlainText();
+    if (checked_ || NothingWritten(attempt))
+        drafts_.remove(draftKey_);
+    else
+        drafts_.insert(draftKey_, attempt);
+    hide();
+    emit Closed();
+}
+
 void WriteOutPanel::ShowAttempt(bool editing)
 {
     checked_ = !editing;
     attempt_->setVisible(editing);
     result_->setVisible(!editing);
     score_->setVisible(!editing);
+    score_->clear();
     check_->setText(editing ? QStringLiteral("Check") : QStringLiteral("Again"));
     if (editing)
         attempt_->setFocus();
@@ -119,12 +120,28 @@ void WriteOutPanel::ShowAttempt(bool editing)
 
 void WriteOutPanel::Check()
 {
-    const WriteOutCheck check = CheckWrittenAttempt(textLines_, attempt_->toPlainText());
-    result_->setHtml(WriteOutHtml(check));
-    score_->setText(QStringLiteral("%1 / %2 words right").arg(check.Right).arg(check.Words()));
+    if (checked_)
+        return;  // an attempt is checked and recorded once
+    const QString attempt = attempt_->toPlainText();
+    if (NothingWritten(attempt)) {
+        score_->setText(QStringLiteral("Nothing is typed yet, so there is nothing to check: type the text from memory first."));
+        score_->show();
+        attempt_->setFocus();
+        return;
+    }
+    const WriteOutCheck& check = checker_.Check(attempt);
+    ShowCheckIn(*result_, ShowCheck(check));
+    drafts_.remove(draftKey_);
     ShowAttempt(false);
+    score_->setText(QStringLiteral("%1 / %2 words right").arg(check.Right).arg(check.Words()));
     check_->setFocus();
     emit AttemptChecked(check);
+}
+
+void WriteOutPanel::Again()
+{
+    attempt_->clear();
+    ShowAttempt(true);
 }
 
 QString WriteOutPanel::Score() const { return score_->text(); }

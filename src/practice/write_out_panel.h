@@ -3,11 +3,11 @@
 #include "practice/write_out.h"
 
 #include <QFont>
+#include <QHash>
 #include <QWidget>
 
 class QLabel;
 class QPlainTextEdit;
-class QTextBrowser;
 
 namespace versewell {
 
@@ -18,26 +18,31 @@ class FlatButton;
 // with the text and shows the result in the view's font: right words plain,
 // missing words red, a wrong word red followed by the typed word struck
 // through, extra typed words struck through, and the score (right words /
-// words of the text). "Close" (or Esc, through the window) closes it.
+// words of the text). With nothing typed, "Check" only says so. A checked
+// attempt is checked once: the button then reads "Again" and starts a new,
+// empty attempt. "Close" (or Esc, through the window) closes it.
 class WriteOutPanel : public QWidget {
     Q_OBJECT
 public:
     explicit WriteOutPanel(QWidget* parent = nullptr);
 
-    // Opens where it stands, for the view lines of the loaded text: empty,
-    // or with the attempt left unchecked at the last closing for the same lines.
-    void Open(std::vector<std::string> textLines, const QFont& viewFont);
-    void Check();
+    // Opens where it stands for a text's own lines, numbered `lineNumbers`
+    // in the whole text (1, 2, ... for a whole text): empty, or with the
+    // attempt left unchecked at the last closing under the same `draftKey`.
+    //   Open({"It was many", "a year ago"}, {1, 2}, "Annabel Lee|<hash>", font)
+    void Open(std::vector<std::string> textLines, std::vector<int> lineNumbers, QString draftKey, const QFont& viewFont);
+    void Check();  // nothing on a checked attempt or when nothing is typed
+    void Again();  // a new, empty attempt
     bool Checked() const { return checked_; }
 
     QPlainTextEdit* Attempt() const { return attempt_; }
-    QTextBrowser* Result() const { return result_; }
-    QString Score() const;
+    QPlainTextEdit* Result() const { return result_; }
+    QString Score() const;  // the score, or why nothing was checked
     FlatButton* CheckButton() const { return check_; }
     FlatButton* CloseButton() const { return close_; }
 
 signals:
-    // After each "Check", with what it found.
+    // After each check of an attempt, with what it found.
     void AttemptChecked(const WriteOutCheck& check);
     void Closed();
 
@@ -47,20 +52,22 @@ protected:
 
 private:
     void ShowAttempt(bool editing);
+    void Close();
 
-    std::vector<std::string> textLines_;
+    AttemptChecker checker_;
+    QString draftKey_;
+    QHash<QString, QString> drafts_;  // unchecked attempts by their key
     QLabel* heading_;
     QLabel* score_;
     QPlainTextEdit* attempt_;
-    QTextBrowser* result_;
+    QPlainTextEdit* result_;
     FlatButton* check_;
     FlatButton* close_;
     bool checked_ = false;
 };
 
-// The result as HTML lines (one per text line, plus a last one for extra
-// words typed after the end): right words plain, missing red, wrong red then
-// the typed word struck through, extra struck through.
-QString WriteOutHtml(const WriteOutCheck& check);
+// Shows `shown` in `view`: its text, then its marks (red, struck through)
+// in one edit.
+void ShowCheckIn(QPlainTextEdit& view, const ShownCheck& shown);
 
 } // namespace versewell

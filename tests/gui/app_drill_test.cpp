@@ -321,15 +321,15 @@ TEST_F(DrillApp, WriteItOutChecksTheAttemptAndRecordsIt)
     QTest::keyClick(panel->Attempt(), Qt::Key_Return, Qt::ControlModifier);
     EXPECT_TRUE(panel->Checked());
     EXPECT_EQ(panel->Score(), u"6 / 8 words right"_qs);
-    EXPECT_TRUE(panel->Result()->toHtml().contains(u"color:#d00000"_qs));
+    EXPECT_TRUE(panel->Result()->document()->toHtml().contains(u"color:#d00000"_qs));
     const std::vector<ProgressRecord> records = Records();
     ASSERT_EQ(records.size(), 1u);
     EXPECT_EQ(records[0].Drill, "write out");
     EXPECT_EQ(records[0].Words, 8);
     EXPECT_EQ(records[0].Recalled, 6);
     EXPECT_EQ(records[0].Wrong, 2);
-    EXPECT_EQ(records[0].Lines, "2");
-    EXPECT_EQ(records[0].WrongWords, "2.4,2.5");  // "and many"
+    EXPECT_EQ(records[0].Lines, "1");  // the text's own first line
+    EXPECT_EQ(records[0].WrongWords, "1.4,1.5");  // "and many"
     EXPECT_EQ(records[0].PromptedWords, "");
     QTest::keyClick(form1_->View(), Qt::Key_Escape);
     EXPECT_FALSE(panel->isVisible());
@@ -359,6 +359,47 @@ TEST_F(DrillApp, EscKeepsAnUncheckedAttemptForTheNextWriteOut)
     LoadText(u"Another text");
     QTest::keyClick(form1_->View(), Qt::Key_R);
     EXPECT_TRUE(panel->Attempt()->toPlainText().isEmpty());  // a draft belongs to its text
+}
+
+TEST_F(DrillApp, AWriteOutIsCheckedOnceAndNeverEmpty)
+{
+    Start();
+    LoadText(u"It was many and many\r\na year ago");
+    QTest::keyClick(form1_->View(), Qt::Key_R);
+    WriteOutPanel* panel = form2_->WriteOut();
+    ASSERT_TRUE(panel->isVisible());
+    // Nothing typed, or only blanks: nothing is checked or recorded.
+    QTest::keyClick(panel->Attempt(), Qt::Key_Return, Qt::ControlModifier);
+    EXPECT_FALSE(panel->Checked());
+    EXPECT_TRUE(panel->Score().startsWith(u"Nothing is typed yet"_qs)) << panel->Score().toStdString();
+    QTest::keyClicks(panel->Attempt(), u"   "_qs);
+    QTest::keyClick(panel->Attempt(), Qt::Key_Return);
+    QTest::mouseClick(panel->CheckButton(), Qt::LeftButton);
+    EXPECT_FALSE(panel->Checked());
+    EXPECT_TRUE(Records().empty());
+
+    QTest::keyClicks(panel->Attempt(), u"it was many"_qs);
+    QTest::keyClick(panel->Attempt(), Qt::Key_Return, Qt::ControlModifier);
+    ASSERT_TRUE(panel->Checked());
+    EXPECT_EQ(panel->Score(), u"3 / 8 words right"_qs);
+    // The checked attempt is not checked again, by the keys or by a call.
+    QTest::keyClick(panel->Attempt(), Qt::Key_Return, Qt::ControlModifier);
+    QTest::keyClick(panel->Result(), Qt::Key_Return, Qt::ControlModifier);
+    panel->Check();
+    EXPECT_EQ(Records().size(), 1u);
+
+    // "Again" starts a new, empty attempt; checking it empty records nothing.
+    EXPECT_EQ(panel->CheckButton()->text(), u"Again"_qs);
+    QTest::mouseClick(panel->CheckButton(), Qt::LeftButton);
+    EXPECT_FALSE(panel->Checked());
+    EXPECT_TRUE(panel->Attempt()->isVisible());
+    EXPECT_TRUE(panel->Attempt()->toPlainText().isEmpty());
+    QTest::keyClick(panel->Attempt(), Qt::Key_Return, Qt::ControlModifier);
+    EXPECT_EQ(Records().size(), 1u);
+    QTest::keyClicks(panel->Attempt(), u"it was many and many a year ago"_qs);
+    QTest::keyClick(panel->Attempt(), Qt::Key_Return, Qt::ControlModifier);
+    ASSERT_EQ(Records().size(), 2u);
+    EXPECT_EQ(Records()[1].Recalled, 8);
 }
 
 TEST_F(DrillApp, ADamagedProgressFileIsKeptAsideAndAReadOnlyFolderLosesNothing)

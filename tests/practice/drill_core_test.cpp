@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The drill core without a window: letters, the first-letter drill, the
-// alignment of a written attempt and the progress file.
+// The drill core without a window: letters, the first-letter drill and the
+// progress file (the written attempt: write_out_test.cpp).
 #include "file_size_limit.h"
 
 #include "engine/compose.h"
@@ -10,7 +10,6 @@
 #include "practice/first_letter_drill.h"
 #include "practice/letter_key.h"
 #include "practice/progress_file.h"
-#include "practice/write_out.h"
 #include "storage/memory_table.h"
 #include "storage/table_file.h"
 
@@ -146,83 +145,6 @@ TEST(DrillLine, ShowsReachedWordsInFullAndMarksTheWrongOnes)
     EXPECT_FALSE(line.Reached[0].Wrong);
     EXPECT_TRUE(line.Reached[1].Wrong);
     EXPECT_EQ(text.mid(line.Reached[1].Start, line.Reached[1].Length), u"was "_qs);
-}
-
-// Kinds of the steps, one letter each: R right, W wrong, M missing, X extra.
-std::string Kinds(const WriteOutCheck& check)
-{
-    std::string out;
-    for (const AlignStep& s : check.Steps)
-        out += "RWMX"[static_cast<int>(s.Kind)];
-    return out;
-}
-
-TEST(WriteOut, AlignsWordsSoThatAGapDoesNotShiftTheRest)
-{
-    const std::vector<std::string> text = {"It was many and many a year ago,", "In a kingdom by the sea,",
-                                           "That a maiden there lived"};
-    const struct {
-        const char* Name;
-        QString Attempt;
-        std::string Kinds;
-        int Right;
-        std::string Lines;
-    } cases[] = {
-        {"all right", u"It was many and many a year ago\nIn a kingdom by the sea\nThat a maiden there lived"_qs,
-         std::string(19, 'R'), 19, ""},
-        {"a line left out", u"It was many and many a year ago\nThat a maiden there lived"_qs,
-         "RRRRRRRR" "MMMMMM" "RRRRR", 13, "2"},
-        {"two words swapped", u"It many was and many a year ago In a kingdom by the sea That a maiden there lived"_qs,
-         "RMRX" + std::string(16, 'R'), 18, "1"},
-        {"a word misspelt", u"It was many and many a yeer ago In a kingdom by the sea That a maiden there lived"_qs,
-         "RRRRRRW" + std::string(12, 'R'), 18, "1"},
-        {"an extra word", u"It was many and many many a year ago In a kingdom by the sea That a maiden there lived"_qs,
-         "RRRRRX" + std::string(14, 'R'), 19, ""},
-        {"punctuation, case and accents",
-         u"IT, w\u00e1s MANY; and many a year ago!! in a kingdom by the sea that a maiden there lived"_qs,
-         std::string(19, 'R'), 19, ""},
-        {"an empty attempt", QString(), std::string(19, 'M'), 0, "1,2,3"},
-    };
-    for (const auto& c : cases) {
-        const WriteOutCheck check = CheckWrittenAttempt(text, c.Attempt);
-        EXPECT_EQ(Kinds(check), c.Kinds) << c.Name;
-        EXPECT_EQ(check.Right, c.Right) << c.Name;
-        EXPECT_EQ(check.Words(), 19) << c.Name;
-        EXPECT_EQ(check.Lines, c.Lines) << c.Name;
-    }
-}
-
-TEST(WriteOut, ATextTypedTwiceIsRightOnceAndExtraOnce)
-{
-    const std::vector<std::string> text = {"the cat and the hat", "and the bat"};
-    const WriteOutCheck check = CheckWrittenAttempt(text, u"the cat and the hat and the bat\nthe cat and the hat and the bat"_qs);
-    EXPECT_EQ(check.Right, 8);
-    EXPECT_EQ(Kinds(check), std::string(8, 'R') + std::string(8, 'X'));
-}
-
-TEST(WriteOut, ALongTextWithAFewChangesAlignsAroundThem)
-{
-    // Few distinct words, so single words are rarely unique: the runs of
-    // three anchor the alignment.
-    std::vector<std::string> lines;
-    QString typed;
-    const char* vocabulary[] = {"sea", "moon", "love", "night", "the", "and", "a", "we"};
-    unsigned seed = 1;
-    int changed = 0;
-    for (int l = 0; l < 400; ++l) {
-        std::string line;
-        for (int w = 0; w < 10; ++w) {
-            seed = seed * 1103515245u + 12345u;
-            const std::string word = vocabulary[(seed >> 16) % 8];
-            line += (w ? " " : "") + word;
-            const bool change = (seed >> 8) % 20 == 0;
-            changed += change;
-            typed += QString::fromStdString(change ? "zzz" : word) + QLatin1Char(' ');
-        }
-        lines.push_back(line);
-    }
-    const WriteOutCheck check = CheckWrittenAttempt(lines, typed);
-    EXPECT_EQ(check.Right, 4000 - changed);
 }
 
 ProgressRecord Sample(const char* title, int words)
