@@ -15,12 +15,15 @@
 #include "practice/part_file.h"
 #include "practice/progress_file.h"
 #include "practice/weak_lines.h"
+#include "practice/write_out_panel.h"
 #include "widgets/rich_memo.h"
+#include "widgets/flat_button.h"
 #include "widgets/track_bar.h"
 
 #include <QDir>
 #include <QKeyEvent>
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <QTest>
 
 namespace versewell {
@@ -95,6 +98,33 @@ TEST_F(DrillRecordApp, ADrillEndedByLoadingAnotherTextIsRecordedForItsOwnText)
     EXPECT_EQ(r.WrongWords, "1.3");
     EXPECT_EQ(r.Hidden, 14);
     EXPECT_EQ(r.Grading, kGraded);
+}
+
+TEST_F(DrillRecordApp, AnAttemptWrittenOutStaysWithItsOwnText)
+{
+    StartWithOde();
+    Press(Qt::Key_R);
+    ASSERT_TRUE(form2_->WriteOut()->isVisible());
+    QTest::keyClicks(form2_->WriteOut()->Attempt(), QStringLiteral("Thou still unravish'd bride"));
+    LoadRow(1);  // the Raven, while the attempt is unchecked
+    EXPECT_FALSE(form2_->WriteOut()->isVisible());
+    EXPECT_TRUE(Records().empty());  // an unchecked attempt is never recorded by a stop
+    Press(Qt::Key_R);
+    EXPECT_TRUE(form2_->WriteOut()->Attempt()->toPlainText().isEmpty());  // the Raven's own
+
+    QTest::keyClick(form2_->WriteOut()->Attempt(), Qt::Key_Escape);
+    LoadRow(0);
+    Press(Qt::Key_R);
+    EXPECT_EQ(form2_->WriteOut()->Attempt()->toPlainText(), QStringLiteral("Thou still unravish'd bride"));
+    QTest::mouseClick(form2_->WriteOut()->CheckButton(), Qt::LeftButton);
+    const std::vector<ProgressRecord> records = Records();
+    ASSERT_EQ(records.size(), 1u);
+    EXPECT_EQ(records[0].Title, "Ode");
+    EXPECT_EQ(records[0].Hash, TextHash(kOde));
+    EXPECT_EQ(records[0].Drill, kDrillWriteOut);
+    EXPECT_EQ(records[0].Recalled, 4);
+    EXPECT_EQ(records[0].Lines, "1,2");
+    EXPECT_EQ(records[0].Numbering, kNumberedByText);
 }
 
 TEST_F(DrillRecordApp, TheSameWordKeepsItsLineAndPlaceWhateverTheFontSize)
