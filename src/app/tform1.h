@@ -301,7 +301,10 @@ private:
     void DrillRecomposed();
     void DrillRevealed(QPoint pos);
     void ShowDrillCaption();
-    void AppendProgress(const ProgressRecord& record);
+    ProgressRecord AppendProgress(const ProgressRecord& record);  // gives the record as kept
+    // Whether a kept drill graded its text, for the drill's panel.
+    QString GradingLineOf(const ProgressRecord& kept);
+    int drillHidden_ = 0;  // the words hidden when the first-letter drill started
     void PlacePracticePanels();
     bool PracticeShown() const;
     std::unique_ptr<DrillSession> drillSession_;

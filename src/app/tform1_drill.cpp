@@ -16,11 +16,14 @@
 #include "interaction/reveal_hit.h"
 #include "practice/drill_result_panel.h"
 #include "practice/drill_session.h"
+#include "practice/drill_words.h"
+#include "practice/grading_line.h"
 #include "practice/practice_clock.h"
 #include "practice/progress_file.h"
 #include "practice/progress_panel.h"
 #include "practice/retention_option.h"
 #include "practice/review_book.h"
+#include "practice/review_grade.h"
 #include "practice/text_continuation.h"
 #include "storage/data_folder.h"
 #include "practice/write_out_panel.h"
@@ -81,7 +84,11 @@ void TForm1::ConnectPracticePanels()
         record.Wrong = check.Missed();
         record.Lines = check.Lines;
         record.WrongWords = FormatWordPlaces(check.MissedWords);
-        AppendProgress(record);
+        if (record.Grading == kGradingUnmarked) {
+            record.Hidden = record.Words;  // the write-out hides all it asks for
+            record.Grading = GradingOf(part_.Whole(), record.Hidden, record.Words);
+        }
+        form2_->WriteOut()->SetGradingLine(GradingLineOf(AppendProgress(record)));
     });
     connect(writeOut, &WriteOutPanel::Closed, this, [this] { richMemo1_->setFocus(); });
     ConnectProgressPage();
@@ -129,6 +136,7 @@ void TForm1::StartFirstLetterDrill()
     if (!drillSession_->Start({LoadedTitle(*widePanel1_), state_.CurrentText, state_.CurrentMode, state_.Amount,
                                PracticeNow()}))
         return;
+    drillHidden_ = HiddenDrillWords(state_);
     richMemo1_->setFocus();
     ShowDrillCaption();
 }
@@ -148,7 +156,11 @@ void TForm1::EndDrill()
     if (!drillSession_->Running())
         return;
     const QDateTime ended = PracticeNow();
-    const ProgressRecord record = drillSession_->End(ended);
+    ProgressRecord record = drillSession_->End(ended);
+    if (record.Grading == kGradingUnmarked) {
+        record.Hidden = drillHidden_;
+        record.Grading = GradingOf(part_.Whole(), record.Hidden, record.Words);
+    }
     ShowDrillCaption();
     // Build-up takes the next line once the result is closed, so that the
     // marked words stay in sight under it.
@@ -163,7 +175,9 @@ void TForm1::EndDrill()
                 word.Line = WholeLineNumber(word.Line);
         form2_->DrillResult()->ShowResult(result);
     }
-    AppendProgress(record);
+    const ProgressRecord kept = AppendProgress(record);
+    if (form2_)
+        form2_->DrillResult()->SetGradingLine(GradingLineOf(kept));
     if (!form2_ && buildUpGrowPending_)
         GrowBuildUp();
 }
@@ -260,7 +274,12 @@ void TForm1::RecordTextEdit(const std::u16string& title, const std::u16string& o
         AppendProgress(ContinuationRecord(WideToUtf8(title), oldHash, newHash, PracticeNow().toSecsSinceEpoch()));
 }
 
-void TForm1::AppendProgress(const ProgressRecord& record)
+QString TForm1::GradingLineOf(const ProgressRecord& kept)
+{
+    return GradingLine(kept, Reviews().StateOf(kept.Hash), PracticeToday(), WholeLineCount());
+}
+
+ProgressRecord TForm1::AppendProgress(const ProgressRecord& record)
 {
     if (!progress_)
         progress_ = std::make_unique<ProgressFile>(MachineProgressPath());
@@ -288,10 +307,11 @@ void TForm1::AppendProgress(const ProgressRecord& record)
                                               "before are kept."))
                             .arg(QDir::toNativeSeparators(progress_->Path()), append.WriteError));
     if (messages.isEmpty())
-        return;
+        return kept;
     progressMessage_ = messages.join(QStringLiteral("\n\n"));
     // Once the result stands on the screen.
     QTimer::singleShot(0, this, [this, message = progressMessage_] { ShowMessageBox(message, QStringLiteral("Ok")); });
+    return kept;
 }
 
 } // namespace versewell

@@ -18,7 +18,8 @@ class FlatButton;
 // with the text and shows the result in the view's font: right words plain,
 // missing words red, a wrong word red followed by the typed word struck
 // through, extra typed words struck through, and the score (right words /
-// words of the text). "Close" (or Esc, through the window) closes it.
+// words of the text) with the line that says whether it graded the schedule.
+// "Close" (or Esc, through the window) closes it.
 class WriteOutPanel : public QWidget {
     Q_OBJECT
 public:
@@ -33,6 +34,10 @@ public:
     QPlainTextEdit* Attempt() const { return attempt_; }
     QTextBrowser* Result() const { return result_; }
     QString Score() const;
+    // The line under the score after a check: "Graded Good: next review on
+    // 23 Dec 2026" (see GradingLine). Each check clears it first.
+    void SetGradingLine(const QString& line);
+    QString Grading() const;
     FlatButton* CheckButton() const { return check_; }
     FlatButton* CloseButton() const { return close_; }
 
@@ -47,10 +52,12 @@ protected:
 
 private:
     void ShowAttempt(bool editing);
+    void Place();
 
     std::vector<std::string> textLines_;
     QLabel* heading_;
     QLabel* score_;
+    QLabel* grading_;
     QPlainTextEdit* attempt_;
     QTextBrowser* result_;
     FlatButton* check_;

@@ -74,6 +74,9 @@ TEST(HelpText, HasItsLinesAndListsEveryKey)
     EXPECT_EQ(lines[49], QStringLiteral("-      Again: less than 80% of the words recalled"));
     EXPECT_EQ(lines[52], QStringLiteral("-      Easy:  every word recalled with the whole text hidden"));
     EXPECT_EQ(lines[53], QStringLiteral("              (amount 10 in \"Cover text\" or \"Blanks\")"));
+    // Which drills grade, in the learner's words.
+    EXPECT_TRUE(lines[47].contains(QStringLiteral("whole text with at least 80% of its words hidden")));
+    EXPECT_TRUE(lines[55].contains(QStringLiteral("never uses up the day's review")));
     // Each grade's words start in one column.
     for (int i : {49, 50, 51, 52, 53}) {
         EXPECT_EQ(lines[i][13], QLatin1Char(' ')) << i;
