@@ -43,6 +43,16 @@ std::u16string LoadedTitle(const TitleStrip& strip)
 {
     return strip.LoadedTitle().toStdU16String();
 }
+
+// Whether the drill grades the schedule, by the words hidden at its start,
+// unless the drill has said so itself.
+void MarkGrading(ProgressRecord& record, bool wholeText, int hidden)
+{
+    if (record.Grading != kGradingUnmarked)
+        return;
+    record.Hidden = hidden;
+    record.Grading = GradingOf(wholeText, hidden, record.Words);
+}
 } // namespace
 
 void TForm1::CreateDrillControls()
@@ -84,10 +94,7 @@ void TForm1::ConnectPracticePanels()
         record.Wrong = check.Missed();
         record.Lines = check.Lines;
         record.WrongWords = FormatWordPlaces(check.MissedWords);
-        if (record.Grading == kGradingUnmarked) {
-            record.Hidden = record.Words;  // the write-out hides all it asks for
-            record.Grading = GradingOf(part_.Whole(), record.Hidden, record.Words);
-        }
+        MarkGrading(record, part_.Whole(), record.Words);  // it hides all it asks for
         form2_->WriteOut()->SetGradingLine(GradingLineOf(AppendProgress(record)));
     });
     connect(writeOut, &WriteOutPanel::Closed, this, [this] { richMemo1_->setFocus(); });
@@ -157,10 +164,7 @@ void TForm1::EndDrill()
         return;
     const QDateTime ended = PracticeNow();
     ProgressRecord record = drillSession_->End(ended);
-    if (record.Grading == kGradingUnmarked) {
-        record.Hidden = drillHidden_;
-        record.Grading = GradingOf(part_.Whole(), record.Hidden, record.Words);
-    }
+    MarkGrading(record, part_.Whole(), drillHidden_);
     ShowDrillCaption();
     // Build-up takes the next line once the result is closed, so that the
     // marked words stay in sight under it.
@@ -221,7 +225,8 @@ void TForm1::DrillRecomposed()
     }
     // Another text came into the view: the drill ends where it stood.
     const bool running = drillSession_->Running();
-    const ProgressRecord record = drillSession_->End(PracticeNow());
+    ProgressRecord record = drillSession_->End(PracticeNow());
+    MarkGrading(record, part_.Whole(), drillHidden_);
     drillSession_->Clear();
     ClosePracticePanel();
     if (running)
