@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/mode_bar.h"
 
+#include "engine/mode_handlers.h"
 #include "widgets/check_label.h"
 #include "widgets/gradient.h"
 #include "widgets/track_bar.h"
@@ -9,23 +10,22 @@ namespace versewell {
 
 namespace {
 struct ModeLabelDesign {
-    DisplayMode Mode;
-    const char* Caption;
+    DisplayMode Mode;  // captioned by DisplayModeName
     const char* Hint;
     QPoint Position;
 };
 
 // In DisplayMode order: Label7, Label1, Label2, Label9, Label3, Label6, Label4, Label5.
 constexpr ModeLabelDesign ModeLabelsDesign[] = {
-    {DisplayMode::ShowAll, "Show all", "Show full text  [ A ]", {3, 5}},
-    {DisplayMode::FirstLetter, "First letter", "Show only the first leter of each word  [ F ]", {3, 23}},
-    {DisplayMode::FirstLetterBlanks, "First letter & blanks",
+    {DisplayMode::ShowAll, "Show full text  [ A ]", {3, 5}},
+    {DisplayMode::FirstLetter, "Show only the first leter of each word  [ F ]", {3, 23}},
+    {DisplayMode::FirstLetterBlanks,
      "Show the first letter of each word and indicate the length of the word with blanks  [ F ]", {3, 41}},
-    {DisplayMode::Blanks, "Blanks", "Replace some words with blanks  [ L ]", {3, 60}},
-    {DisplayMode::CoverText, "Cover text", "Cover some words [ C ]", {174, 5}},
-    {DisplayMode::Beginnings, "Beginnings", "Show the beginning of each line  [ B ]", {174, 23}},
-    {DisplayMode::ScrambleWords, "Scramble words", "Scramble each word letters  [ S ]", {174, 41}},
-    {DisplayMode::ScrambleInside, "Scramble inside",
+    {DisplayMode::Blanks, "Replace some words with blanks  [ L ]", {3, 60}},
+    {DisplayMode::CoverText, "Cover some words [ C ]", {174, 5}},
+    {DisplayMode::Beginnings, "Show the beginning of each line  [ B ]", {174, 23}},
+    {DisplayMode::ScrambleWords, "Scramble each word letters  [ S ]", {174, 41}},
+    {DisplayMode::ScrambleInside,
      "Scramble each word letters but keep the first and the last letter in place  [ S ]", {174, 60}},
 };
 } // namespace
@@ -48,7 +48,7 @@ ModeBar::ModeBar(QWidget* parent)
     setPalette(pal);
 
     for (const ModeLabelDesign& design : ModeLabelsDesign) {
-        auto* label = new CheckLabel(QString::fromUtf8(design.Caption), this);
+        auto* label = new CheckLabel(QString::fromUtf8(DisplayModeName(static_cast<int>(design.Mode))), this);
         label->move(design.Position);
         label->setStatusTip(QString::fromUtf8(design.Hint));
         ConnectHoverLook(label);

@@ -13,6 +13,7 @@ TextMark MarkOf(const ReviewState& state, const QDate& today)
     case ReviewStatus::New: return {TextMarkKind::New, {}};
     case ReviewStatus::Due: return {TextMarkKind::Due, state.NextReview};
     case ReviewStatus::Learned: return {TextMarkKind::Learned, state.NextReview};
+    case ReviewStatus::Learning: return {TextMarkKind::Learning, state.NextReview};
     }
     return {};
 }

@@ -309,6 +309,8 @@ private:
     void DrillRevealed(QPoint pos);
     void ShowDrillCaption();
     void AppendProgress(const ProgressRecord& record);
+    // Whether a kept drill graded its text, for the drill's panel.
+    QString GradingLineOf(const ProgressRecord& record);
     void PlacePracticePanels();
     bool PracticeShown() const;
     std::unique_ptr<DrillSession> drillSession_;

@@ -17,6 +17,7 @@
 #include "practice/drill_record.h"
 #include "practice/drill_result_panel.h"
 #include "practice/drill_session.h"
+#include "practice/grading_line.h"
 #include "practice/practice_clock.h"
 #include "practice/progress_file.h"
 #include "practice/progress_panel.h"
@@ -87,6 +88,7 @@ void TForm1::ConnectPracticePanels()
         record.Hidden = record.Words;  // written from memory: nothing shown
         record.Grading = GradingOf(writeOutStart_.Part.empty(), record.Hidden, record.Words);
         AppendProgress(record);
+        form2_->WriteOut()->SetGradingLine(GradingLineOf(record));
     });
     connect(writeOut, &WriteOutPanel::Closed, this, [this] { richMemo1_->setFocus(); });
     ConnectProgressPage();
@@ -194,6 +196,8 @@ void TForm1::EndDrill()
         form2_->DrillResult()->ShowResult(drillSession_->Result(ended));
     }
     AppendProgress(record);
+    if (form2_)
+        form2_->DrillResult()->SetGradingLine(GradingLineOf(record));
     if (!form2_ && buildUpGrowPending_)
         GrowBuildUp();
 }
@@ -291,14 +295,18 @@ void TForm1::RecordTextEdit(const std::u16string& title, const std::u16string& o
         AppendProgress(ContinuationRecord(WideToUtf8(title), oldHash, newHash, PracticeNow().toSecsSinceEpoch()));
 }
 
+QString TForm1::GradingLineOf(const ProgressRecord& record)
+{
+    return GradingLine(record, Reviews().StateOf(record.Hash), PracticeToday(), textLineCount_);
+}
+
 void TForm1::AppendProgress(const ProgressRecord& record)
 {
     if (!progress_)
         progress_ = std::make_unique<ProgressFile>(MachineProgressPath());
-    const ProgressRecord& kept = record;
-    const ProgressAppend append = progress_->Append(kept);
+    const ProgressAppend append = progress_->Append(record);
     if (append.Written() && reviews_) {
-        reviews_->Add(kept);
+        reviews_->Add(record);
         reviewMarks_.ForgetStates();
         if (form2_ && form2_->Collection()->isVisible())
             form2_->Collection()->RefreshMarks();

@@ -16,7 +16,8 @@ int Rank(TextMarkKind kind)
 {
     switch (kind) {
     case TextMarkKind::Due: return 0;
-    case TextMarkKind::Learned: return 1;
+    case TextMarkKind::Learned:
+    case TextMarkKind::Learning: return 1;
     case TextMarkKind::New: return 2;
     case TextMarkKind::None: break;
     }
@@ -29,7 +30,8 @@ QString TextMarkLabel(const TextMark& mark)
     switch (mark.Kind) {
     case TextMarkKind::New: return QStringLiteral("new");
     case TextMarkKind::Due: return QStringLiteral("due");
-    case TextMarkKind::Learned: return Day(mark.Date, QStringLiteral("d MMM"));
+    case TextMarkKind::Learned:
+    case TextMarkKind::Learning: return Day(mark.Date, QStringLiteral("d MMM"));
     case TextMarkKind::None: break;
     }
     return {};
@@ -41,6 +43,8 @@ QString TextMarkHint(const TextMark& mark)
     case TextMarkKind::New: return QStringLiteral("New: not practised yet");
     case TextMarkKind::Due: return QStringLiteral("Due since ") + Day(mark.Date, QStringLiteral("d MMM yyyy"));
     case TextMarkKind::Learned: return QStringLiteral("Next review ") + Day(mark.Date, QStringLiteral("d MMM yyyy"));
+    case TextMarkKind::Learning:
+        return QStringLiteral("Learning: next review ") + Day(mark.Date, QStringLiteral("d MMM yyyy"));
     case TextMarkKind::None: break;
     }
     return {};
@@ -61,7 +65,7 @@ std::vector<int> DueOrder(const std::vector<TextMark>& marks)
         const TextMark& y = marks[static_cast<size_t>(b)];
         if (Rank(x.Kind) != Rank(y.Kind))
             return Rank(x.Kind) < Rank(y.Kind);
-        const bool dated = x.Kind == TextMarkKind::Due || x.Kind == TextMarkKind::Learned;
+        const bool dated = Rank(x.Kind) <= 1;
         return dated && x.Date < y.Date;
     });
     return rows;

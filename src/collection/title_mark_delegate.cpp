@@ -17,6 +17,7 @@ QColor MarkColour(TextMarkKind kind)
     switch (kind) {
     case TextMarkKind::Due: return QColor(232, 168, 56);
     case TextMarkKind::New: return QColor(128, 176, 224);
+    case TextMarkKind::Learning: return QColor(216, 128, 128);  // failed last time: soon back
     case TextMarkKind::Learned:
     case TextMarkKind::None: break;
     }

@@ -47,4 +47,13 @@ void PressModeLabel(ViewState& state, DisplayMode mode)
     state.CurrentMode = static_cast<int>(mode);
 }
 
+const char* DisplayModeName(int mode)
+{
+    static const char* const names[DisplayModeCount] = {
+        "Show all", "First letter", "First letter & blanks", "Blanks",
+        "Cover text", "Beginnings", "Scramble words", "Scramble inside",
+    };
+    return IsDisplayModeIndex(mode) ? names[mode - 1] : "";
+}
+
 } // namespace versewell

@@ -22,6 +22,10 @@ void SetModeFlag(ViewState& state, ModeFlag flag);
 // nothing.
 void PressModeLabel(ViewState& state, DisplayMode mode);
 
+// The mode's name as its label on the mode bar says it, for a mode 1..8:
+// FirstLetterBlanks -> "First letter & blanks"; "" outside 1..8.
+const char* DisplayModeName(int mode);
+
 // HideFirstLetter for the checked mode: true for Blanks and Beginnings.
 constexpr bool HideFirstLetterFor(int checkedMode)
 {

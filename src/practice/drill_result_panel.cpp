@@ -47,6 +47,7 @@ DrillResultPanel::DrillResultPanel(QWidget* parent)
     : QWidget(parent),
       heading_(new QLabel(this)),
       summary_(new QLabel(this)),
+      grading_(new QLabel(this)),
       list_(new QPlainTextEdit(this)),
       again_(new FlatButton(QStringLiteral("Again"), this)),
       close_(new FlatButton(QStringLiteral("Close"), this))
@@ -57,7 +58,8 @@ DrillResultPanel::DrillResultPanel(QWidget* parent)
     hide();
     heading_->setFont(PixelFont(QStringLiteral("Arial"), 15));
     summary_->setFont(PixelFont(QStringLiteral("Arial"), 13));
-    for (QLabel* label : {heading_, summary_}) {
+    grading_->setFont(PixelFont(QStringLiteral("Arial"), 13));
+    for (QLabel* label : {heading_, summary_, grading_}) {
         label->setTextFormat(Qt::PlainText);
         SetPanelColours(label, Grey(70), Qt::white);
     }
@@ -82,6 +84,7 @@ void DrillResultPanel::ShowResult(const DrillResult& result)
 {
     heading_->setText(QStringLiteral("Type the first letters: ") + result.Title);
     summary_->setText(DrillSummaryLine(result.Tally, result.Seconds));
+    grading_->clear();
     QString words;
     if (result.StoppedAt)
         words = QStringLiteral("Stopped at line %1, word %2: the words from there on were not reached.\n")
@@ -97,15 +100,20 @@ void DrillResultPanel::ShowResult(const DrillResult& result)
 
 QString DrillResultPanel::Summary() const { return summary_->text(); }
 
+void DrillResultPanel::SetGradingLine(const QString& line) { grading_->setText(line); }
+
+QString DrillResultPanel::Grading() const { return grading_->text(); }
+
 QString DrillResultPanel::WordList() const { return list_->toPlainText(); }
 
 void DrillResultPanel::resizeEvent(QResizeEvent*)
 {
     heading_->setGeometry(Margin, Margin, width() - 2 * Margin, 20);
     summary_->setGeometry(Margin, Margin + 24, width() - 2 * Margin, 18);
-    again_->move(Margin, Margin + 48);
-    close_->move(Margin + 84, Margin + 48);
-    const int top = Margin + 84;
+    grading_->setGeometry(Margin, Margin + 44, width() - 2 * Margin, 18);
+    again_->move(Margin, Margin + 68);
+    close_->move(Margin + 84, Margin + 68);
+    const int top = Margin + 104;
     list_->setGeometry(Margin, top, width() - 2 * Margin, std::max(0, height() - top - Margin));
 }
 

@@ -26,7 +26,7 @@ struct DrillResult {
 };
 
 // The result of a first-letter drill over the view area: the score, the
-// time taken, the wrong and prompted words with their line numbers, and
+// time taken, whether it graded the schedule, the wrong and prompted words with their line numbers, and
 // "Again" and "Close". Tab moves between the list and the buttons; Enter or
 // Space presses the focused button.
 class DrillResultPanel : public QWidget {
@@ -36,8 +36,12 @@ public:
 
     // Fills the panel and shows it where it stands, "Again" focused.
     void ShowResult(const DrillResult& result);
+    // The line under the score: "Graded Good: next review on 23 Dec 2026"
+    // (see GradingLine). ShowResult clears it.
+    void SetGradingLine(const QString& line);
 
     QString Summary() const;            // the score line as shown
+    QString Grading() const;            // the grading line as shown
     QString WordList() const;           // the list as shown
     FlatButton* AgainButton() const { return again_; }
     FlatButton* CloseButton() const { return close_; }
@@ -53,6 +57,7 @@ protected:
 private:
     QLabel* heading_;
     QLabel* summary_;
+    QLabel* grading_;
     QPlainTextEdit* list_;
     FlatButton* again_;
     FlatButton* close_;

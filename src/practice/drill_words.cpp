@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "practice/drill_words.h"
 
+#include "engine/compose.h"
 #include "engine/utf.h"
 #include "practice/letter_key.h"
-
 
 namespace versewell {
 
@@ -35,6 +35,20 @@ std::vector<DrillWord> CollectDrillWords(const ViewState& state)
         ++token;
     }
     return words;
+}
+
+int HiddenDrillWords(const ViewState& state) { return HiddenDrillWords(state, CollectDrillWords(state)); }
+
+int HiddenDrillWords(const ViewState& state, const std::vector<DrillWord>& words)
+{
+    const std::vector<std::string>& shown = ShownLineList(state);
+    int hidden = 0;
+    for (const DrillWord& word : words) {
+        const std::size_t line = static_cast<std::size_t>(word.Line);
+        if (line >= shown.size() || !ShowsLetter(NthEntry(shown[line], word.Token)))
+            ++hidden;
+    }
+    return hidden;
 }
 
 std::string_view NthEntry(std::string_view line, int token)

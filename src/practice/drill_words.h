@@ -32,6 +32,13 @@ std::string_view NthEntry(std::string_view line, int token);
 //   "A·" -> true    "---·" -> false    "\x03Lee\x03;" -> false
 bool ShowsLetter(std::string_view shownToken);
 
+// How many drill words of the last composition show no letter or digit
+// (ShowsLetter false on the shown line list): the words a drill started on
+// it has hidden. "It was" in "Cover text" at 10 -> 2; in "Show all" -> 0.
+int HiddenDrillWords(const ViewState& state);
+// The same for `words`, CollectDrillWords(state) already made.
+int HiddenDrillWords(const ViewState& state, const std::vector<DrillWord>& words);
+
 // The token without the view's cover marks: what a reached word shows.
 std::string WithoutCoverMarks(std::string_view token);
 

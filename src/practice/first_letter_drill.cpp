@@ -22,10 +22,7 @@ FirstLetterDrill::FirstLetterDrill(const ViewState& state, const std::vector<int
         lines.push_back(mapped ? textLineOfView[static_cast<std::size_t>(word.Line)] - 1 : word.Line);
     }
     places_ = PlacesOfWords(lines);
-    // What the composition shows at the start counts as shown, not hidden.
-    RevealedShown(state);
-    hiddenAtStart_ = static_cast<int>(std::count(revealed_.begin(), revealed_.end(), std::uint8_t{0}));
-    std::fill(revealed_.begin(), revealed_.end(), std::uint8_t{0});
+    hiddenAtStart_ = HiddenDrillWords(state, words_);
 }
 
 std::optional<int> FirstLetterDrill::Type(QStringView typed, const ViewState& state)

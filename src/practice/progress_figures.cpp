@@ -15,6 +15,7 @@ ProgressFigures FiguresOf(const ReviewBook& book, const std::string& textHash, c
     figures.State = book.StateOf(textHash);
     figures.Status = StatusOn(figures.State, today);
     figures.Expected = ExpectedRetention(figures.State, today);
+    figures.GradedToday = figures.State.CountedDrills > 0 && figures.State.LastDrill == today;
     const std::vector<TimedRecord> drills = book.DrillsOf(textHash);
     figures.Chart.reserve(drills.size());
     for (const TimedRecord& drill : drills) {
@@ -46,6 +47,8 @@ QString StatusLine(const ProgressFigures& figures)
         return QStringLiteral("Due since %1").arg(figures.State.NextReview.toString(iso));
     case ReviewStatus::Learned:
         return QStringLiteral("Learned: next review %1").arg(figures.State.NextReview.toString(iso));
+    case ReviewStatus::Learning:
+        return QStringLiteral("Learning: next review %1").arg(figures.State.NextReview.toString(iso));
     }
     return QString();
 }
@@ -54,6 +57,9 @@ QString ExpectedLine(const ProgressFigures& figures)
 {
     if (figures.Status == ReviewStatus::New)
         return QString();
+    if (figures.GradedToday)
+        return QStringLiteral("You recalled %1% of it in today's graded drill.")
+            .arg(int(std::floor(figures.State.LastRecalled * 100 + 1e-9)));
     return QStringLiteral("The model expects you to recall %1% of it today.")
         .arg(int(std::lround(figures.Expected * 100)));
 }

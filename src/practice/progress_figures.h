@@ -40,6 +40,10 @@ struct ProgressFigures {
     ReviewState State;
     ReviewStatus Status = ReviewStatus::New;
     double Expected = 0;                 // ExpectedRetention today
+    // Today is the day of the text's last counted drill. The model then
+    // expects all of the text (it was just gone through), even after a failed
+    // drill; the page says what that drill found instead.
+    bool GradedToday = false;
     std::vector<DrillRow> LastDrills;    // newest first, at most kPageDrills
     std::vector<RecallPoint> Chart;      // every drill, oldest first
     std::vector<WeakLine> Weak;
@@ -51,9 +55,12 @@ ProgressFigures FiguresOf(const ReviewBook& book, const std::string& textHash, c
 
 // "2026-12-15 21:39"
 QString RowTime(const QDateTime& local);
-// "New: not drilled yet", "Due since 2026-12-14", "Learned: next review 2026-12-20"
+// "New: not drilled yet", "Due since 2026-12-14", "Learned: next review 2026-12-20",
+// "Learning: next review 2026-12-16" (last graded Again)
 QString StatusLine(const ProgressFigures& figures);
-// "The model expects you to recall 87% of it today." (empty for a new text)
+// "The model expects you to recall 87% of it today." (empty for a new text);
+// on the day of its last counted drill "You recalled 62% of it in today's
+// graded drill." (rounded down: 79.9% graded Again never reads 80%)
 QString ExpectedLine(const ProgressFigures& figures);
 // "2026-12-15 21:39  first letters  230/240  2 wrong  8 prompted  5:12"
 QString DrillRowLine(const DrillRow& row);

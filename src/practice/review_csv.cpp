@@ -33,6 +33,8 @@ const char* StatusName(ReviewStatus status) {
     return "due";
   case ReviewStatus::Learned:
     return "learned";
+  case ReviewStatus::Learning:
+    return "learning";
   }
   return "new";
 }

@@ -11,7 +11,7 @@ namespace versewell {
 // spreadsheet.
 extern const char* const kProgressCsvHeader;  // "title,drills,last,next,state"
 
-// "new", "due" or "learned".
+// "new", "due", "learned" or "learning".
 const char* StatusName(ReviewStatus status);
 
 // One line without its line end. The title is quoted when it holds a comma,

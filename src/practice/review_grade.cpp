@@ -3,10 +3,22 @@
 
 namespace versewell {
 
+int GradingOf(bool wholeText, int hiddenWords, int words) {
+  if (!wholeText)
+    return kPractice;
+  return static_cast<long long>(hiddenWords) * 5 >= static_cast<long long>(words) * 4 ? kGraded : kPractice;
+}
+
+bool MayGrade(const ProgressRecord& record) {
+  if (!record.Part.empty())
+    return false;
+  return record.Grading == kGraded || record.Grading == kGradingUnmarked;
+}
+
 Grade GradeOf(const ProgressRecord& record) {
   if (static_cast<long long>(record.Recalled) * 5 < static_cast<long long>(record.Words) * 4)
     return Grade::Again;
-  if (record.Wrong > 0 || record.Prompted > 0 || record.Recalled < record.Words)
+  if (record.Wrong > 0 || record.Prompted > 0 || record.NotReached > 0 || record.Recalled < record.Words)
     return Grade::Hard;
   const bool wholeTextHidden =
       (record.Mode == kModeCoverText || record.Mode == kModeBlanks) &&
@@ -14,9 +26,18 @@ Grade GradeOf(const ProgressRecord& record) {
   return wholeTextHidden ? Grade::Easy : Grade::Good;
 }
 
-int GradingOf(bool wholeText, int hiddenWords, int words) {
-  const bool mostlyHidden = static_cast<long long>(hiddenWords) * 5 >= static_cast<long long>(words) * 4;
-  return wholeText && mostlyHidden ? kGraded : kPractice;
+const char* GradeName(Grade grade) {
+  switch (grade) {
+  case Grade::Again:
+    return "Again";
+  case Grade::Hard:
+    return "Hard";
+  case Grade::Good:
+    return "Good";
+  case Grade::Easy:
+    return "Easy";
+  }
+  return "Again";
 }
 
 bool IsDrill(const ProgressRecord& record) {

@@ -10,9 +10,27 @@ inline constexpr int kModeBlanks = 4;     // "Blanks"
 inline constexpr int kModeCoverText = 5;  // "Cover text"
 inline constexpr int kWholeTextHidden = 10;
 
+// Whether a drill grades the schedule (kGraded) or is practice (kPractice):
+// it grades only when it covers the whole text and at least 80% of its words
+// were hidden when it started (hidden * 5 >= words * 4, in whole numbers).
+// A write-out of the whole text hides all of it (hidden = words).
+//   GradingOf(true, 8, 10) -> kGraded     GradingOf(true, 7, 10) -> kPractice
+//   GradingOf(false, 10, 10) -> kPractice (a part)
+// A text of no words grades: there was nothing to show.
+int GradingOf(bool wholeText, int hiddenWords, int words);
+
+// Whether the record may change its text's memory state: a drill marked
+// kGraded, or an unmarked one of an earlier version drilled on the whole text
+// (those grading as they always did). Practice, a drill on a part, and a
+// Grading value this version does not know never do. Whether it does on its
+// day is the schedule's business (the first of a local day counts).
+bool MayGrade(const ProgressRecord& record);
+
 // How a drill went, for the memory model:
 //   Again  fewer than 80% of the words recalled;
-//   Hard   otherwise, when a word was wrong or prompted (or not recalled);
+//   Hard   otherwise, when a word was wrong, prompted or not reached (a
+//          stopped drill's NotReached words are part of Words, never
+//          recalled);
 //   Easy   every word recalled with the whole text hidden (amount 10 in
 //          "Cover text" or "Blanks");
 //   Good   every word recalled otherwise.
@@ -20,10 +38,8 @@ inline constexpr int kWholeTextHidden = 10;
 // words recalled every one of them.
 Grade GradeOf(const ProgressRecord& record);
 
-// Whether a drill grades the schedule: kGraded when it covers the whole text
-// and at least 80% of its words were hidden when it started, else kPractice.
-//   true, 31, 31 -> kGraded;  true, 0, 31 -> kPractice;  false, 8, 8 -> kPractice
-int GradingOf(bool wholeText, int hiddenWords, int words);
+// "Again", "Hard", "Good", "Easy".
+const char* GradeName(Grade grade);
 
 // Whether the record is a drill ("first letters" or "write out"); other rows
 // of a progress file (an edit's continuation) are not graded.

@@ -11,30 +11,44 @@ namespace versewell {
 
 namespace {
 
-void ApplyDrill(ReviewState& state, const QDate& date, const ProgressRecord& drill, const Fsrs6& model) {
+void ApplyDrill(ReviewState& state, const QDate& date, const TimedRecord& drill, const Fsrs6& model) {
   ++state.Drills;
-  // A drill on a part of the text says nothing of the whole.
-  if (!drill.Part.empty())
+  // Practice, or a drill on a part of the text, says nothing of the whole.
+  if (!MayGrade(drill.Record))
     return;
-  const Grade grade = GradeOf(drill);
-  if (state.CountedDrills == 0) {
+  const Grade grade = GradeOf(drill.Record);
+  if (state.CountedDrills == 0)
     state.Memory = model.Initial(grade);
-    ++state.CountedDrills;
-    state.LastDrill = date;
-  } else if (date > state.LastDrill) {
+  else if (date > state.LastDrill)
     state.Memory = model.Next(state.Memory, state.LastDrill.daysTo(date), grade);
-    ++state.CountedDrills;
-    state.LastDrill = date;
-  }
+  else
+    return;
   // A later drill on the same local date leaves the state as it is. Sorted by
   // time, local dates only step back where a zone's clock is turned back
   // across midnight; such a drill counts as the same day.
+  ++state.CountedDrills;
+  state.LastDrill = date;
+  state.CountedUtc = drill.Utc;
+  state.LastGrade = grade;
+  const ProgressRecord& r = drill.Record;
+  state.LastRecalled = r.Words > 0 ? std::clamp(double(r.Recalled) / r.Words, 0.0, 1.0) : 1.0;
 }
 
 void SetNextReview(ReviewState& state, double desiredRetention, const Fsrs6& model) {
   if (state.CountedDrills > 0)
     state.NextReview = state.LastDrill.addDays(
         ReviewIntervalDays(state.Memory.Stability, desiredRetention, model));
+}
+
+// The one walk over the drills, oldest first: stateOf(drill) names the
+// state a drill belongs to.
+template <class StateOf>
+void ScheduleDrills(const std::vector<TimedRecord>& drillsOldestFirst, const QTimeZone& zone, const Fsrs6& model,
+                    StateOf stateOf) {
+  LocalDates localDate(zone);
+  for (const TimedRecord& drill : drillsOldestFirst)
+    if (IsDrill(drill.Record))
+      ApplyDrill(stateOf(drill), localDate(drill.Utc), drill, model);
 }
 
 } // namespace
@@ -55,10 +69,8 @@ std::unordered_map<std::string, ReviewState> ScheduleAll(const std::vector<Timed
                                                          double desiredRetention,
                                                          const Fsrs6& model) {
   std::unordered_map<std::string, ReviewState> states;
-  LocalDates localDate(zone);
-  for (const TimedRecord& drill : drillsOldestFirst)
-    if (IsDrill(drill.Record))
-      ApplyDrill(states[drill.TextHash], localDate(drill.Utc), drill.Record, model);
+  ScheduleDrills(drillsOldestFirst, zone, model,
+                 [&states](const TimedRecord& drill) -> ReviewState& { return states[drill.TextHash]; });
   for (auto& [hash, state] : states)
     SetNextReview(state, desiredRetention, model);
   return states;
@@ -67,10 +79,7 @@ std::unordered_map<std::string, ReviewState> ScheduleAll(const std::vector<Timed
 ReviewState ScheduleOf(const std::vector<TimedRecord>& drillsOldestFirst, const QTimeZone& zone,
                        double desiredRetention, const Fsrs6& model) {
   ReviewState state;
-  LocalDates localDate(zone);
-  for (const TimedRecord& drill : drillsOldestFirst)
-    if (IsDrill(drill.Record))
-      ApplyDrill(state, localDate(drill.Utc), drill.Record, model);
+  ScheduleDrills(drillsOldestFirst, zone, model, [&state](const TimedRecord&) -> ReviewState& { return state; });
   SetNextReview(state, desiredRetention, model);
   return state;
 }
@@ -78,7 +87,9 @@ ReviewState ScheduleOf(const std::vector<TimedRecord>& drillsOldestFirst, const 
 ReviewStatus StatusOn(const ReviewState& state, const QDate& today) {
   if (state.CountedDrills == 0)
     return ReviewStatus::New;
-  return today >= state.NextReview ? ReviewStatus::Due : ReviewStatus::Learned;
+  if (today >= state.NextReview)
+    return ReviewStatus::Due;
+  return state.LastGrade == Grade::Again ? ReviewStatus::Learning : ReviewStatus::Learned;
 }
 
 double ExpectedRetention(const ReviewState& state, const QDate& today, const Fsrs6& model) {

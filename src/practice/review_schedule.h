@@ -31,24 +31,33 @@ int ReviewIntervalDays(double stability, double desiredRetention, const Fsrs6& m
 
 // A text's state from its drills.
 struct ReviewState {
-  int Drills = 0;         // every drill of the text, on a part or not
-  int CountedDrills = 0;  // the first drill of the whole text on each local
-                          // day: those that changed the memory state
+  int Drills = 0;         // every drill of the text, practice or graded
+  int CountedDrills = 0;  // the first graded drill (see MayGrade) on each
+                          // local day: those that changed the memory state
   QDate LastDrill;        // the newest counted drill's local date; null when new
   QDate NextReview;       // LastDrill plus the interval; null when new
   MemoryState Memory;     // after the last counted drill
+  // The newest counted drill: its time (seconds since 1970, UTC; 0 when
+  // new), its grade, and the share of its words recalled (0 to 1).
+  qint64 CountedUtc = 0;
+  Grade LastGrade = Grade::Good;
+  double LastRecalled = 0;
 };
 
 enum class ReviewStatus {
-  New,      // no drill of the whole text yet
-  Due,      // its next review date has come (NextReview <= today)
-  Learned,  // its next review date lies ahead
+  New,       // no graded drill yet
+  Due,       // its next review date has come (NextReview <= today)
+  Learned,   // its next review date lies ahead
+  Learning,  // the same, but its last counted drill was graded Again
 };
 
 // The state of every text from the drills after FollowEdits, oldest first,
 // keyed by TextHash. Each drill's local date is taken in zone; only the first
-// drill of a text on a local date changes its memory state, graded by
-// GradeOf; the model counts whole local days between those drills.
+// drill of a text on a local date that MayGrade changes its memory state,
+// graded by GradeOf; practice neither changes it nor uses up the day. The
+// model counts whole local days between the counted drills.
+//   Good 1 Dec -> next review 3 Dec; then a practice drill on 2 Dec and a
+//   Good on 2 Dec: the Good counts, as the first graded drill of that day.
 std::unordered_map<std::string, ReviewState> ScheduleAll(const std::vector<TimedRecord>& drillsOldestFirst,
                                                          const QTimeZone& zone,
                                                          double desiredRetention,
@@ -58,8 +67,9 @@ std::unordered_map<std::string, ReviewState> ScheduleAll(const std::vector<Timed
 ReviewState ScheduleOf(const std::vector<TimedRecord>& drillsOldestFirst, const QTimeZone& zone,
                        double desiredRetention, const Fsrs6& model = Fsrs6());
 
-// New, due or learned on the local date today. A clock set back (today
-// before the last drill) finds a drilled text learned, never due early.
+// New, due, learned or learning on the local date today. A clock set back
+// (today before the last drill) finds a drilled text learned (or learning),
+// never due early.
 ReviewStatus StatusOn(const ReviewState& state, const QDate& today);
 
 // The share of the text the model expects the learner to recall today

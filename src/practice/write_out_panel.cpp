@@ -38,6 +38,7 @@ WriteOutPanel::WriteOutPanel(QWidget* parent)
     : QWidget(parent),
       heading_(new QLabel(QStringLiteral("Write it out: type or paste the text from memory"), this)),
       score_(new QLabel(this)),
+      grading_(new QLabel(this)),
       attempt_(new QPlainTextEdit(this)),
       result_(new QPlainTextEdit(this)),
       check_(new FlatButton(QStringLiteral("Check"), this)),
@@ -47,7 +48,7 @@ WriteOutPanel::WriteOutPanel(QWidget* parent)
     SetPanelColours(this, Grey(70), Grey(192));
     setAutoFillBackground(true);
     hide();
-    for (QLabel* label : {heading_, score_}) {
+    for (QLabel* label : {heading_, score_, grading_}) {
         label->setFont(PixelFont(QStringLiteral("Arial"), 13));
         label->setTextFormat(Qt::PlainText);
         SetPanelColours(label, Grey(70), Qt::white);
@@ -113,6 +114,8 @@ void WriteOutPanel::ShowAttempt(bool editing)
     result_->setVisible(!editing);
     score_->setVisible(!editing);
     score_->clear();
+    grading_->setVisible(!editing);
+    Place();
     check_->setText(editing ? QStringLiteral("Check") : QStringLiteral("Again"));
     if (editing)
         attempt_->setFocus();
@@ -132,6 +135,7 @@ void WriteOutPanel::Check()
     const WriteOutCheck& check = checker_.Check(attempt);
     ShowCheckIn(*result_, ShowCheck(check));
     drafts_.remove(draftKey_);
+    grading_->clear();
     ShowAttempt(false);
     score_->setText(QStringLiteral("%1 / %2 words right").arg(check.Right).arg(check.Words()));
     check_->setFocus();
@@ -146,6 +150,10 @@ void WriteOutPanel::Again()
 
 QString WriteOutPanel::Score() const { return score_->text(); }
 
+void WriteOutPanel::SetGradingLine(const QString& line) { grading_->setText(line); }
+
+QString WriteOutPanel::Grading() const { return grading_->text(); }
+
 bool WriteOutPanel::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == attempt_ && event->type() == QEvent::KeyPress) {
@@ -158,13 +166,17 @@ bool WriteOutPanel::eventFilter(QObject* watched, QEvent* event)
     return QWidget::eventFilter(watched, event);
 }
 
-void WriteOutPanel::resizeEvent(QResizeEvent*)
+void WriteOutPanel::resizeEvent(QResizeEvent*) { Place(); }
+
+void WriteOutPanel::Place()
 {
     heading_->setGeometry(Margin, Margin, width() - 2 * Margin, 18);
     check_->move(Margin, Margin + 24);
     close_->move(Margin + 84, Margin + 24);
     score_->setGeometry(Margin + 170, Margin + 28, std::max(0, width() - 180 - Margin), 18);
-    const int top = Margin + 58;
+    grading_->setGeometry(Margin, Margin + 56, width() - 2 * Margin, 18);
+    // The grading line takes a row of its own above the result.
+    const int top = checked_ ? Margin + 80 : Margin + 58;
     const QRect body(Margin, top, width() - 2 * Margin, std::max(0, height() - top - Margin));
     attempt_->setGeometry(body);
     result_->setGeometry(body);

@@ -18,9 +18,10 @@ class FlatButton;
 // with the text and shows the result in the view's font: right words plain,
 // missing words red, a wrong word red followed by the typed word struck
 // through, extra typed words struck through, and the score (right words /
-// words of the text). With nothing typed, "Check" only says so. A checked
-// attempt is checked once: the button then reads "Again" and starts a new,
-// empty attempt. "Close" (or Esc, through the window) closes it.
+// words of the text) with the line that says whether it graded the schedule.
+// With nothing typed, "Check" only says so. A checked attempt is checked
+// once: the button then reads "Again" and starts a new, empty attempt.
+// "Close" (or Esc, through the window) closes it.
 class WriteOutPanel : public QWidget {
     Q_OBJECT
 public:
@@ -38,6 +39,10 @@ public:
     QPlainTextEdit* Attempt() const { return attempt_; }
     QPlainTextEdit* Result() const { return result_; }
     QString Score() const;  // the score, or why nothing was checked
+    // The line under the score after a check: "Graded Good: next review on
+    // 23 Dec 2026" (see GradingLine). Each check clears it first.
+    void SetGradingLine(const QString& line);
+    QString Grading() const;
     FlatButton* CheckButton() const { return check_; }
     FlatButton* CloseButton() const { return close_; }
 
@@ -53,12 +58,14 @@ protected:
 private:
     void ShowAttempt(bool editing);
     void Close();
+    void Place();
 
     AttemptChecker checker_;
     QString draftKey_;
     QHash<QString, QString> drafts_;  // unchecked attempts by their key
     QLabel* heading_;
     QLabel* score_;
+    QLabel* grading_;
     QPlainTextEdit* attempt_;
     QPlainTextEdit* result_;
     FlatButton* check_;

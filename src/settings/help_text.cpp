@@ -63,7 +63,7 @@ constexpr const char* HelpLines[] = {
     "",
     "Review schedule:",
     "",
-    "Each drill grades how well you knew the text, and the grade sets the day of its next review:",
+    "A drill of the whole text with at least 80% of its words hidden when it starts (or \"Write it out\" of the whole text) is graded: the grade says how well you knew the text and sets the day of its next review:",
     "",
     "-      Again: less than 80% of the words recalled",
     "-      Hard:  a word wrong or prompted",
@@ -71,7 +71,7 @@ constexpr const char* HelpLines[] = {
     "-      Easy:  every word recalled with the whole text hidden",
     "              (amount 10 in \"Cover text\" or \"Blanks\")",
     "",
-    "Only the first drill of a text in a day counts, and only a drill of the whole text, not of a part. A text is due for review on its review date.",
+    "Any other drill is practice: a drill of a part, or one with more words shown (\"Show all\", \"First letter\", a low amount). Practice is kept on the progress page, but it never changes the schedule and never uses up the day's review. Of the graded drills, only the first of a text in a day counts. A text is due for review on its review date; one last graded Again is \"learning\" until then.",
 };
 } // namespace
 

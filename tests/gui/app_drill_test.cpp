@@ -131,6 +131,10 @@ TEST_F(DrillApp, TypesFirstLettersSkipsTokensWithoutLettersAndRecordsTheDrill)
     EXPECT_EQ(r.PromptedLines, "");
     EXPECT_EQ(r.PromptedWords, "");
     EXPECT_EQ(r.When.size(), 20u);  // 2026-12-15T21:39:36Z
+    EXPECT_EQ(r.Hidden, 5);
+    EXPECT_EQ(r.Grading, kGraded);
+    EXPECT_TRUE(form2_->DrillResult()->Grading().startsWith(u"Graded Again: next review on "_qs))
+        << form2_->DrillResult()->Grading().toStdString();
 
     QTest::keyClick(form1_->View(), Qt::Key_Escape);  // closes the result
     EXPECT_FALSE(form2_->DrillResult()->isVisible());
@@ -304,7 +308,9 @@ TEST_F(DrillApp, VisibleFirstLettersPromptAndTheTitleStripMenuStartsTheDrills)
     Type(u"iwm"_qs);
     ASSERT_EQ(Records().size(), 1u);
     EXPECT_EQ(Records()[0].Prompted, 3);
+    EXPECT_EQ(Records()[0].Grading, kPractice);
     EXPECT_FALSE(form2_->DrillResult()->Summary().startsWith(u"Memorised"_qs));
+    EXPECT_EQ(form2_->DrillResult()->Grading(), u"Practice (3 of 3 words were shown by 'First letter'): not graded"_qs);
 }
 
 TEST_F(DrillApp, WriteItOutChecksTheAttemptAndRecordsIt)
@@ -331,6 +337,9 @@ TEST_F(DrillApp, WriteItOutChecksTheAttemptAndRecordsIt)
     EXPECT_EQ(records[0].Lines, "1");  // the text's own first line
     EXPECT_EQ(records[0].WrongWords, "1.4,1.5");  // "and many"
     EXPECT_EQ(records[0].PromptedWords, "");
+    EXPECT_EQ(records[0].Hidden, 8);  // written from memory: nothing shown
+    EXPECT_EQ(records[0].Grading, kGraded);
+    EXPECT_TRUE(panel->Grading().startsWith(u"Graded Again: next review on "_qs)) << panel->Grading().toStdString();
     QTest::keyClick(form1_->View(), Qt::Key_Escape);
     EXPECT_FALSE(panel->isVisible());
 }

@@ -283,6 +283,7 @@ TEST_F(PartApp, WeakLinesBecomeThePartWithALineOfContextEach)
     EXPECT_EQ(records[1].NotReached, 5);
     EXPECT_EQ(records[1].Part, "2-3,16-17");  // so it leaves the schedule alone
     EXPECT_EQ(records[1].Grading, kPractice);
+    EXPECT_EQ(form2_->DrillResult()->Grading(), QStringLiteral("Practice (lines 2-3, 16-17 of 40 only): not graded"));
 }
 
 TEST_F(PartApp, BuildUpGrowsByALineForEveryDrillWithEveryWordRecalled)

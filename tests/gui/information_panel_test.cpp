@@ -48,7 +48,7 @@ protected:
 TEST(HelpText, HasItsLinesAndListsEveryKey)
 {
     const QStringList lines = HelpTextLines();
-    ASSERT_EQ(lines.size(), 56);
+    ASSERT_EQ(lines.size(), 57);
     EXPECT_EQ(lines[0], QString());
     EXPECT_EQ(lines[1], QStringLiteral("Memorize faster by Practicing Recalling instead of Repeating"));
     const qsizetype words = lines[3].split(QLatin1Char(' '), Qt::SkipEmptyParts).size();
@@ -64,23 +64,27 @@ TEST(HelpText, HasItsLinesAndListsEveryKey)
     // The drills' keys, the progress page, then the keys of a part close the
     // list of keys.
     EXPECT_EQ(lines[34], QStringLiteral("Type the first letters [ T ]"));
-    EXPECT_EQ(lines[35], QStringLiteral("Write it out           [ R ]"));
-    EXPECT_EQ(lines[36], QStringLiteral("Progress               [ P ]"));
-    EXPECT_EQ(lines[38], QStringLiteral("Part: the next lines   [ ] ]"));
-    EXPECT_EQ(lines[40], QStringLiteral("Whole text             [ \\ ]"));
-    EXPECT_EQ(lines[41], QStringLiteral("Build up from line 1   [ U ]"));
+    EXPECT_EQ(lines[35], QStringLiteral("Stop the drill         [ Esc ]"));
+    EXPECT_EQ(lines[36], QStringLiteral("Write it out           [ R ]"));
+    EXPECT_EQ(lines[37], QStringLiteral("Progress               [ P ]"));
+    EXPECT_EQ(lines[39], QStringLiteral("Part: the next lines   [ ] ]"));
+    EXPECT_EQ(lines[41], QStringLiteral("Whole text             [ \\ ]"));
+    EXPECT_EQ(lines[42], QStringLiteral("Build up from line 1   [ U ]"));
     // The grading rule closes the text.
-    EXPECT_EQ(lines[45], QStringLiteral("Review schedule:"));
-    EXPECT_EQ(lines[49], QStringLiteral("-      Again: less than 80% of the words recalled"));
-    EXPECT_EQ(lines[52], QStringLiteral("-      Easy:  every word recalled with the whole text hidden"));
-    EXPECT_EQ(lines[53], QStringLiteral("              (amount 10 in \"Cover text\" or \"Blanks\")"));
+    EXPECT_EQ(lines[46], QStringLiteral("Review schedule:"));
+    EXPECT_EQ(lines[50], QStringLiteral("-      Again: less than 80% of the words recalled"));
+    EXPECT_EQ(lines[53], QStringLiteral("-      Easy:  every word recalled with the whole text hidden"));
+    EXPECT_EQ(lines[54], QStringLiteral("              (amount 10 in \"Cover text\" or \"Blanks\")"));
+    // Which drills grade, in the learner's words.
+    EXPECT_TRUE(lines[48].contains(QStringLiteral("whole text with at least 80% of its words hidden")));
+    EXPECT_TRUE(lines[56].contains(QStringLiteral("never uses up the day's review")));
     // Each grade's words start in one column.
-    for (int i : {49, 50, 51, 52, 53}) {
+    for (int i : {50, 51, 52, 53, 54}) {
         EXPECT_EQ(lines[i][13], QLatin1Char(' ')) << i;
         EXPECT_NE(lines[i][14], QLatin1Char(' ')) << i;
     }
     // The shortcut columns line up in the fixed-width font.
-    for (int i : {14, 15, 16, 17, 19, 21, 22, 24, 25, 26, 27, 28, 29, 30, 31, 32, 34, 35, 36, 38, 39, 40, 41, 42, 43})
+    for (int i : {14, 15, 16, 17, 19, 21, 22, 24, 25, 26, 27, 28, 29, 30, 31, 32, 34, 35, 36, 37, 39, 40, 41, 42, 43, 44})
         EXPECT_EQ(lines[i].indexOf(QLatin1Char('[')), 23) << i;
 }
 

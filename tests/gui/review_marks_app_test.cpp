@@ -13,6 +13,7 @@
 #include "collection/editor_panel.h"
 #include "collection/title_mark_delegate.h"
 #include "practice/drill_record.h"
+#include "practice/drill_result_panel.h"
 #include "practice/drill_session.h"
 #include "practice/progress_file.h"
 #include "storage/memory_table.h"
@@ -113,10 +114,10 @@ protected:
             values.append(List()->item(i)->data(role).toString());
         return values;
     }
-    // Each shown item's state: "new", "due" or "learned".
+    // Each shown item's state: "new", "due", "learned" or "learning".
     QStringList States() const
     {
-        static const char* const names[] = {"", "new", "due", "learned"};
+        static const char* const names[] = {"", "new", "due", "learned", "learning"};
         QStringList states;
         for (int i = 0; i < List()->count(); ++i)
             states.append(QString::fromLatin1(names[List()->item(i)->data(MarkKindRole).toInt()]));
@@ -124,6 +125,21 @@ protected:
     }
     QPoint At(int item) const { return List()->visualItemRect(List()->item(item)).center(); }
     // The hint line's text with the pointer over `item`.
+    // The loaded text hidden whole by the keys: "Cover text" at amount 10.
+    void CoverAll()
+    {
+        QTest::keyClick(form1_->View(), Qt::Key_C);
+        for (int step = 0; step < 9; ++step)
+            QTest::keyClick(form1_->View(), Qt::Key_Right);
+    }
+    // A first-letter drill of the loaded text by its keys; the result stays.
+    void Drill(const QString& letters)
+    {
+        QTest::keyClick(form1_->View(), Qt::Key_T);
+        QTest::keyClicks(form1_->View(), letters);
+        ASSERT_FALSE(form1_->Drill().Running());
+    }
+    QString GradingLine() const { return form2_->DrillResult()->Grading(); }
     QString HintOver(int item) const
     {
         QTest::mouseMove(List()->viewport(), At(item));
@@ -245,6 +261,7 @@ TEST_F(ReviewMarksApp, TheCountIsNamedOnceAndTheMarksFollowADrillAndAnEdit)
     QTest::qWait(200);
     ASSERT_EQ(Caption(), QStringLiteral(" Owed"));
     EXPECT_EQ(Notice(), QString());  // named once, gone with the next load
+    CoverAll();
     QTest::keyClick(form1_->View(), Qt::Key_T);
     QTest::keyClicks(form1_->View(), QStringLiteral("oln"));
     ASSERT_FALSE(form1_->Drill().Running());
@@ -264,6 +281,56 @@ TEST_F(ReviewMarksApp, TheCountIsNamedOnceAndTheMarksFollowADrillAndAnEdit)
     EXPECT_EQ(Shown(), QStringList({"Zest", "Owed", "Known"}));
     EXPECT_EQ(States(), QStringList({"new", "learned", "learned"}));
     EXPECT_EQ(Shown(MarkLabelRole).at(2), QStringLiteral("13 Dec"));
+}
+
+TEST_F(ReviewMarksApp, OnlyADrillOfTheHiddenTextGradesAndTheResultSaysWhich)
+{
+    StartOn("2026-12-12");
+    OpenPanel();
+    ClickItem(0);
+    QTest::qWait(200);
+    ASSERT_EQ(Caption(), QStringLiteral(" Fresh"));
+
+    // Every word in sight: practice, however perfect. The text stays new.
+    QTest::keyClick(form1_->View(), Qt::Key_A);  // "Show all"
+    Drill(QStringLiteral("fwh"));
+    EXPECT_TRUE(form2_->DrillResult()->Summary().startsWith(QStringLiteral("0 of 3 recalled")));  // all prompted
+    EXPECT_EQ(GradingLine(), QStringLiteral("Practice (3 of 3 words were shown by 'Show all'): not graded"));
+    QTest::keyClick(form1_->View(), Qt::Key_Escape);
+    OpenPanel();
+    EXPECT_EQ(States(), QStringList({"new", "learned", "due"}));
+    EXPECT_EQ(HintOver(0), QStringLiteral("New: not practised yet"));
+
+    // The whole text covered: Easy, eight days on, and the mark follows.
+    ClickItem(0);
+    QTest::qWait(200);
+    CoverAll();
+    Drill(QStringLiteral("fwh"));
+    EXPECT_EQ(GradingLine(), QStringLiteral("Graded Easy: next review on 20 Dec 2026"));
+    // Again the same day: the day's grade is given.
+    QTest::keyClick(form1_->View(), Qt::Key_Escape);
+    Drill(QStringLiteral("xxx"));
+    EXPECT_EQ(GradingLine(), QStringLiteral("Practice (this text was graded today already): not graded"));
+    QTest::keyClick(form1_->View(), Qt::Key_Escape);
+    OpenPanel();
+    EXPECT_EQ(States(), QStringList({"learned", "learned", "due"}));
+    EXPECT_EQ(Shown(MarkLabelRole).at(0), QStringLiteral("20 Dec"));
+    EXPECT_EQ(HintOver(0), QStringLiteral("Next review 20 Dec 2026"));
+
+    // Known comes due on 13 Dec and is failed: learning, not learned.
+    Stop();
+    StartOn("2026-12-13");
+    OpenPanel();
+    ClickItem(1);
+    QTest::qWait(200);
+    ASSERT_EQ(Caption(), QStringLiteral(" Known"));
+    CoverAll();
+    Drill(QStringLiteral("xxx"));
+    EXPECT_EQ(GradingLine(), QStringLiteral("Graded Again: next review on 14 Dec 2026"));
+    QTest::keyClick(form1_->View(), Qt::Key_Escape);
+    OpenPanel();
+    EXPECT_EQ(States(), QStringList({"learned", "learning", "due"}));
+    EXPECT_EQ(HintOver(1), QStringLiteral("Learning: next review 14 Dec 2026"));
 }
 
 TEST_F(ReviewMarksApp, ShowOnlyTextsDueFiltersAndEveryActionKeepsItsText)
@@ -349,6 +416,7 @@ TEST_F(ReviewMarksApp, ATextStoredWithStyleMarksKeepsTheMarkOfItsDrills)
     ClickItem(2);
     QTest::qWait(200);
     ASSERT_EQ(Caption(), QStringLiteral(" Styled"));
+    CoverAll();
     QTest::keyClick(form1_->View(), Qt::Key_T);
     QTest::keyClicks(form1_->View(), QStringLiteral("sth"));
     ASSERT_FALSE(form1_->Drill().Running());

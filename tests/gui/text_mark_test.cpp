@@ -19,6 +19,7 @@ TEST(TextMark, LabelAndHintInEnglishWhateverTheLocale)
         {{TextMarkKind::New, {}}, "new", "New: not practised yet"},
         {{TextMarkKind::Due, QDate(2026, 12, 12)}, "due", "Due since 12 Dec 2026"},
         {{TextMarkKind::Learned, QDate(2027, 1, 3)}, "3 Jan", "Next review 3 Jan 2027"},
+        {{TextMarkKind::Learning, QDate(2026, 12, 13)}, "13 Dec", "Learning: next review 13 Dec 2026"},
     };
     QLocale::setDefault(QLocale(QLocale::German));
     for (const Case& c : cases) {
@@ -40,8 +41,9 @@ TEST(TextMark, DueOrderPutsTheLongestOverdueFirstThenNextDatesThenNew)
         {TextMarkKind::Learned, day.addDays(14)},  // 5
         {TextMarkKind::New, {}},                // 6
         {TextMarkKind::Due, day.addDays(9)},    // 7: same day as 3, after it
+        {TextMarkKind::Learning, day.addDays(15)},  // 8: among the learned by its date
     };
-    EXPECT_EQ(DueOrder(marks), std::vector<int>({3, 7, 1, 5, 2, 0, 6, 4}));
+    EXPECT_EQ(DueOrder(marks), std::vector<int>({3, 7, 1, 5, 8, 2, 0, 6, 4}));
     EXPECT_EQ(DueCount(marks), 3);
     EXPECT_TRUE(DueOrder({}).empty());
 }

@@ -7,6 +7,7 @@
 #include "engine/random.h"
 #include "engine/utf.h"
 #include "practice/drill_line.h"
+#include "practice/drill_words.h"
 #include "practice/first_letter_drill.h"
 #include "practice/letter_key.h"
 #include "practice/progress_file.h"
@@ -129,6 +130,36 @@ TEST(FirstLetterDrill, AVisibleOrRevealedWordIsPromptedNotRecalled)
     all.Type(u"m", covered);
     EXPECT_EQ(all.Tally().Recalled, 1);
     EXPECT_EQ(all.Tally().Prompted, 2);
+}
+
+TEST(HiddenDrillWords, CountsTheWordsADrillStartedThereWouldFindHidden)
+{
+    // Each hidden word typed right is recalled, each shown one prompted: a
+    // perfect drill recalls exactly the words hidden at its start.
+    const std::vector<std::string> lines = {"'Tis \xE2\x80\x94 the hour", "of the night, 3rd watch"};
+    const struct {
+        DisplayMode Mode;
+        int Amount;
+        int Hidden;  // -1: as the perfect drill finds
+    } cases[] = {
+        {DisplayMode::ShowAll, 1, 0},         {DisplayMode::FirstLetter, 10, -1},
+        {DisplayMode::CoverText, 10, 8},      {DisplayMode::Blanks, 10, 8},
+        {DisplayMode::CoverText, 5, -1},      {DisplayMode::Blanks, 3, -1},
+        {DisplayMode::ScrambleWords, 10, 0},  {DisplayMode::Beginnings, 10, -1},
+    };
+    for (const auto& c : cases) {
+        const ViewState state = Composed(lines, c.Mode, c.Amount);
+        FirstLetterDrill drill(state);
+        ASSERT_EQ(drill.WordCount(), 8);
+        for (int w = 0; w < drill.WordCount(); ++w)
+            drill.Type(drill.Word(w).Key, state);
+        const int hidden = HiddenDrillWords(state);
+        EXPECT_EQ(drill.HiddenAtStart(), hidden);
+        EXPECT_EQ(hidden, drill.Tally().Recalled) << int(c.Mode) << " at " << c.Amount;
+        if (c.Hidden >= 0) {
+            EXPECT_EQ(hidden, c.Hidden) << int(c.Mode) << " at " << c.Amount;
+        }
+    }
 }
 
 TEST(DrillLine, ShowsReachedWordsInFullAndMarksTheWrongOnes)

@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// What the progress page is made of: the heat of each word, and the desired
-// retention kept in review.dat.
+// What the progress page is made of: the state and recall lines, the heat of
+// each word, and the desired retention kept in review.dat.
+#include "practice/progress_figures.h"
 #include "practice/record_merge.h"
 #include "practice/retention_option.h"
+#include "practice/review_book.h"
 #include "practice/word_heat.h"
 
 #include "drill_records.h"
@@ -22,6 +24,53 @@ ProgressRecord WithWords(ProgressRecord record, const std::string& wrong, const 
     record.WrongWords = wrong;
     record.PromptedWords = prompted;
     return record;
+}
+
+// The page's two first lines for a text drilled as `drills`, on `today`.
+QString StatusText(const std::vector<ProgressRecord>& drills, const QDate& today)
+{
+    QTemporaryDir empty;
+    ReviewBook book;
+    book.Load(empty.path());
+    for (const ProgressRecord& drill : drills)
+        book.Add(drill);
+    const ProgressFigures figures = FiguresOf(book, "b", today);
+    return StatusLine(figures) + u" | "_qs + ExpectedLine(figures);
+}
+
+TEST(ProgressPageLines, NeverClaimAFullRecallOnTheDayOfAFailedDrill)
+{
+    // Midday in UTC: the same date in the zones the tests run in.
+    const ProgressRecord good = DrillRecord("b", "2026-12-01T12:00:00Z");
+    const ProgressRecord failed = DrillRecord("b", "2026-12-03T12:00:00Z", 6, 4);
+    ProgressRecord practice = DrillRecord("b", "2026-12-03T13:00:00Z");
+    practice.Grading = kPractice;
+    ProgressRecord nearly = DrillRecord("b", "2026-12-01T12:00:00Z");
+    nearly.Words = 1000;
+    nearly.Recalled = 799;
+    nearly.Wrong = 201;
+    const QString learning = u"Learning: next review 2026-12-04"_qs;
+    struct Case {
+        const char* Name;
+        std::vector<ProgressRecord> Drills;
+        QDate Today;
+        QString Expected;
+    };
+    const Case cases[] = {
+        {"the day of the failed drill", {good, failed}, QDate(2026, 12, 3),
+         learning + u" | You recalled 60% of it in today's graded drill."_qs},
+        {"a perfect practice after it that day", {good, failed, practice}, QDate(2026, 12, 3),
+         learning + u" | You recalled 60% of it in today's graded drill."_qs},
+        {"79.9% is not rounded up to 80%", {nearly}, QDate(2026, 12, 1),
+         u"Learning: next review 2026-12-02 | You recalled 79% of it in today's graded drill."_qs},
+        {"a perfect drill", {good}, QDate(2026, 12, 1),
+         u"Learned: next review 2026-12-03 | You recalled 100% of it in today's graded drill."_qs},
+        {"the next day, the model's figure", {good}, QDate(2026, 12, 2),
+         u"Learned: next review 2026-12-03 | The model expects you to recall 95% of it today."_qs},
+        {"practice only", {practice}, QDate(2026, 12, 3), u"New: not drilled yet | "_qs},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(StatusText(c.Drills, c.Today).toStdString(), c.Expected.toStdString()) << c.Name;
 }
 
 TEST(WordHeat, CountsTheLastFiveDrillsOnTheBodyNow)

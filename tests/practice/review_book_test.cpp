@@ -25,6 +25,8 @@ void ExpectSameStates(const ReviewBook& a, const ReviewBook& b)
         EXPECT_EQ(state.LastDrill, other.LastDrill) << hash;
         EXPECT_EQ(state.NextReview, other.NextReview) << hash;
         EXPECT_DOUBLE_EQ(state.Memory.Stability, other.Memory.Stability) << hash;
+        EXPECT_EQ(state.CountedUtc, other.CountedUtc) << hash;
+        EXPECT_EQ(state.LastGrade, other.LastGrade) << hash;
     }
     ASSERT_EQ(a.Drills().size(), b.Drills().size());
     for (size_t i = 0; i < a.Drills().size(); ++i)
@@ -45,6 +47,11 @@ TEST(ReviewBookTest, AddingRecordsGivesWhatReadingTheFilesGives)
         ContinuationRecord("Ode", "a", "c", *UtcSecondsOf("2026-12-04T08:00:00Z")),
         DrillRecord("c", "2026-12-06T08:00:00Z"),
         DrillRecord("b", "2026-12-09T08:00:00Z", 10, 0, 2),
+        [] {  // practice: kept, never graded
+            ProgressRecord practice = DrillRecord("c", "2026-12-09T09:00:00Z", 2, 8);
+            practice.Grading = kPractice;
+            return practice;
+        }(),
     };
     ReviewBook added;
     added.Load(dir.path());
@@ -56,7 +63,8 @@ TEST(ReviewBookTest, AddingRecordsGivesWhatReadingTheFilesGives)
         read.Load(dir.path());
         ExpectSameStates(added, read);
     }
-    EXPECT_EQ(added.StateOf("c").Drills, 3);  // two on a, one on c
+    EXPECT_EQ(added.StateOf("c").Drills, 4);  // two on a, one on c, the practice
+    EXPECT_EQ(added.StateOf("c").CountedDrills, 3);
     EXPECT_EQ(added.StateOf("a").Drills, 0);
     EXPECT_EQ(added.DrillsOf("b").size(), 3u);
 

@@ -19,6 +19,11 @@ TEST(ProgressCsvRow, OneLinePerText) {
       QTimeZone::utc(), kDefaultDesiredRetention);
   EXPECT_EQ(ProgressCsvRow("Ode", learned, QDate(2026, 12, 13)), "Ode,3,2026-12-03,2026-12-14,learned");
   EXPECT_EQ(ProgressCsvRow("Ode", learned, QDate(2026, 12, 14)), "Ode,3,2026-12-03,2026-12-14,due");
+  const ReviewState learning = ScheduleOf(
+      FollowEdits(MergeByTime({{DrillRecord("a", "2026-12-01T09:00:00Z", 5, 5)}})), QTimeZone::utc(),
+      kDefaultDesiredRetention);
+  EXPECT_EQ(ProgressCsvRow("Ode", learning, QDate(2026, 12, 1)), "Ode,1,2026-12-01,2026-12-02,learning");
+  EXPECT_EQ(ProgressCsvRow("Ode", learning, QDate(2026, 12, 2)), "Ode,1,2026-12-01,2026-12-02,due");
   struct Case {
     std::string Title, Row;
   };

@@ -39,6 +39,54 @@ TEST(GradeOf, FollowsTheRule) {
   }
 }
 
+TEST(GradeOf, WordsNotReachedWhenStoppedAreNotRecalled) {
+  // Stopped after 9 of 10 words, all 9 right: the tenth is neither wrong nor
+  // recalled, and the drill is no Good.
+  ProgressRecord stopped = DrillRecord("h", "2026-12-15T10:00:00Z", 9, 0, 0, "", 5, 10);
+  stopped.NotReached = 1;
+  EXPECT_EQ(GradeOf(stopped), Grade::Hard);
+  stopped.Recalled = 7;
+  stopped.NotReached = 3;
+  EXPECT_EQ(GradeOf(stopped), Grade::Again);
+}
+
+TEST(GradingOf, OnlyTheWholeTextMostlyHiddenGrades) {
+  struct Case {
+    bool WholeText;
+    int Hidden, Words, Expected;
+  };
+  const Case cases[] = {
+      {true, 10, 10, kGraded},      {true, 8, 10, kGraded},       {true, 7, 10, kPractice},
+      {true, 0, 31, kPractice},     {true, 799, 1000, kPractice}, {true, 800, 1000, kGraded},
+      {true, 4, 5, kGraded},        {true, 3, 4, kPractice},      {false, 10, 10, kPractice},
+      {false, 0, 10, kPractice},    {true, 0, 0, kGraded},
+      // Counts far beyond a text's size do not overflow.
+      {true, 1800000000, 2000000000, kGraded}, {true, 1500000000, 2000000000, kPractice},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(GradingOf(c.WholeText, c.Hidden, c.Words), c.Expected)
+        << c.WholeText << " " << c.Hidden << "/" << c.Words;
+}
+
+TEST(MayGrade, GradedAndEarlierWholeTextDrillsOnly) {
+  struct Case {
+    int Grading;
+    const char* Part;
+    bool Expected;
+  };
+  const Case cases[] = {
+      {kGraded, "", true},           {kPractice, "", false},         {kGradingUnmarked, "", true},
+      {kGradingUnmarked, "9-16", false}, {kGraded, "9-16", false}, {kPractice, "9-16", false},
+      {7, "", false},  // a later version's kind of drill
+  };
+  for (const Case& c : cases) {
+    ProgressRecord record = DrillRecord("h", "2026-12-15T10:00:00Z");
+    record.Grading = c.Grading;
+    record.Part = c.Part;
+    EXPECT_EQ(MayGrade(record), c.Expected) << c.Grading << " '" << c.Part << "'";
+  }
+}
+
 TEST(IsDrill, KnowsTheTwoDrills) {
   ProgressRecord record = DrillRecord("h", "2026-12-15T10:00:00Z");
   EXPECT_TRUE(IsDrill(record));

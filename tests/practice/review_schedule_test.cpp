@@ -24,6 +24,11 @@ ReviewState Schedule(const std::vector<ProgressRecord>& file, const QTimeZone& z
 
 ProgressRecord Again(const std::string& when) { return DrillRecord("a", when, 5, 5); }
 ProgressRecord Good(const std::string& when) { return DrillRecord("a", when); }
+// The record as this version marks it: kGraded or kPractice.
+ProgressRecord Marked(ProgressRecord record, int grading) {
+  record.Grading = grading;
+  return record;
+}
 
 TEST(ReviewIntervalDays, RoundsToWholeDaysWithinBounds) {
   struct Case {
@@ -100,6 +105,73 @@ TEST(ReviewSchedule, ADrillOnAPartLeavesTheScheduleAlone) {
   EXPECT_EQ(withPart.CountedDrills, 2);
   EXPECT_EQ(withPart.NextReview, withoutPart.NextReview);
   EXPECT_DOUBLE_EQ(withPart.Memory.Stability, withoutPart.Memory.Stability);
+}
+
+TEST(ReviewSchedule, PracticeNeverChangesTheStateNorUsesUpTheDay) {
+  const ReviewState goodThenGood = Schedule({Good("2026-12-01T09:00:00Z"), Good("2026-12-03T18:00:00Z")});
+  struct Case {
+    const char* Name;
+    std::vector<ProgressRecord> Drills;
+    int Counted;
+    QDate Next;
+    double Stability;
+  };
+  const double againStability = Fsrs6().Initial(Grade::Again).Stability;
+  const double goodStability = Fsrs6().Initial(Grade::Good).Stability;
+  const Case cases[] = {
+      {"practice only: still new", {Marked(Good("2026-12-01T09:00:00Z"), kPractice)}, 0, QDate(), 0},
+      {"a perfect practice, then a failed graded drill the same day: the graded one counts",
+       {Marked(Good("2026-12-01T07:00:00Z"), kPractice), Marked(Again("2026-12-01T11:00:00Z"), kGraded)}, 1,
+       QDate(2026, 12, 2), againStability},
+      {"a failed practice between two graded days changes nothing",
+       {Marked(Good("2026-12-01T09:00:00Z"), kGraded), Marked(Again("2026-12-03T08:00:00Z"), kPractice),
+        Marked(Good("2026-12-03T18:00:00Z"), kGraded)},
+       2, goodThenGood.NextReview, goodThenGood.Memory.Stability},
+      {"practice on a day leaves the day to a graded drill after it",
+       {Marked(Good("2026-12-01T09:00:00Z"), kGraded), Marked(Good("2026-12-02T08:00:00Z"), kPractice),
+        Marked(Good("2026-12-03T08:00:00Z"), kPractice), Marked(Good("2026-12-03T18:00:00Z"), kGraded)},
+       2, goodThenGood.NextReview, goodThenGood.Memory.Stability},
+      {"a second graded drill the same day does not count",
+       {Marked(Again("2026-12-01T07:00:00Z"), kGraded), Marked(Good("2026-12-01T11:00:00Z"), kGraded)}, 1,
+       QDate(2026, 12, 2), againStability},
+      {"an earlier version's drill of the whole text still counts, and uses up its day",
+       {Good("2026-12-01T07:00:00Z"), Marked(Again("2026-12-01T11:00:00Z"), kGraded)}, 1, QDate(2026, 12, 3),
+       goodStability},
+      {"a graded mark on a part is not trusted",
+       {[] {
+         ProgressRecord part = Marked(Good("2026-12-01T07:00:00Z"), kGraded);
+         part.Part = "1-2";
+         return part;
+       }()},
+       0, QDate(), 0},
+  };
+  for (const Case& c : cases) {
+    const ReviewState state = Schedule(c.Drills);
+    EXPECT_EQ(state.Drills, int(c.Drills.size())) << c.Name;
+    EXPECT_EQ(state.CountedDrills, c.Counted) << c.Name;
+    EXPECT_EQ(state.NextReview, c.Next) << c.Name;
+    EXPECT_DOUBLE_EQ(state.Memory.Stability, c.Stability) << c.Name;
+  }
+}
+
+TEST(ReviewSchedule, ATextLastGradedAgainIsLearningUntilItIsDue) {
+  ReviewState state = Schedule({Good("2026-12-01T09:00:00Z"), Again("2026-12-03T09:00:00Z")});
+  EXPECT_EQ(state.LastGrade, Grade::Again);
+  EXPECT_EQ(state.CountedUtc, *UtcSecondsOf("2026-12-03T09:00:00Z"));
+  EXPECT_DOUBLE_EQ(state.LastRecalled, 0.5);
+  ASSERT_GT(state.NextReview, QDate(2026, 12, 3));
+  EXPECT_EQ(StatusOn(state, QDate(2026, 12, 3)), ReviewStatus::Learning);
+  EXPECT_EQ(StatusOn(state, state.NextReview.addDays(-1)), ReviewStatus::Learning);
+  EXPECT_EQ(StatusOn(state, state.NextReview), ReviewStatus::Due);
+  EXPECT_EQ(StatusOn(state, QDate(2026, 11, 20)), ReviewStatus::Learning);  // a clock set back
+
+  // Practice the same day leaves it learning; a Good the next day learned.
+  state = Schedule({Good("2026-12-01T09:00:00Z"), Again("2026-12-03T09:00:00Z"),
+                    Marked(Good("2026-12-03T10:00:00Z"), kPractice)});
+  EXPECT_EQ(StatusOn(state, QDate(2026, 12, 3)), ReviewStatus::Learning);
+  state = Schedule({Good("2026-12-01T09:00:00Z"), Again("2026-12-03T09:00:00Z"), Good("2026-12-04T09:00:00Z")});
+  EXPECT_EQ(state.LastGrade, Grade::Good);
+  EXPECT_EQ(StatusOn(state, QDate(2026, 12, 4)), ReviewStatus::Learned);
 }
 
 TEST(ReviewSchedule, NewTextsAndAClockSetBack) {
