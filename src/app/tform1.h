@@ -141,8 +141,12 @@ public:
     // text; the progress files are read at the first call.
     ReviewBook& Reviews();
     // A text's body was changed in the editor: its drills follow it to the
-    // new body (a row in this machine's progress file).
+    // new body (an edit row with the bodies' line map in this machine's
+    // progress file; tform1_history.cpp).
     void RecordTextEdit(const std::u16string& title, const std::u16string& oldBody, const std::u16string& newBody);
+    // A backup was restored over the collection: the drills of every text
+    // whose body changed follow it (RestoreContinuations), in one write.
+    void RecordRestoredTexts(const std::vector<TextEntry>& before, const std::vector<TextEntry>& after);
     // The review marks of the collection list (tform1_reviews.cpp).
     ReviewMarks& Marks() { return reviewMarks_; }
 
@@ -302,6 +306,7 @@ private:
     void DrillRevealed(QPoint pos);
     void ShowDrillCaption();
     void AppendProgress(const ProgressRecord& record);
+    void AppendEditRows(const std::vector<ProgressRecord>& rows);  // tform1_history.cpp
     void PlacePracticePanels();
     bool PracticeShown() const;
     std::unique_ptr<DrillSession> drillSession_;

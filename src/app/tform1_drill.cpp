@@ -251,15 +251,6 @@ ReviewBook& TForm1::Reviews()
     return *reviews_;
 }
 
-void TForm1::RecordTextEdit(const std::u16string& title, const std::u16string& oldBody,
-                            const std::u16string& newBody)
-{
-    const std::string oldHash = StoredTextHash(oldBody);
-    const std::string newHash = StoredTextHash(newBody);
-    if (oldHash != newHash)
-        AppendProgress(ContinuationRecord(WideToUtf8(title), oldHash, newHash, PracticeNow().toSecsSinceEpoch()));
-}
-
 void TForm1::AppendProgress(const ProgressRecord& record)
 {
     if (!progress_)

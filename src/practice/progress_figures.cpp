@@ -27,8 +27,8 @@ ProgressFigures FiguresOf(const ReviewBook& book, const std::string& textHash, c
                                       QString::fromStdString(r.Drill), r.Words, r.Recalled, r.Wrong,
                                       r.Prompted, r.Seconds});
     }
-    figures.Weak = WeakLinesOf(drills, textHash);
-    figures.Heat = HeatOf(drills, textHash);
+    figures.Weak = WeakLinesOf(book.Rows(), textHash);
+    figures.Heat = HeatOf(book.Rows(), textHash);
     return figures;
 }
 

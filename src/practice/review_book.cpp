@@ -51,6 +51,26 @@ void ReviewBook::Add(const ProgressRecord& record)
     states_[record.Hash] = ScheduleOf(DrillsOf(record.Hash), zone_, retention_);
 }
 
+void ReviewBook::Add(const std::vector<ProgressRecord>& records)
+{
+    if (records.size() == 1) {
+        Add(records.front());
+        return;
+    }
+    bool added = false;
+    for (const ProgressRecord& record : records) {
+        const auto utc = UtcSecondsOf(record.When);
+        if (!utc)
+            continue;
+        const auto at = std::upper_bound(rows_.begin(), rows_.end(), *utc,
+                                         [](qint64 t, const TimedRecord& r) { return t < r.Utc; });
+        rows_.insert(at, TimedRecord{*utc, record.Hash, record});
+        added = true;
+    }
+    if (added)
+        FollowAndSchedule();
+}
+
 void ReviewBook::SetDesiredRetention(double retention)
 {
     retention_ = ClampDesiredRetention(retention);

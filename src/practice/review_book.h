@@ -28,12 +28,18 @@ public:
     // A record this program has just appended: a drill or an edit row. A
     // drill newer than every record costs the schedule of its text only.
     void Add(const ProgressRecord& record);
+    // Several rows appended at once (the edit rows of a restore): the edits
+    // are followed and the texts scheduled once.
+    void Add(const std::vector<ProgressRecord>& records);
 
     // Reschedules every text when the retention changes (clamped to the
     // option's range).
     void SetDesiredRetention(double retention);
     double DesiredRetention() const { return retention_; }
 
+    // Every row read or added, oldest first (MergeByTime): the drills and the
+    // edit rows with their line maps, for LastDrillsOnBody.
+    const std::vector<TimedRecord>& Rows() const { return rows_; }
     // The drills (edit rows left out), oldest first, each with the body its
     // text has now in TextHash.
     const std::vector<TimedRecord>& Drills() const { return drills_; }
