@@ -11,11 +11,12 @@
 // of 1,000 texts, the page's choice of one text's drills: the scan of every
 // drill for those of the text (ReviewBook::DrillsOf, the baseline), against
 // the weak lines and the heat of its last drills, each carried through the
-// line maps of the 20 edits since (LastDrillsOnBody). N = 0: a text drilled
+// line maps of the 20 edits since (ReviewBook::LastDrillsOn). N = 0: a text drilled
 // throughout (the walk back stops at its fifth drill); N = 1: a text never
-// drilled, edited 20 times (the walk goes through every row). Goal: each
-// BM_WeakLinesAndHeat within 1 times BM_TextDrillsOf of the same N: the
-// carrying is done for one text when the page asks, never for all at start.
+// drilled, edited 20 times (the walk passes every drill, as the scan does).
+// Goals: BM_WeakLinesAndHeat/0 within 0.25 times BM_TextDrillsOf/0, and
+// BM_WeakLinesAndHeat/1 within 1.5 times BM_TextDrillsOf/1: the carrying is
+// done for one text when the page asks, never for all at start.
 #include "bench_text.h"
 #include "engine/utf.h"
 #include "practice/drill_record.h"
@@ -149,8 +150,11 @@ void BM_WeakLinesAndHeat(benchmark::State& state)
 {
     const EditedHistory& history = History(state.range(0) == 0);
     for (auto _ : state) {
-        benchmark::DoNotOptimize(WeakLinesOf(history.Book.Rows(), history.Body));
-        benchmark::DoNotOptimize(HeatOf(history.Book.Rows(), history.Body));
+        // As FiguresOf takes them: once for both.
+        const std::vector<ProgressRecord> last =
+            history.Book.LastDrillsOn(history.Body, std::max(kWeakLineDrills, kHeatDrills));
+        benchmark::DoNotOptimize(WeakLinesOf(last));
+        benchmark::DoNotOptimize(HeatOf(last));
     }
 }
 

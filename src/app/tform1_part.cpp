@@ -61,7 +61,7 @@ bool TForm1::PractiseWeakLines()
 {
     if (partTitle_.empty())
         return false;
-    const TextPart weak = WeakLinesPart(WeakLinesOf(Reviews().Rows(), TextHash(state_.CurrentText)), WholeLineCount());
+    const TextPart weak = WeakLinesPart(WeakLinesOf(Reviews().LastDrillsOn(TextHash(state_.CurrentText), kWeakLineDrills)), WholeLineCount());
     if (weak.Whole())
         return false;
     ChoosePart(weak, false);

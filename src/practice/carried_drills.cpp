@@ -79,8 +79,22 @@ std::optional<ProgressRecord> CarriedRecord(const ProgressRecord& record, const 
     return carried;
 }
 
-std::vector<ProgressRecord> LastDrillsOnBody(const std::vector<TimedRecord>& rowsOldestFirst,
-                                             const std::string& textHash, int lastDrills)
+std::vector<EditRow> EditRowsOf(const std::vector<TimedRecord>& mergedOldestFirst)
+{
+    std::vector<EditRow> edits;
+    std::size_t drills = 0;
+    for (const TimedRecord& row : mergedOldestFirst) {
+        if (IsContinuation(row.Record))
+            edits.push_back({drills, row.Record});
+        else if (IsDrill(row.Record))
+            ++drills;
+    }
+    return edits;
+}
+
+std::vector<ProgressRecord> LastDrillsOnBody(const std::vector<TimedRecord>& followedDrills,
+                                             const std::vector<EditRow>& edits, const std::string& textHash,
+                                             int lastDrills)
 {
     std::vector<ProgressRecord> drills;
     const size_t wanted = size_t(std::max(lastDrills, 0));
@@ -90,36 +104,46 @@ std::vector<ProgressRecord> LastDrillsOnBody(const std::vector<TimedRecord>& row
     const auto chainOf = [&chains](const std::string& body) {
         return std::find_if(chains.begin(), chains.end(), [&body](const BodyChain& c) { return c.Body == body; });
     };
-    for (auto it = rowsOldestFirst.rbegin(); it != rowsOldestFirst.rend() && drills.size() < wanted; ++it) {
-        const ProgressRecord& row = it->Record;
-        if (IsContinuation(row)) {
-            const std::string& from = row.Lines;
-            if (from.empty() || from == row.Hash)
-                continue;
-            const auto to = chainOf(row.Hash);
-            const auto known = chainOf(from);
-            if (to == chains.end()) {
-                if (known != chains.end())
-                    chains.erase(known);  // its earlier drills went elsewhere
-                continue;
-            }
+    const auto followEdit = [&](const ProgressRecord& row) {
+        const std::string& from = row.Lines;
+        if (from.empty() || from == row.Hash)
+            return;
+        const auto to = chainOf(row.Hash);
+        const auto known = chainOf(from);
+        if (to == chains.end()) {
             if (known != chains.end())
-                continue;  // the body comes back later: its own numbers hold
-            auto step = std::make_shared<const MapStep>(MapStep{ParseLineMap(row.LineMap), to->Steps});
-            chains.push_back({from, std::move(step)});
-        } else if (IsDrill(row) && row.Numbering == kNumberedByText) {
-            const auto chain = chainOf(row.Hash);
-            if (chain == chains.end())
-                continue;
-            std::optional<ProgressRecord> carried = row;
-            for (const MapStep* step = chain->Steps.get(); carried && step; step = step->Next.get())
-                carried = CarriedRecord(*carried, step->Map);
-            if (carried)
-                drills.push_back(std::move(*carried));
+                chains.erase(known);  // its earlier drills went elsewhere
+            return;
         }
+        if (known != chains.end())
+            return;  // the body comes back later: its own numbers hold
+        auto step = std::make_shared<const MapStep>(MapStep{ParseLineMap(row.LineMap), to->Steps});
+        chains.push_back({from, std::move(step)});
+    };
+    size_t edit = edits.size();
+    for (size_t i = followedDrills.size(); i-- > 0 && drills.size() < wanted;) {
+        for (; edit > 0 && edits[edit - 1].DrillsBefore > i; --edit)
+            followEdit(edits[edit - 1].Record);
+        const TimedRecord& drill = followedDrills[i];
+        if (drill.TextHash != textHash || drill.Record.Numbering != kNumberedByText)
+            continue;
+        const auto chain = chainOf(drill.Record.Hash);
+        if (chain == chains.end())
+            continue;  // FollowEdits and the chains agree; a guard all the same
+        std::optional<ProgressRecord> carried = drill.Record;
+        for (const MapStep* step = chain->Steps.get(); carried && step; step = step->Next.get())
+            carried = CarriedRecord(*carried, step->Map);
+        if (carried)
+            drills.push_back(std::move(*carried));
     }
     std::reverse(drills.begin(), drills.end());
     return drills;
+}
+
+std::vector<ProgressRecord> LastDrillsOnBody(const std::vector<TimedRecord>& mergedOldestFirst,
+                                             const std::string& textHash, int lastDrills)
+{
+    return LastDrillsOnBody(FollowEdits(mergedOldestFirst), EditRowsOf(mergedOldestFirst), textHash, lastDrills);
 }
 
 } // namespace versewell

@@ -26,6 +26,7 @@ void ReviewBook::Load(const QString& folder)
 void ReviewBook::FollowAndSchedule()
 {
     drills_ = FollowEdits(rows_);
+    edits_ = EditRowsOf(rows_);
     states_ = ScheduleAll(drills_, zone_, retention_);
 }
 
@@ -85,6 +86,11 @@ std::vector<TimedRecord> ReviewBook::DrillsOf(const std::string& textHash) const
         if (drill.TextHash == textHash)
             of.push_back(drill);
     return of;
+}
+
+std::vector<ProgressRecord> ReviewBook::LastDrillsOn(const std::string& textHash, int lastDrills) const
+{
+    return LastDrillsOnBody(drills_, edits_, textHash, lastDrills);
 }
 
 ReviewState ReviewBook::StateOf(const std::string& textHash) const

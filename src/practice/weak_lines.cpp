@@ -52,8 +52,12 @@ std::vector<WeakLine> WeakLines(const std::vector<DrillLines>& drillsOldestFirst
 
 std::vector<WeakLine> WeakLinesOf(const std::vector<TimedRecord>& rowsOldestFirst,
                                   const std::string& textHash, int lastDrills) {
+  return WeakLinesOf(LastDrillsOnBody(rowsOldestFirst, textHash, lastDrills), lastDrills);
+}
+
+std::vector<WeakLine> WeakLinesOf(const std::vector<ProgressRecord>& drillsOldestFirst, int lastDrills) {
   std::vector<DrillLines> drills;
-  for (const ProgressRecord& drill : LastDrillsOnBody(rowsOldestFirst, textHash, lastDrills))
+  for (const ProgressRecord& drill : drillsOldestFirst)
     drills.push_back({ParseLineList(drill.Lines), ParseLineList(drill.PromptedLines)});
   return WeakLines(drills, lastDrills);
 }

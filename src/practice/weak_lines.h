@@ -42,5 +42,9 @@ std::vector<WeakLine> WeakLines(const std::vector<DrillLines>& drillsOldestFirst
 std::vector<WeakLine> WeakLinesOf(const std::vector<TimedRecord>& rowsOldestFirst,
                                   const std::string& textHash,
                                   int lastDrills = kWeakLineDrills);
+// The same from the text's drills as LastDrillsOnBody gives them (the page
+// takes them once for the weak lines and the heat).
+std::vector<WeakLine> WeakLinesOf(const std::vector<ProgressRecord>& drillsOldestFirst,
+                                  int lastDrills = kWeakLineDrills);
 
 } // namespace versewell

@@ -51,9 +51,15 @@ void AddDrill(WordHeat& heat, const ProgressRecord& record)
 
 WordHeat HeatOf(const std::vector<TimedRecord>& rowsOldestFirst, const std::string& textHash, int lastDrills)
 {
+    return HeatOf(LastDrillsOnBody(rowsOldestFirst, textHash, lastDrills), lastDrills);
+}
+
+WordHeat HeatOf(const std::vector<ProgressRecord>& drillsOldestFirst, int lastDrills)
+{
     WordHeat heat;
-    for (const ProgressRecord& drill : LastDrillsOnBody(rowsOldestFirst, textHash, lastDrills))
-        AddDrill(heat, drill);
+    const size_t count = std::min(drillsOldestFirst.size(), size_t(std::max(lastDrills, 0)));
+    for (auto it = drillsOldestFirst.end() - count; it != drillsOldestFirst.end(); ++it)
+        AddDrill(heat, *it);
     return heat;
 }
 

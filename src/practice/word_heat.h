@@ -34,5 +34,7 @@ struct WordHeat {
 //   -> WordCount(2, 1) == 4
 WordHeat HeatOf(const std::vector<TimedRecord>& rowsOldestFirst, const std::string& textHash,
                 int lastDrills = kHeatDrills);
+// The same from the text's drills as LastDrillsOnBody gives them.
+WordHeat HeatOf(const std::vector<ProgressRecord>& drillsOldestFirst, int lastDrills = kHeatDrills);
 
 } // namespace versewell

@@ -64,6 +64,20 @@ TEST(ReviewBookTest, AddingRecordsGivesWhatReadingTheFilesGives)
     stricter.Load(dir.path());
     stricter.SetDesiredRetention(0.97);
     EXPECT_LT(stricter.StateOf("b").NextReview, added.StateOf("b").NextReview);
+
+    // The rows of a restore: several in one write, followed once.
+    const std::vector<ProgressRecord> restore = {
+        ContinuationRecord("Ode", "c", "d", *UtcSecondsOf("2026-12-10T08:00:00Z")),
+        ContinuationRecord("Lee", "b", "e", *UtcSecondsOf("2026-12-10T08:00:00Z")),
+    };
+    ASSERT_TRUE(file.Append(restore).Written());
+    added.Add(restore);
+    ReviewBook read;
+    read.Load(dir.path());
+    ExpectSameStates(added, read);
+    EXPECT_EQ(added.Rows().size(), read.Rows().size());
+    EXPECT_EQ(added.StateOf("d").Drills, 3);
+    EXPECT_EQ(added.StateOf("e").Drills, 3);
 }
 
 TEST(PracticeClockTest, TheVariableSetsTheDateAndKeepsTheTimeOfDay)
