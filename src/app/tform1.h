@@ -147,8 +147,12 @@ public:
     // text; the progress files are read at the first call.
     ReviewBook& Reviews();
     // A text's body was changed in the editor: its drills follow it to the
-    // new body (a row in this machine's progress file).
+    // new body (an edit row with the bodies' line map in this machine's
+    // progress file; tform1_history.cpp).
     void RecordTextEdit(const std::u16string& title, const std::u16string& oldBody, const std::u16string& newBody);
+    // A backup was restored over the collection: the drills of every text
+    // whose body changed follow it (RestoreContinuations), in one write.
+    void RecordRestoredTexts(const std::vector<TextEntry>& before, const std::vector<TextEntry>& after);
     // The review marks of the collection list (tform1_reviews.cpp).
     ReviewMarks& Marks() { return reviewMarks_; }
 
@@ -311,6 +315,9 @@ private:
     void AppendProgress(const ProgressRecord& record);
     // Whether a kept drill graded its text, for the drill's panel.
     QString GradingLineOf(const ProgressRecord& record);
+    // Appends records to this machine's progress file in one write, tells
+    // the review book, and tells the learner of any trouble.
+    void AppendRecords(const std::vector<ProgressRecord>& records);
     void PlacePracticePanels();
     bool PracticeShown() const;
     std::unique_ptr<DrillSession> drillSession_;

@@ -37,6 +37,10 @@ public:
     {
         form1_.RecordTextEdit(title, oldBody, newBody);
     }
+    void CollectionRestored(const std::vector<TextEntry>& before, const std::vector<TextEntry>& after) override
+    {
+        form1_.RecordRestoredTexts(before, after);
+    }
 
 private:
     TForm1& form1_;

@@ -286,27 +286,22 @@ ReviewBook& TForm1::Reviews()
     return *reviews_;
 }
 
-void TForm1::RecordTextEdit(const std::u16string& title, const std::u16string& oldBody,
-                            const std::u16string& newBody)
-{
-    const std::string oldHash = StoredTextHash(oldBody);
-    const std::string newHash = StoredTextHash(newBody);
-    if (oldHash != newHash)
-        AppendProgress(ContinuationRecord(WideToUtf8(title), oldHash, newHash, PracticeNow().toSecsSinceEpoch()));
-}
-
 QString TForm1::GradingLineOf(const ProgressRecord& record)
 {
     return GradingLine(record, Reviews().StateOf(record.Hash), PracticeToday(), textLineCount_);
 }
 
-void TForm1::AppendProgress(const ProgressRecord& record)
+void TForm1::AppendProgress(const ProgressRecord& record) { AppendRecords({record}); }
+
+void TForm1::AppendRecords(const std::vector<ProgressRecord>& records)
 {
+    if (records.empty())
+        return;
     if (!progress_)
         progress_ = std::make_unique<ProgressFile>(MachineProgressPath());
-    const ProgressAppend append = progress_->Append(record);
+    const ProgressAppend append = progress_->Append(records);
     if (append.Written() && reviews_) {
-        reviews_->Add(record);
+        reviews_->Add(records);
         reviewMarks_.ForgetStates();
         if (form2_ && form2_->Collection()->isVisible())
             form2_->Collection()->RefreshMarks();
@@ -315,7 +310,7 @@ void TForm1::AppendProgress(const ProgressRecord& record)
     if (!append.Problem.isEmpty())
         messages.append(append.Problem);
     if (!append.Written())
-        messages.append((IsContinuation(record)
+        messages.append((IsContinuation(records.front())
                              ? QStringLiteral("The change of the text could not be recorded in \"%1\" (%2). Its "
                                               "drills before the change no longer count for it.")
                              : QStringLiteral("The drill could not be recorded in \"%1\" (%2). The drills recorded "

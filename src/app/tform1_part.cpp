@@ -55,7 +55,8 @@ bool TForm1::PractiseWeakLines()
 {
     if (partTitle_.empty())
         return false;
-    const TextPart weak = WeakLinesPart(WeakLinesOf(Reviews().Drills(), TextHash(state_.CurrentText)), textLineCount_);
+    const TextPart weak =
+        WeakLinesPart(WeakLinesOf(Reviews().LastDrillsOn(TextHash(state_.CurrentText), kWeakLineDrills)), textLineCount_);
     if (weak.Whole())
         return false;
     ChoosePart(weak, false);

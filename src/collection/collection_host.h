@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
+#include "collection/texts_table.h"
+
 #include <QString>
 
 #include <string>
+#include <vector>
 
 class QWidget;
 
@@ -35,6 +38,13 @@ public:
         (void)title;
         (void)oldBody;
         (void)newBody;
+    }
+    // "Restore a backup..." replaced the collection (the file was written):
+    // the texts as they were and as restored, in table order.
+    virtual void CollectionRestored(const std::vector<TextEntry>& before, const std::vector<TextEntry>& after)
+    {
+        (void)before;
+        (void)after;
     }
 };
 

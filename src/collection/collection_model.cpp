@@ -69,6 +69,18 @@ std::vector<std::u16string> TextCollection::Texts()
     return texts;
 }
 
+std::vector<TextEntry> TextCollection::Entries()
+{
+    const int current = table_.CurrentRecordNumber();
+    std::vector<TextEntry> entries;
+    entries.reserve(static_cast<size_t>(Count()));
+    for (int row = 0; row < Count(); ++row)
+        entries.push_back(ReadEntry(table_, row + 1));
+    if (current > 0)
+        table_.SetCurrentRecordNumber(current);
+    return entries;
+}
+
 TextEntry TextCollection::Entry(int row)
 {
     if (Count() == 0)

@@ -59,6 +59,8 @@ public:
     QStringList Titles();
     // The bodies in table order; the current record stays as it was.
     std::vector<std::u16string> Texts();
+    // The titles and bodies in table order; the current record stays as it was.
+    std::vector<TextEntry> Entries();
     // The entry of `row`, which becomes the current record. An empty
     // collection gives an empty entry.
     TextEntry Entry(int row);

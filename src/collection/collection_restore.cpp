@@ -22,7 +22,10 @@ void CollectionPanel::RestoreBackup()
     wideListBox1_->setFocus();
     if (chosen.isEmpty())
         return;
+    const std::vector<TextEntry> before = collection_->Entries();
     const CollectionChange change = collection_->Restore(chosen);
+    if (change.Written())
+        host_->CollectionRestored(before, collection_->Entries());
     host_->RefreshCollectionList();
     wideListBox1_->setFocus();
     if (!change.Report().isEmpty())

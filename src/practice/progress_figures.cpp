@@ -5,6 +5,7 @@
 #include "practice/review_grade.h"
 
 #include <QStringList>
+#include <algorithm>
 #include <cmath>
 
 namespace versewell {
@@ -28,8 +29,10 @@ ProgressFigures FiguresOf(const ReviewBook& book, const std::string& textHash, c
                                       QString::fromStdString(r.Drill), r.Words, r.Recalled, r.Wrong,
                                       r.Prompted, r.Seconds});
     }
-    figures.Weak = WeakLinesOf(drills, textHash);
-    figures.Heat = HeatOf(drills, textHash);
+    // The last drills numbered on the body now, taken once for both.
+    const std::vector<ProgressRecord> last = book.LastDrillsOn(textHash, std::max(kWeakLineDrills, kHeatDrills));
+    figures.Weak = WeakLinesOf(last);
+    figures.Heat = HeatOf(last);
     return figures;
 }
 

@@ -122,6 +122,11 @@ ProgressRead ProgressFile::Read() const
 
 ProgressAppend ProgressFile::Append(const ProgressRecord& record)
 {
+    return Append(std::vector<ProgressRecord>{record});
+}
+
+ProgressAppend ProgressFile::Append(const std::vector<ProgressRecord>& records)
+{
     ProgressAppend result;
     TMemoryTable table;
     const QString damage = Load(table, path_);
@@ -145,9 +150,11 @@ ProgressAppend ProgressFile::Append(const ProgressRecord& record)
     EnsureDataFolder();
     try {
         table.SetActive(true);  // a failed read may leave it closed
-        table.StartAppend();
-        WriteRecord(table, record);
-        table.StoreRecord();
+        for (const ProgressRecord& record : records) {
+            table.StartAppend();
+            WriteRecord(table, record);
+            table.StoreRecord();
+        }
         SaveTableFile(table, path_);
     } catch (const TableError& error) {
         result.WriteError = QString::fromUtf8(error.what());

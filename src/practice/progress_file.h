@@ -60,6 +60,8 @@ public:
 
     ProgressRead Read() const;
     ProgressAppend Append(const ProgressRecord& record);
+    // Several records in one write, in the order given: all or none.
+    ProgressAppend Append(const std::vector<ProgressRecord>& records);
     QString Path() const { return path_; }
 
 private:

@@ -26,6 +26,7 @@ void ReviewBook::Load(const QString& folder)
 void ReviewBook::FollowAndSchedule()
 {
     drills_ = FollowEdits(rows_);
+    edits_ = EditRowsOf(rows_);
     states_ = ScheduleAll(drills_, zone_, retention_);
 }
 
@@ -51,6 +52,26 @@ void ReviewBook::Add(const ProgressRecord& record)
     states_[record.Hash] = ScheduleOf(DrillsOf(record.Hash), zone_, retention_);
 }
 
+void ReviewBook::Add(const std::vector<ProgressRecord>& records)
+{
+    if (records.size() == 1) {
+        Add(records.front());
+        return;
+    }
+    bool added = false;
+    for (const ProgressRecord& record : records) {
+        const auto utc = UtcSecondsOf(record.When);
+        if (!utc)
+            continue;
+        const auto at = std::upper_bound(rows_.begin(), rows_.end(), *utc,
+                                         [](qint64 t, const TimedRecord& r) { return t < r.Utc; });
+        rows_.insert(at, TimedRecord{*utc, record.Hash, record});
+        added = true;
+    }
+    if (added)
+        FollowAndSchedule();
+}
+
 void ReviewBook::SetDesiredRetention(double retention)
 {
     retention_ = ClampDesiredRetention(retention);
@@ -65,6 +86,11 @@ std::vector<TimedRecord> ReviewBook::DrillsOf(const std::string& textHash) const
         if (drill.TextHash == textHash)
             of.push_back(drill);
     return of;
+}
+
+std::vector<ProgressRecord> ReviewBook::LastDrillsOn(const std::string& textHash, int lastDrills) const
+{
+    return LastDrillsOnBody(drills_, edits_, textHash, lastDrills);
 }
 
 ReviewState ReviewBook::StateOf(const std::string& textHash) const

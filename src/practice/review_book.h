@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "practice/carried_drills.h"
 #include "practice/record_merge.h"
 #include "practice/review_schedule.h"
 
@@ -28,12 +29,22 @@ public:
     // A record this program has just appended: a drill or an edit row. A
     // drill newer than every record costs the schedule of its text only.
     void Add(const ProgressRecord& record);
+    // Several rows appended at once (the edit rows of a restore): the edits
+    // are followed and the texts scheduled once.
+    void Add(const std::vector<ProgressRecord>& records);
 
     // Reschedules every text when the retention changes (clamped to the
     // option's range).
     void SetDesiredRetention(double retention);
     double DesiredRetention() const { return retention_; }
 
+    // Every row read or added, oldest first (MergeByTime): the drills and the
+    // edit rows.
+    const std::vector<TimedRecord>& Rows() const { return rows_; }
+    // The newest lastDrills drills of the text with textHash, numbered on its
+    // body now (LastDrillsOnBody), oldest first: for the weak lines and the
+    // heat map. Carried when asked, for this text alone.
+    std::vector<ProgressRecord> LastDrillsOn(const std::string& textHash, int lastDrills) const;
     // The drills (edit rows left out), oldest first, each with the body its
     // text has now in TextHash.
     const std::vector<TimedRecord>& Drills() const { return drills_; }
@@ -56,6 +67,7 @@ private:
     QTimeZone zone_;
     std::vector<TimedRecord> rows_;    // every row read or added, oldest first
     std::vector<TimedRecord> drills_;  // FollowEdits(rows_)
+    std::vector<EditRow> edits_;       // EditRowsOf(rows_)
     std::unordered_map<std::string, ReviewState> states_;
     QStringList problems_;
 };

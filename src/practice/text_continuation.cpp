@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "practice/text_continuation.h"
 
+#include "engine/utf.h"
+#include "practice/body_line_map.h"
+#include "practice/drill_record.h"
 #include "practice/record_time.h"
 #include "practice/review_grade.h"
 
@@ -12,7 +15,8 @@ namespace versewell {
 const char* const kDrillEdit = "edit";
 
 ProgressRecord ContinuationRecord(const std::string& title, const std::string& oldHash,
-                                  const std::string& newHash, qint64 utcSeconds) {
+                                  const std::string& newHash, qint64 utcSeconds,
+                                  const LineMap& lineMap) {
   ProgressRecord record;
   record.Title = title;
   record.Hash = newHash;
@@ -21,7 +25,19 @@ ProgressRecord ContinuationRecord(const std::string& title, const std::string& o
   record.Mode = 0;
   record.Amount = 0;
   record.Lines = oldHash;
+  record.Numbering = kNumberedByText;
+  record.LineMap = FormatLineMap(lineMap);
   return record;
+}
+
+std::optional<ProgressRecord> EditRecord(const std::u16string& title, const std::u16string& oldBody,
+                                         const std::u16string& newBody, qint64 utcSeconds) {
+  const std::string oldHash = StoredTextHash(oldBody);
+  const std::string newHash = StoredTextHash(newBody);
+  if (oldHash == newHash)
+    return std::nullopt;
+  return ContinuationRecord(WideToUtf8(title), oldHash, newHash, utcSeconds,
+                            LineMapOfBodies(oldBody, newBody));
 }
 
 bool IsContinuation(const ProgressRecord& record) {

@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
+#include "practice/line_map.h"
 #include "practice/record_merge.h"
 
 #include <QtGlobal>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,11 +19,28 @@ namespace versewell {
 //   drill   "edit"
 //   lines   the old body's hash
 //   mode, amount, words, recalled, wrong, prompted, seconds: 0
+//   numbering  kNumberedByText (0 in the rows of earlier versions)
+//   line map   which old lines are carried to which new ones (line_map.h,
+//              LineMapOfBodies): "1-12>2,14-40>15"; empty in the rows of
+//              earlier versions, which carry the drills to the new body but
+//              none of their lines
 // A row whose lines is empty or equal to its hash continues nothing.
+// Rows are appended, never rewritten: they may live in another computer's
+// file. The program appends one when the editor stores a changed body and
+// when "Restore a backup..." changes a text's body (RestoreContinuations).
 extern const char* const kDrillEdit;  // "edit"
 
 ProgressRecord ContinuationRecord(const std::string& title, const std::string& oldHash,
-                                  const std::string& newHash, qint64 utcSeconds);
+                                  const std::string& newHash, qint64 utcSeconds,
+                                  const LineMap& lineMap = {});
+
+// The row for a body changed from oldBody to newBody (both as stored): the
+// hashes drills record (StoredTextHash) and the bodies' line map. Nothing
+// when the hashes are equal (a change of style marks only).
+//   "Ode", u"a b\r\nc", u"x\r\na b\r\nc" -> hash of the new body, lines the
+//   old body's hash, line map "1-2>2"
+std::optional<ProgressRecord> EditRecord(const std::u16string& title, const std::u16string& oldBody,
+                                         const std::u16string& newBody, qint64 utcSeconds);
 
 bool IsContinuation(const ProgressRecord& record);
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "practice/weak_lines.h"
 
-#include "practice/review_grade.h"
+#include "practice/carried_drills.h"
 
 #include <algorithm>
 #include <map>
@@ -50,22 +50,15 @@ std::vector<WeakLine> WeakLines(const std::vector<DrillLines>& drillsOldestFirst
   return weak;
 }
 
-std::vector<const ProgressRecord*> LastDrillsOnBody(const std::vector<TimedRecord>& drillsOldestFirst,
-                                                    const std::string& textHash, int lastDrills) {
-  std::vector<const ProgressRecord*> drills;
-  for (const TimedRecord& drill : drillsOldestFirst)
-    if (IsDrill(drill.Record) && drill.TextHash == textHash && drill.Record.Hash == textHash)
-      drills.push_back(&drill.Record);
-  const size_t keep = std::min(drills.size(), size_t(std::max(lastDrills, 0)));
-  drills.erase(drills.begin(), drills.end() - keep);
-  return drills;
+std::vector<WeakLine> WeakLinesOf(const std::vector<TimedRecord>& rowsOldestFirst,
+                                  const std::string& textHash, int lastDrills) {
+  return WeakLinesOf(LastDrillsOnBody(rowsOldestFirst, textHash, lastDrills), lastDrills);
 }
 
-std::vector<WeakLine> WeakLinesOf(const std::vector<TimedRecord>& drillsOldestFirst,
-                                  const std::string& textHash, int lastDrills) {
+std::vector<WeakLine> WeakLinesOf(const std::vector<ProgressRecord>& drillsOldestFirst, int lastDrills) {
   std::vector<DrillLines> drills;
-  for (const ProgressRecord* drill : LastDrillsOnBody(drillsOldestFirst, textHash, lastDrills))
-    drills.push_back({ParseLineList(drill->Lines), ParseLineList(drill->PromptedLines)});
+  for (const ProgressRecord& drill : drillsOldestFirst)
+    drills.push_back({ParseLineList(drill.Lines), ParseLineList(drill.PromptedLines)});
   return WeakLines(drills, lastDrills);
 }
 

@@ -34,19 +34,17 @@ std::vector<int> ParseLineList(const std::string& lines);
 std::vector<WeakLine> WeakLines(const std::vector<DrillLines>& drillsOldestFirst,
                                 int lastDrills = kWeakLineDrills);
 
-// The newest lastDrills drills of the text with textHash among
-// drillsOldestFirst (after FollowEdits), oldest first, counting only those on
-// the body the text has now (Record.Hash == textHash): the line and word
-// numbers of an earlier body may point elsewhere.
-std::vector<const ProgressRecord*> LastDrillsOnBody(const std::vector<TimedRecord>& drillsOldestFirst,
-                                                    const std::string& textHash, int lastDrills);
-
-// The weak lines of a text from its drills (after FollowEdits, oldest first).
-// Only drills on the body the text has now (Record.Hash == textHash) count:
-// the line numbers of an earlier body may point at other lines. Records of
-// earlier versions list only the lines with a wrong or missed word.
-std::vector<WeakLine> WeakLinesOf(const std::vector<TimedRecord>& drillsOldestFirst,
+// The weak lines of a text from the newest lastDrills of its drills, each
+// numbered on the body the text has now (LastDrillsOnBody over every row of
+// the progress files, oldest first: drills and edit rows). A line added at
+// the top moves the marks of the lines below it down by one. Records of
+// earlier versions (numbered by the view) take no part.
+std::vector<WeakLine> WeakLinesOf(const std::vector<TimedRecord>& rowsOldestFirst,
                                   const std::string& textHash,
+                                  int lastDrills = kWeakLineDrills);
+// The same from the text's drills as LastDrillsOnBody gives them (the page
+// takes them once for the weak lines and the heat).
+std::vector<WeakLine> WeakLinesOf(const std::vector<ProgressRecord>& drillsOldestFirst,
                                   int lastDrills = kWeakLineDrills);
 
 } // namespace versewell

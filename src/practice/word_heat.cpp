@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "practice/word_heat.h"
 
+#include "practice/carried_drills.h"
 #include "practice/weak_lines.h"
 #include "practice/word_places.h"
 
@@ -48,11 +49,17 @@ void AddDrill(WordHeat& heat, const ProgressRecord& record)
 }
 } // namespace
 
-WordHeat HeatOf(const std::vector<TimedRecord>& drillsOldestFirst, const std::string& textHash, int lastDrills)
+WordHeat HeatOf(const std::vector<TimedRecord>& rowsOldestFirst, const std::string& textHash, int lastDrills)
+{
+    return HeatOf(LastDrillsOnBody(rowsOldestFirst, textHash, lastDrills), lastDrills);
+}
+
+WordHeat HeatOf(const std::vector<ProgressRecord>& drillsOldestFirst, int lastDrills)
 {
     WordHeat heat;
-    for (const ProgressRecord* drill : LastDrillsOnBody(drillsOldestFirst, textHash, lastDrills))
-        AddDrill(heat, *drill);
+    const size_t count = std::min(drillsOldestFirst.size(), size_t(std::max(lastDrills, 0)));
+    for (auto it = drillsOldestFirst.end() - count; it != drillsOldestFirst.end(); ++it)
+        AddDrill(heat, *it);
     return heat;
 }
 

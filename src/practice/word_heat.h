@@ -27,12 +27,14 @@ struct WordHeat {
     int LineCount(int line) const;
 };
 
-// The heat of the newest lastDrills drills of the text with textHash
-// (after FollowEdits, oldest first). Only drills on the body the text has
-// now count: the places of an earlier body may point at other words.
+// The heat of the newest lastDrills drills of the text with textHash, each
+// numbered on the body the text has now (LastDrillsOnBody over every row of
+// the progress files, oldest first: drills and edit rows).
 //   wrong "2.1" in three drills, prompted "2.1" in one, of the last five
 //   -> WordCount(2, 1) == 4
-WordHeat HeatOf(const std::vector<TimedRecord>& drillsOldestFirst, const std::string& textHash,
+WordHeat HeatOf(const std::vector<TimedRecord>& rowsOldestFirst, const std::string& textHash,
                 int lastDrills = kHeatDrills);
+// The same from the text's drills as LastDrillsOnBody gives them.
+WordHeat HeatOf(const std::vector<ProgressRecord>& drillsOldestFirst, int lastDrills = kHeatDrills);
 
 } // namespace versewell

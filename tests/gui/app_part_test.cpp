@@ -257,7 +257,7 @@ TEST_F(PartApp, WeakLinesBecomeThePartWithALineOfContextEach)
     ProgressRecord drill = RecordOf({u"Forty", TextHash(NumberedLines(40)), 1, 1, QDateTime::currentDateTimeUtc().addSecs(-60)},
                                     "first letters", QDateTime::currentDateTimeUtc().addSecs(-30));
     drill.Lines = "3,17";
-    drill.Numbering = kNumberedByText;
+    drill.Numbering = kNumberedByText;  // the text's own lines: weak lines trust them
     // As the window records a drill: in the file and in its review book.
     ASSERT_TRUE(ProgressFile(MachineProgressPath()).Append(drill).Written());
     form1_->Reviews().Add(drill);

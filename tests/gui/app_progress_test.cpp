@@ -51,6 +51,7 @@ ProgressRecord Drill(const std::u16string& text, const char* when, const char* d
     r.Prompted = prompted;
     r.Seconds = seconds;
     r.Lines = lines;
+    r.Numbering = kNumberedByText;
     return r;
 }
 

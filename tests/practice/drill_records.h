@@ -7,7 +7,7 @@
 namespace versewell::test {
 
 // A "first letters" drill on the body with hash at when, 10 words shown in
-// "Show all" unless told otherwise.
+// "Show all" unless told otherwise, numbered by the text's own lines.
 inline ProgressRecord DrillRecord(const std::string& hash, const std::string& when,
                                   int recalled = 10, int wrong = 0, int prompted = 0,
                                   const std::string& lines = "", int mode = 1, int amount = 1) {
@@ -24,6 +24,7 @@ inline ProgressRecord DrillRecord(const std::string& hash, const std::string& wh
   record.Prompted = prompted;
   record.Seconds = 60;
   record.Lines = lines;
+  record.Numbering = kNumberedByText;
   return record;
 }
 

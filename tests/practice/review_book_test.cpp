@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "practice/line_map.h"
 #include "practice/practice_clock.h"
 #include "practice/progress_file.h"
 #include "practice/review_book.h"
@@ -31,6 +32,15 @@ void ExpectSameStates(const ReviewBook& a, const ReviewBook& b)
     ASSERT_EQ(a.Drills().size(), b.Drills().size());
     for (size_t i = 0; i < a.Drills().size(); ++i)
         EXPECT_EQ(a.Drills()[i].TextHash, b.Drills()[i].TextHash) << i;
+    // The last drills of each text, carried through the edits read or added.
+    for (const auto& [hash, state] : a.States()) {
+        std::vector<std::string> fromA, fromB;
+        for (const ProgressRecord& r : a.LastDrillsOn(hash, 5))
+            fromA.push_back(r.When + " " + r.Lines);
+        for (const ProgressRecord& r : b.LastDrillsOn(hash, 5))
+            fromB.push_back(r.When + " " + r.Lines);
+        EXPECT_EQ(fromA, fromB) << hash;
+    }
 }
 
 // What the book learns record by record is what a fresh read of the files
@@ -42,9 +52,9 @@ TEST(ReviewBookTest, AddingRecordsGivesWhatReadingTheFilesGives)
     const std::vector<ProgressRecord> rows = {
         DrillRecord("a", "2026-12-01T08:00:00Z"),
         DrillRecord("b", "2026-12-01T09:00:00Z", 5, 5, 0, "1,2"),
-        DrillRecord("a", "2026-12-03T08:00:00Z", 9, 1),
+        DrillRecord("a", "2026-12-03T08:00:00Z", 9, 1, 0, "3"),
         DrillRecord("b", "2026-12-02T08:00:00Z"),  // late
-        ContinuationRecord("Ode", "a", "c", *UtcSecondsOf("2026-12-04T08:00:00Z")),
+        ContinuationRecord("Ode", "a", "c", *UtcSecondsOf("2026-12-04T08:00:00Z"), ParseLineMap("1-9>2")),
         DrillRecord("c", "2026-12-06T08:00:00Z"),
         DrillRecord("b", "2026-12-09T08:00:00Z", 10, 0, 2),
         [] {  // practice: kept, never graded
@@ -67,11 +77,29 @@ TEST(ReviewBookTest, AddingRecordsGivesWhatReadingTheFilesGives)
     EXPECT_EQ(added.StateOf("c").CountedDrills, 3);
     EXPECT_EQ(added.StateOf("a").Drills, 0);
     EXPECT_EQ(added.DrillsOf("b").size(), 3u);
+    ASSERT_EQ(added.LastDrillsOn("b", 5).size(), 3u);
+    EXPECT_EQ(added.LastDrillsOn("b", 5)[0].Lines, "1,2");
+    ASSERT_EQ(added.LastDrillsOn("c", 5).size(), 4u);  // practice shows which lines hold too
+    EXPECT_EQ(added.LastDrillsOn("c", 5)[1].Lines, "4");  // line 3 of a
 
     ReviewBook stricter;
     stricter.Load(dir.path());
     stricter.SetDesiredRetention(0.97);
     EXPECT_LT(stricter.StateOf("b").NextReview, added.StateOf("b").NextReview);
+
+    // The rows of a restore: several in one write, followed once.
+    const std::vector<ProgressRecord> restore = {
+        ContinuationRecord("Ode", "c", "d", *UtcSecondsOf("2026-12-10T08:00:00Z")),
+        ContinuationRecord("Lee", "b", "e", *UtcSecondsOf("2026-12-10T08:00:00Z")),
+    };
+    ASSERT_TRUE(file.Append(restore).Written());
+    added.Add(restore);
+    ReviewBook read;
+    read.Load(dir.path());
+    ExpectSameStates(added, read);
+    EXPECT_EQ(added.Rows().size(), read.Rows().size());
+    EXPECT_EQ(added.StateOf("d").Drills, 4);  // the practice among them
+    EXPECT_EQ(added.StateOf("e").Drills, 3);
 }
 
 TEST(PracticeClockTest, TheVariableSetsTheDateAndKeepsTheTimeOfDay)

@@ -53,11 +53,12 @@ TEST(WeakLinesOf, TakesTheDrillsOnTheTextsBodyNow) {
       DrillRecord("b", "2026-12-04T09:00:00Z", 8, 2, 0, "5,6"),
       DrillRecord("b", "2026-12-05T09:00:00Z", 9, 1, 0, "6"),
   };
-  const auto drills = FollowEdits(MergeByTime({file}));
-  // Line 2 of the body before the edit may be another line now.
-  EXPECT_EQ(WeakLinesOf(drills, "b"), (std::vector<WeakLine>{{5, 1}, {6, 2}}));
-  EXPECT_EQ(WeakLinesOf(drills, "other"), (std::vector<WeakLine>{{9, 1}}));
-  EXPECT_TRUE(WeakLinesOf(drills, "a").empty());
+  const auto rows = MergeByTime({file});
+  // The edit row has no line map: line 2 of the body before it is carried
+  // nowhere.
+  EXPECT_EQ(WeakLinesOf(rows, "b"), (std::vector<WeakLine>{{5, 1}, {6, 2}}));
+  EXPECT_EQ(WeakLinesOf(rows, "other"), (std::vector<WeakLine>{{9, 1}}));
+  EXPECT_TRUE(WeakLinesOf(rows, "a").empty());
 }
 
 TEST(WeakLinesOf, CountsPromptedLinesOncePerDrillWithTheMissedOnes) {
@@ -71,10 +72,9 @@ TEST(WeakLinesOf, CountsPromptedLinesOncePerDrillWithTheMissedOnes) {
       prompted(DrillRecord("b", "2026-12-03T09:00:00Z", 9, 0, 1), "4"),  // an earlier version's record
       DrillRecord("b", "2026-12-04T09:00:00Z", 9, 1, 0, "5"),
   };
-  std::vector<TimedRecord> drills = FollowEdits(MergeByTime({file}));
   // Line 2 both missed and prompted in one drill counts once; line 4
   // prompted in two drills counts twice.
-  EXPECT_EQ(WeakLinesOf(drills, "b"), (std::vector<WeakLine>{{2, 1}, {4, 2}, {5, 1}}));
+  EXPECT_EQ(WeakLinesOf(MergeByTime({file}), "b"), (std::vector<WeakLine>{{2, 1}, {4, 2}, {5, 1}}));
 }
 
 } // namespace
