@@ -55,6 +55,8 @@ QString RowTime(const QDateTime& local);
 QString StatusLine(const ProgressFigures& figures);
 // "The model expects you to recall 87% of it today." (empty for a new text)
 QString ExpectedLine(const ProgressFigures& figures);
+// A drill's time, whole: 9 -> "0:09", 750 -> "12:30", 3912 -> "1:05:12".
+QString DurationText(int seconds);
 // "2026-12-15 21:39  first letters  230/240  2 wrong  8 prompted  5:12"
 QString DrillRowLine(const DrillRow& row);
 // "Weak lines: 3 (1), 17 (3)", or "No weak lines in the last drills."
