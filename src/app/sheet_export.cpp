@@ -2,6 +2,7 @@
 #include "app/sheet_export.h"
 
 #include "app/tform1.h"
+#include "practice/text_part.h"
 #include "app/title_strip.h"
 #include "engine/utf.h"
 #include "widgets/rich_memo.h"
@@ -20,12 +21,12 @@ PracticeSheet SheetOfView(const TForm1& form, const QDate& day, const QLocale& l
     sheet.Font.setItalic(viewFont.italic());
 
     // The composed text holds one line per entry of TextLines, each ended
-    // by CR LF; the gutter numbers them (a part by their lines' numbers).
+    // by CR LF; the margin numbers the text's own lines, once each.
     const std::vector<std::string>& plain = form.State().TextLines;
-    const std::vector<int> numbers = form.ShownLineNumbers();
+    const std::vector<int> numbers = MarginNumbers(form.ShownTextLines());
     const QStringList shown = form.View()->Text().split(QStringLiteral("\r\n"));
     for (qsizetype i = 0; i < static_cast<qsizetype>(plain.size()); ++i) {
-        const int number = i < static_cast<qsizetype>(numbers.size()) ? numbers[static_cast<size_t>(i)] : static_cast<int>(i) + 1;
+        const int number = i < static_cast<qsizetype>(numbers.size()) ? numbers[static_cast<size_t>(i)] : 0;
         sheet.Shown.append({number, i < shown.size() ? shown[i] : QString()});
         sheet.Answers.append({number, QString::fromStdU16String(Utf8ToWide(plain[static_cast<size_t>(i)]))});
     }

@@ -105,6 +105,7 @@ void TForm1::closeEvent(QCloseEvent* event)
         event->ignore();
         return;
     }
+    StopPractice();  // a drill under way is recorded where it stands
     WriteCollectionBeforeClose();  // a sorted order reaches texts.dat before settings.dat counts in it
     SaveSettings();
     QWidget::closeEvent(event);

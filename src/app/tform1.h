@@ -4,8 +4,10 @@
 #include "app/page_export.h"
 #include "app/review_marks.h"
 #include "collection/texts_table.h"
+#include "collection/wrap.h"
 #include "engine/view_state.h"
 #include "interaction/window_frame.h"
+#include "practice/drill_record.h"
 #include "practice/text_part.h"
 #include "settings/settings_table.h"
 #include "storage/memory_table.h"
@@ -133,6 +135,10 @@ public:
     void OpenProgressPage();           // "Progress" (P): the loaded text's progress page
     void EndDrill();                   // Esc, or the last word typed
     void ClosePracticePanel();         // Esc over the write-out, result or progress panel
+    // Before another text, part or panel takes the view: a running drill is
+    // recorded as stopped where it stands, and the practice panels close (an
+    // unchecked write-out keeps its attempt as its text's draft).
+    void StopPractice();
     DrillSession& Drill() const { return *drillSession_; }
     QMenu* RecallMenu() const { return recallMenu_; }
     // The last message about the progress file the message box was asked to show.
@@ -150,12 +156,13 @@ public:
     // The part shown instead of the whole text; empty ranges: the whole text.
     const TextPart& Part() const { return part_; }
     bool BuildingUp() const { return buildUp_; }
-    // The gutter's number of each line the view shows.
-    std::vector<int> ShownLineNumbers() const;
-    // The lines of the whole text as the gutter numbers them.
-    int WholeLineCount() const;
-    // The gutter's number of the view's line `shownLine` (counted from 1).
-    int WholeLineNumber(int shownLine) const;
+    // The text's own line (from 1) of each line the view shows; 0 for the
+    // view's empty first line. A line the view wraps gives several.
+    const std::vector<int>& ShownTextLines() const { return shownTextLines_; }
+    // The text's own lines, as the part and the title strip count them.
+    int TextLineCount() const { return textLineCount_; }
+    // The text line of the view's line viewLine (from 0); 0 for none.
+    int TextLineOfShown(int viewLine) const;
     void MovePart(int direction);    // [ (-1) and ] (+1)
     void ShowWholeText();            // \ or a click on the part's first number
     void GutterClick(int viewLine, bool shift);
@@ -315,7 +322,8 @@ private:
     void ChangeDesiredRetention(double retention);
     QMenu* recallMenu_ = nullptr;
     QString progressMessage_;
-    QDateTime writeOutStarted_;
+    DrillStart CaptureDrillStart() const;
+    DrillStart writeOutStart_;  // what the open write-out was opened for
 
     // A part of the text (tform1_part.cpp).
     void ConnectGutter();
@@ -323,8 +331,8 @@ private:
     // The wrapped lines of the whole text go to TextLines, or the part's
     // lines do and the whole stays in wholeLines_; a part that no longer
     // fits the text gives way to the whole text.
-    void SetWholeLines(std::vector<std::string> lines);
-    std::vector<std::string> TakeWholeLines();
+    void SetWholeLines(WrappedText wrapped);
+    WrappedText TakeWholeLines();
     void LoadStoredPart(const std::u16string& title);
     void StorePart();
     void TellPartTrouble(const QString& message);  // the message box, once per trouble
@@ -335,7 +343,10 @@ private:
     bool buildUp_ = false;
     bool buildUpGrowPending_ = false;  // grows when the drill's result closes
     std::vector<std::string> wholeLines_;  // only while a part is shown
-    std::vector<int> shownNumbers_;        // only while a part is shown
+    std::vector<int> textLineOfView_;      // the whole text's view lines' text lines
+    std::vector<int> shownTextLines_;      // the same for the lines shown
+    std::vector<int> gutterNumbers_;       // a part's margin numbers; empty: the view's own
+    int textLineCount_ = 0;
     std::string partTitle_;                // the loaded text's title, UTF-8
     std::unique_ptr<PartFile> partFile_;
     QString partMessage_;

@@ -55,14 +55,27 @@ void TForm1::ConnectCollectionPanels()
     ConnectReviewMarks();
 }
 
-void TForm1::Image6Click() { if (form2_) form2_->Collection()->Open(); }
+void TForm1::Image6Click()
+{
+    if (!form2_)
+        return;
+    StopPractice();
+    form2_->Collection()->Open();
+}
 
-void TForm1::Image7Click() { if (form2_) form2_->Editor()->AddNew(); }
+void TForm1::Image7Click()
+{
+    if (!form2_)
+        return;
+    StopPractice();
+    form2_->Editor()->AddNew();
+}
 
 void TForm1::Image8Click()
 {
     if (!form2_)
         return;
+    StopPractice();
     // A shown text that was deleted is edited as a new one, so that "Accept"
     // puts it back instead of changing the entry now at its place.
     if (loadedEntry_ && !form2_->Collection()->isVisible() && collection_->RowOf(*loadedEntry_) < 0) {

@@ -20,6 +20,8 @@
 #include "practice/progress_file.h"
 #include "practice/progress_panel.h"
 #include "practice/retention_option.h"
+#include "practice/review_grade.h"
+#include "practice/text_part.h"
 #include "practice/review_book.h"
 #include "practice/text_continuation.h"
 #include "storage/data_folder.h"
@@ -73,14 +75,15 @@ void TForm1::ConnectPracticePanels()
     });
     WriteOutPanel* writeOut = form2_->WriteOut();
     connect(writeOut, &WriteOutPanel::AttemptChecked, this, [this](const WriteOutCheck& check) {
-        ProgressRecord record = RecordOf({LoadedTitle(*widePanel1_), state_.CurrentText, state_.CurrentMode, state_.Amount,
-                                          writeOutStarted_},
-                                         kDrillWriteOut, PracticeNow());
+        // The attempt belongs to the text and part the panel was opened for.
+        ProgressRecord record = RecordOf(writeOutStart_, kDrillWriteOut, PracticeNow());
         record.Words = check.Words();
         record.Recalled = check.Right;
         record.Wrong = check.Missed();
         record.Lines = check.Lines;
         record.WrongWords = FormatWordPlaces(check.MissedWords);
+        record.Hidden = record.Words;  // written from memory: nothing shown
+        record.Grading = GradingOf(writeOutStart_.Part.empty(), record.Hidden, record.Words);
         AppendProgress(record);
     });
     connect(writeOut, &WriteOutPanel::Closed, this, [this] { richMemo1_->setFocus(); });
@@ -126,8 +129,7 @@ void TForm1::StartFirstLetterDrill()
         return;
     ClosePracticePanel();
     HideRevealBox();
-    if (!drillSession_->Start({LoadedTitle(*widePanel1_), state_.CurrentText, state_.CurrentMode, state_.Amount,
-                               PracticeNow()}))
+    if (!drillSession_->Start(CaptureDrillStart(), shownTextLines_))
         return;
     richMemo1_->setFocus();
     ShowDrillCaption();
@@ -139,8 +141,28 @@ void TForm1::OpenWriteOut()
         return;
     ClosePracticePanel();
     PlacePracticePanels();
-    writeOutStarted_ = PracticeNow();
+    writeOutStart_ = CaptureDrillStart();
     form2_->WriteOut()->Open(state_.TextLines, richMemo1_->ViewFont());
+}
+
+DrillStart TForm1::CaptureDrillStart() const
+{
+    // The view shows the loaded text without style marks: its hash is the
+    // stored text's StoredTextHash.
+    return {LoadedTitle(*widePanel1_), TextHash(state_.CurrentText), state_.CurrentMode, state_.Amount,
+            PracticeNow(), PartToText(part_)};
+}
+
+void TForm1::StopPractice()
+{
+    if (drillSession_ && drillSession_->Running()) {
+        const ProgressRecord record = drillSession_->End(PracticeNow());
+        drillSession_->Clear();
+        widePanel1_->SetCount(CountsCaption());
+        AppendProgress(record);
+    }
+    // An unchecked attempt stays with the write-out panel as its text's draft.
+    ClosePracticePanel();
 }
 
 void TForm1::EndDrill()
@@ -156,12 +178,7 @@ void TForm1::EndDrill()
     buildUpGrowPending_ = buildUp_ && tally.Memorised();
     if (form2_) {
         PlacePracticePanels();
-        DrillResult result = drillSession_->Result(ended);
-        // In a part, the words' lines go by their numbers in the whole text.
-        for (std::vector<ScoredWord>* words : {&result.Wrong, &result.Prompted})
-            for (ScoredWord& word : *words)
-                word.Line = WholeLineNumber(word.Line);
-        form2_->DrillResult()->ShowResult(result);
+        form2_->DrillResult()->ShowResult(drillSession_->Result(ended));
     }
     AppendProgress(record);
     if (!form2_ && buildUpGrowPending_)
@@ -216,12 +233,13 @@ void TForm1::DrillRecomposed()
 
 void TForm1::DrillRevealed(QPoint pos)
 {
+    Q_UNUSED(pos);
     if (!drillSession_ || !drillSession_->Running() || !borderPanel1_->isVisible())
         return;
-    const RevealGeometry geometry{richMemo1_->LineHeight(), richMemo1_->FirstVisibleLine(), richMemo1_->LeftMargin()};
-    const RevealHit hit = RevealAtPoint(state_, geometry, pos.x(), pos.y(), state_.RevealWholeLine);
+    // What the box shows, in whatever direction its line runs.
+    const RevealHit& hit = borderPanel1_->Shown();
     if (!hit.Text.empty())
-        drillSession_->RevealedAt(hit.Line, hit.Offset, state_.RevealWholeLine);
+        drillSession_->RevealedAt(hit.Line, hit.Token, hit.Token < 0);
 }
 
 void TForm1::ShowDrillCaption()
@@ -264,12 +282,7 @@ void TForm1::AppendProgress(const ProgressRecord& record)
 {
     if (!progress_)
         progress_ = std::make_unique<ProgressFile>(MachineProgressPath());
-    // The lines of a drill on a part are kept by their numbers in the whole text.
-    ProgressRecord kept = record;
-    if (!part_.Whole() && !IsContinuation(record)) {
-        kept = RenumberedRecord(record, shownNumbers_);
-        kept.Part = PartToText(part_);
-    }
+    const ProgressRecord& kept = record;
     const ProgressAppend append = progress_->Append(kept);
     if (append.Written() && reviews_) {
         reviews_->Add(kept);

@@ -8,6 +8,7 @@
 #include "interaction/key_commands.h"
 #include "interaction/reveal_box.h"
 #include "practice/drill_record.h"
+#include "practice/text_lines.h"
 #include "practice/part_file.h"
 #include "practice/review_book.h"
 #include "practice/weak_lines.h"
@@ -16,6 +17,8 @@
 
 #include <QTimer>
 
+#include <algorithm>
+
 namespace versewell {
 
 void TForm1::ConnectGutter()
@@ -23,21 +26,11 @@ void TForm1::ConnectGutter()
     new GutterClicks(*richMemo2_, *richMemo1_, [this](int viewLine, bool shift) { GutterClick(viewLine, shift); });
 }
 
-std::vector<int> TForm1::ShownLineNumbers() const
+int TForm1::TextLineOfShown(int viewLine) const
 {
-    return part_.Whole() ? PartLineNumbers(part_, WholeLineCount()) : shownNumbers_;
-}
-
-int TForm1::WholeLineCount() const
-{
-    return static_cast<int>(part_.Whole() ? state_.TextLines.size() : wholeLines_.size());
-}
-
-int TForm1::WholeLineNumber(int shownLine) const
-{
-    if (part_.Whole() || shownLine < 1 || shownLine > static_cast<int>(shownNumbers_.size()))
-        return shownLine;
-    return shownNumbers_[static_cast<std::size_t>(shownLine - 1)];
+    if (viewLine < 0 || viewLine >= static_cast<int>(shownTextLines_.size()))
+        return 0;
+    return shownTextLines_[static_cast<std::size_t>(viewLine)];
 }
 
 void TForm1::GutterClick(int viewLine, bool shift)
@@ -49,11 +42,12 @@ void TForm1::GutterClick(int viewLine, bool shift)
         return;
     if (viewLine < 0 || viewLine >= static_cast<int>(state_.TextLines.size()))
         return;
-    const int number = WholeLineNumber(viewLine + 1);
-    ChoosePart(shift ? EndedAt(part_, number) : StartedAt(part_, number, WholeLineCount()), false);
+    // The view's empty first line stands before line 1.
+    const int number = std::max(1, TextLineOfShown(viewLine));
+    ChoosePart(shift ? EndedAt(part_, number) : StartedAt(part_, number, textLineCount_), false);
 }
 
-void TForm1::MovePart(int direction) { ChoosePart(Moved(part_, direction, WholeLineCount()), false); }
+void TForm1::MovePart(int direction) { ChoosePart(Moved(part_, direction, textLineCount_), false); }
 
 void TForm1::ShowWholeText() { ChoosePart({}, false); }
 
@@ -61,7 +55,7 @@ bool TForm1::PractiseWeakLines()
 {
     if (partTitle_.empty())
         return false;
-    const TextPart weak = WeakLinesPart(WeakLinesOf(Reviews().Drills(), TextHash(state_.CurrentText)), WholeLineCount());
+    const TextPart weak = WeakLinesPart(WeakLinesOf(Reviews().Drills(), TextHash(state_.CurrentText)), textLineCount_);
     if (weak.Whole())
         return false;
     ChoosePart(weak, false);
@@ -70,7 +64,7 @@ bool TForm1::PractiseWeakLines()
 
 void TForm1::StartBuildUp()
 {
-    const TextPart start = BuildUpStart(part_.Whole() ? state_.TextLines : wholeLines_);
+    const TextPart start = BuildUpStart(TextLinesOf(state_.CurrentText));
     if (!start.Whole())
         ChoosePart(start, true);
 }
@@ -79,12 +73,18 @@ void TForm1::GrowBuildUp()
 {
     buildUpGrowPending_ = false;
     if (buildUp_)
-        ChoosePart(GrownByOneLine(part_, part_.Whole() ? state_.TextLines : wholeLines_), true);
+        ChoosePart(GrownByOneLine(part_, TextLinesOf(state_.CurrentText)), true);
 }
 
 void TForm1::ChoosePart(TextPart part, bool buildUp)
 {
-    std::vector<std::string> whole = TakeWholeLines();
+    // A drill never moves to other lines: it is recorded where it stands.
+    StopPractice();
+    // A part that holds every line with words is the whole text: its drills
+    // grade the schedule, and build-up has reached its end.
+    if (!part.Whole() && CoversEveryLineWithWords(part, TextLinesOf(state_.CurrentText)))
+        part = {};
+    WrappedText whole = TakeWholeLines();
     part_ = std::move(part);
     buildUp_ = buildUp && !part_.Whole();
     buildUpGrowPending_ = false;
@@ -96,33 +96,44 @@ void TForm1::ChoosePart(TextPart part, bool buildUp)
     UpdateLineNumbers();
 }
 
-std::vector<std::string> TForm1::TakeWholeLines()
+WrappedText TForm1::TakeWholeLines()
 {
-    return part_.Whole() ? std::move(state_.TextLines) : std::move(wholeLines_);
+    WrappedText whole;
+    whole.Lines = part_.Whole() ? std::move(state_.TextLines) : std::move(wholeLines_);
+    whole.TextLines = std::move(textLineOfView_);
+    return whole;
 }
 
-void TForm1::SetWholeLines(std::vector<std::string> lines)
+void TForm1::SetWholeLines(WrappedText wrapped)
 {
-    const int count = static_cast<int>(lines.size());
-    if (!PartFits(part_, count)) {
-        // The text became shorter than its part (edited, or wrapped wider):
-        // the whole text is shown. The stored part is kept, for a window
-        // made narrow again; choosing another part replaces it.
+    textLineCount_ = wrapped.TextLineCount();
+    if (!PartFits(part_, textLineCount_)) {
+        // The text became shorter than its part (edited): the whole text is
+        // shown. The stored part is kept until another part is chosen.
         part_ = {};
         buildUp_ = false;
     }
     if (part_.Whole()) {
-        state_.TextLines = std::move(lines);
+        state_.TextLines = std::move(wrapped.Lines);
+        shownTextLines_ = wrapped.TextLines;
+        gutterNumbers_.clear();  // the view's own numbering
         wholeLines_.clear();
-        shownNumbers_.clear();
     } else {
-        shownNumbers_ = PartLineNumbers(part_, count);
+        const std::vector<std::size_t> shown = ViewLinesOfPart(part_, wrapped.TextLines);
         state_.TextLines.clear();
-        state_.TextLines.reserve(shownNumbers_.size());
-        for (const int number : shownNumbers_)
-            state_.TextLines.push_back(lines[static_cast<std::size_t>(number - 1)]);
-        wholeLines_ = std::move(lines);
+        state_.TextLines.reserve(shown.size());
+        shownTextLines_.clear();
+        shownTextLines_.reserve(shown.size());
+        for (const std::size_t line : shown) {
+            state_.TextLines.push_back(wrapped.Lines[line]);
+            shownTextLines_.push_back(wrapped.TextLines[line]);
+        }
+        // Beside a part the gutter numbers the text's own lines, as the
+        // title strip does.
+        gutterNumbers_ = MarginNumbers(shownTextLines_);
+        wholeLines_ = std::move(wrapped.Lines);
     }
+    textLineOfView_ = std::move(wrapped.TextLines);
     ShowPartCaption();
     UpdateLineNumbers();  // the gutter numbers the lines now shown
 }
@@ -142,7 +153,9 @@ void TForm1::LoadStoredPart(const std::u16string& title)
     // The lines shown still belong to the text before: none of them is kept.
     state_.TextLines.clear();
     wholeLines_.clear();
-    shownNumbers_.clear();
+    textLineOfView_.clear();
+    shownTextLines_.clear();
+    gutterNumbers_.clear();
 }
 
 void TForm1::StorePart()
@@ -167,14 +180,14 @@ void TForm1::TellPartTrouble(const QString& message)
 
 void TForm1::ShowPartCaption()
 {
-    widePanel1_->SetPartCaption(QString::fromStdString(PartCaption(part_, WholeLineCount(), buildUp_)));
+    widePanel1_->SetPartCaption(QString::fromStdString(PartCaption(part_, textLineCount_, buildUp_)));
 }
 
 QString TForm1::CountsCaption() const
 {
     QString caption = QString::fromStdString(MaskCountsCaption(state_));
     if (!part_.Whole())
-        caption += QStringLiteral("· ") + QString::fromStdString(PartCaption(part_, WholeLineCount(), buildUp_));
+        caption += QStringLiteral("· ") + QString::fromStdString(PartCaption(part_, textLineCount_, buildUp_));
     return caption;
 }
 

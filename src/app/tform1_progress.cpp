@@ -65,7 +65,7 @@ void TForm1::FillProgressPage(bool withText)
     ProgressPanel* page = form2_->Progress();
     page->SetRetention(book.DesiredRetention());
     if (withText)
-        page->SetText(widePanel1_->LoadedTitle(), state_.PlainLines, ShownLineNumbers());
+        page->SetText(widePanel1_->LoadedTitle(), state_.PlainLines, shownTextLines_);
     page->SetFigures(FiguresOf(book, TextHash(state_.CurrentText), PracticeToday()));
 }
 

@@ -46,6 +46,7 @@ void TForm1::LoadSelectedText()
     if (row < 0)
         return;
     panel->hide();
+    StopPractice();  // a drill or an attempt stays with its own text
     const TextEntry entry = collection_->Entry(row);
     loadedEntry_ = entry;
     // Style marks in a text would restyle the view; they enter it as blanks.
@@ -72,7 +73,7 @@ void TForm1::RewrapCurrentText()
     // Wrapped by the view's layout rules at its width and font, without
     // handing the text to the view: the composition that follows every
     // re-wrap gives the view its lines.
-    SetWholeLines(WrapForView(state_.CurrentText, richMemo1_->Metrics(), richMemo1_->WrapWidth()));
+    SetWholeLines(WrapTextForView(state_.CurrentText, richMemo1_->Metrics(), richMemo1_->WrapWidth()));
     wrappedWidth_ = richMemo1_->WrapWidth();
     wrappedFont_ = richMemo1_->ViewFont();
     ++wraps_;
@@ -93,7 +94,7 @@ void TForm1::RewrapAfterResize()
 void TForm1::UpdateLineNumbers()
 {
     const bool wasShown = richMemo2_->isVisibleTo(panel1_);
-    versewell::UpdateLineNumbers(*richMemo1_, *richMemo2_, state_.ShowLineNumbers, shownNumbers_);
+    versewell::UpdateLineNumbers(*richMemo1_, *richMemo2_, state_.ShowLineNumbers, gutterNumbers_);
     if (richMemo2_->isVisibleTo(panel1_) != wasShown)
         LayoutViewArea();  // the view takes or gives back the gutter's width
 }

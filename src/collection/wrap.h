@@ -19,6 +19,19 @@ class TextMetrics;
 // Example: "ab cd" at a width of two characters gives {"", "ab ", "cd"}.
 std::vector<std::string> WrapForView(std::u16string_view text, const TextMetrics& metrics, int wrapWidth);
 
+// The same lines, each with the line of the text it shows (part of).
+struct WrappedText {
+    std::vector<std::string> Lines;  // as WrapForView gives them
+    // Per line of Lines: the text's own line it belongs to, from 1, as the
+    // text is stored (a line the view wraps gives several lines of one
+    // number); 0 for the view's empty first line.
+    //   "ab cd\r\nef" at a width of two characters:
+    //   Lines {"", "ab ", "cd", "ef"}, TextLines {0, 1, 1, 2}
+    std::vector<int> TextLines;
+    int TextLineCount() const { return TextLines.empty() ? 0 : TextLines.back(); }
+};
+WrappedText WrapTextForView(std::u16string_view text, const TextMetrics& metrics, int wrapWidth);
+
 // The lines joined, each followed by CR LF, as the view's text.
 QString JoinViewLines(const std::vector<std::string>& lines);
 

@@ -12,7 +12,7 @@ namespace versewell {
 // One line of the sheet with the number the gutter gives it (1 for the
 // view's first line; a part keeps its lines' true numbers).
 struct SheetLine {
-    int Number = 0;
+    int Number = 0;  // the text's own line number in the margin; 0: none
     // The line as the view shows it. In the shown lines, character 3 toggles
     // a covered stretch (drawn as a solid box of its width, no letters);
     // in the answer key it is never there.

@@ -145,7 +145,7 @@ void SheetLayout::Section(const QList<SheetLine>& lines, const QString& heading)
             StartPage();
             ++nextStart;
         }
-        const QString number = QString::number(lines[i].Number);
+        const QString number = lines[i].Number > 0 ? QString::number(lines[i].Number) : QString();
         numbers_.DrawLine(painter_, numberWidth - metrics_.Width(number), row_ * rowHeight_, number, false);
         bool covered = false;
         const auto& rows = pieces[static_cast<size_t>(i)];

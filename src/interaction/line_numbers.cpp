@@ -23,8 +23,10 @@ void UpdateLineNumbers(RichMemo& view, RichMemo& gutter, bool show, const std::v
         if (numbers.empty())
             gutter.AppendLine(QString::number(line + 1));
         else
-            gutter.AppendLine(line < static_cast<int>(numbers.size()) ? QString::number(numbers[static_cast<std::size_t>(line)])
-                                                                      : QString());
+        {
+            const int number = line < static_cast<int>(numbers.size()) ? numbers[static_cast<std::size_t>(line)] : 0;
+            gutter.AppendLine(number > 0 ? QString::number(number) : QString());
+        }
     }
     gutter.EndUpdate();
 }

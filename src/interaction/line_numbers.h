@@ -10,8 +10,8 @@ class RichMemo;
 // silver, and V + 1 numbers, where V is the number of whole lines that fit
 // the view. Without `numbers` they count view lines from 1 and go on past
 // the end of the text; with them, view line i shows numbers[i] (a part's
-// lines keep their numbers in the whole text) and the gutter is blank past
-// the last. Hides the gutter and stops when `show` is false.
+// lines keep their numbers in the whole text; 0 shows no number) and the
+// gutter is blank past the last. Hides the gutter and stops when `show` is false.
 // Example: first visible line 40, 10 lines fit: "41" .. "51".
 void UpdateLineNumbers(RichMemo& view, RichMemo& gutter, bool show, const std::vector<int>& numbers = {});
 

@@ -58,6 +58,7 @@ RevealHit RevealBox::RevealAt(QPoint viewPoint, bool wholeLine)
     RevealHit hit = RevealAtPoint(state_, geometry, viewPoint.x(), viewPoint.y(), wholeLine);
     if (hit.Text.empty())
         return hit;
+    lastHit_ = hit;
     // The view's current font and style, always in black.
     if (labelFont_ != view_.ViewFont()) {
         labelFont_ = view_.ViewFont();

@@ -54,6 +54,9 @@ public:
     QString Caption() const;
     int LastMouseX() const { return lastMouseX_; }
     int LastMouseY() const { return lastMouseY_; }
+    // What the box last showed (the word or line, where it lies); while the
+    // box is visible, what the learner sees in it.
+    const RevealHit& Shown() const { return lastHit_; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -70,6 +73,7 @@ private:
     QFont labelFont_;  // the view's font the label was last given
     int lastMouseX_ = 0;
     int lastMouseY_ = 0;
+    RevealHit lastHit_;
 };
 
 } // namespace versewell

@@ -107,6 +107,7 @@ RevealHit RevealAtPoint(const ViewState& state, const RevealGeometry& geometry, 
     if (!hit.Text.empty()) {
         hit.Line = line;
         hit.Offset = offset;
+        hit.Token = wholeLine ? -1 : static_cast<int>(j);
         hit.RightToLeft = rightToLeft;
     }
     return hit;

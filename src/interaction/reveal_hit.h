@@ -23,6 +23,7 @@ struct RevealHit {
     std::string Text;
     int Line = -1;   // view line d, counted from the top of the text
     int Offset = 0;  // pixels from the line's start edge to the start of the token
+    int Token = -1;  // the token's place in its line, from 0; -1 for a whole line
     // The line runs right to left: it starts at the right margin, and Offset
     // counts leftwards from there.
     bool RightToLeft = false;

@@ -23,7 +23,7 @@ DrillLine BuildDrillLine(const ViewState& state, const FirstLetterDrill& drill, 
         if (plainEnd == std::string_view::npos) plainEnd = plain.size();
         const bool isWord = word < drill.WordCount() && drill.Word(word).Line == line && drill.Word(word).Token == token;
         const WordScore score = isWord ? drill.Score(word) : WordScore::Pending;
-        if (score == WordScore::Pending) {
+        if (score == WordScore::Pending || score == WordScore::NotReached) {
             AppendWide(out.Text, shown.substr(shownAt, shownEnd - shownAt));
         } else {
             const int start = static_cast<int>(out.Text.size());

@@ -33,7 +33,9 @@ ProgressRecord RecordOf(const DrillStart& start, const char* drill, const QDateT
 {
     ProgressRecord record;
     record.Title = WideToUtf8(start.Title);
-    record.Hash = TextHash(start.Text);
+    record.Hash = start.Hash;
+    record.Part = start.Part;
+    record.Numbering = kNumberedByText;
     record.When = UtcStamp(ended);
     record.Drill = drill;
     record.Mode = start.Mode;

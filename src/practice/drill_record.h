@@ -9,13 +9,15 @@
 
 namespace versewell {
 
-// What a drill keeps from its start for its record.
+// What a drill keeps from its start for its record: its record is made from
+// this alone, whatever the window shows when the drill ends.
 struct DrillStart {
     std::u16string Title;
-    std::u16string Text;   // the loaded text as stored
+    std::string Hash;      // StoredTextHash of the loaded text
     int Mode = 1;          // as shown when it started
     int Amount = 1;
     QDateTime Started;
+    std::string Part;      // PartToText of the part drilled; empty: the whole text
 };
 
 // Lower-case hex SHA-256 of the text's UTF-8 bytes.
@@ -31,7 +33,7 @@ std::string StoredTextHash(std::u16string stored);
 std::string UtcStamp(const QDateTime& when);
 
 // The record of a drill that ended at `ended`: its counts as given, Seconds
-// the whole seconds since it started.
+// the whole seconds since it started, numbered by the text's own lines.
 ProgressRecord RecordOf(const DrillStart& start, const char* drill, const QDateTime& ended);
 
 } // namespace versewell

@@ -32,12 +32,14 @@ void AppendWords(QString& out, const QString& heading, const std::vector<ScoredW
 
 QString DrillSummaryLine(const DrillTally& tally, int seconds)
 {
-    QString line = QStringLiteral("%1 of %2 recalled \u00B7 %3 wrong \u00B7 %4 prompted \u00B7 %5")
+    QString line = QStringLiteral("%1 of %2 recalled \u00B7 %3 wrong \u00B7 %4 prompted \u00B7 ")
                        .arg(tally.Recalled)
                        .arg(tally.Words)
                        .arg(tally.Wrong)
-                       .arg(tally.Prompted)
-                       .arg(Duration(seconds));
+                       .arg(tally.Prompted);
+    if (tally.NotReached > 0)
+        line += QStringLiteral("%1 not reached \u00B7 ").arg(tally.NotReached);
+    line += Duration(seconds);
     return tally.Memorised() ? QStringLiteral("Memorised \u00B7 ") + line : line;
 }
 
@@ -81,6 +83,10 @@ void DrillResultPanel::ShowResult(const DrillResult& result)
     heading_->setText(QStringLiteral("Type the first letters: ") + result.Title);
     summary_->setText(DrillSummaryLine(result.Tally, result.Seconds));
     QString words;
+    if (result.StoppedAt)
+        words = QStringLiteral("Stopped at line %1, word %2: the words from there on were not reached.\n")
+                    .arg(result.StoppedAt->Line)
+                    .arg(result.StoppedAt->Word);
     AppendWords(words, QStringLiteral("Wrong:"), result.Wrong);
     AppendWords(words, QStringLiteral("Prompted:"), result.Prompted);
     list_->setPlainText(words);

@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 #include "practice/drill_summary.h"
+#include "practice/word_places.h"
+
+#include <optional>
 
 #include <QWidget>
 
@@ -18,6 +21,8 @@ struct DrillResult {
     int Seconds = 0;
     std::vector<ScoredWord> Wrong;
     std::vector<ScoredWord> Prompted;
+    // The first word not reached when the drill was stopped early.
+    std::optional<WordPlace> StoppedAt;
 };
 
 // The result of a first-letter drill over the view area: the score, the
@@ -54,7 +59,8 @@ private:
 };
 
 // "230 of 240 recalled · 2 wrong · 8 prompted · 5:12"; "Memorised" leads
-// when every word was recalled.
+// when every word was recalled; a stopped drill adds "· 191 not reached"
+// before the time.
 QString DrillSummaryLine(const DrillTally& tally, int seconds);
 
 } // namespace versewell

@@ -2,41 +2,20 @@
 #include "practice/drill_session.h"
 
 #include "practice/drill_line.h"
+#include "practice/review_grade.h"
 #include "widgets/rich_memo.h"
 
-#include <charconv>
 
 namespace versewell {
-
-int TokenStartingAt(std::string_view lineWidths, int offset)
-{
-    int x = 0;
-    int token = 0;
-    std::size_t at = 0;
-    while (at < lineWidths.size()) {
-        if (x == offset)
-            return token;
-        const std::size_t comma = lineWidths.find(',', at);
-        const std::size_t end = comma == std::string_view::npos ? lineWidths.size() : comma;
-        int width = 0;
-        std::from_chars(lineWidths.data() + at, lineWidths.data() + end, width);
-        x += width;
-        ++token;
-        at = end + 1;
-        if (x > offset)
-            return -1;
-    }
-    return -1;
-}
 
 DrillSession::DrillSession(RichMemo& view, const ViewState& state) : view_(view), state_(state) {}
 
 DrillSession::~DrillSession() = default;
 
-bool DrillSession::Start(DrillStart start)
+bool DrillSession::Start(DrillStart start, const std::vector<int>& textLineOfView)
 {
     Clear();
-    auto drill = std::make_unique<FirstLetterDrill>(state_);
+    auto drill = std::make_unique<FirstLetterDrill>(state_, textLineOfView);
     if (drill->WordCount() == 0)
         return false;
     drill_ = std::move(drill);
@@ -60,12 +39,9 @@ bool DrillSession::Type(QStringView text)
     return true;
 }
 
-void DrillSession::RevealedAt(int line, int offset, bool wholeLine)
+void DrillSession::RevealedAt(int line, int token, bool wholeLine)
 {
-    if (!running_ || line < 0 || line >= static_cast<int>(state_.LineWordWidths.size()))
-        return;
-    const int token = wholeLine ? -1 : TokenStartingAt(state_.LineWordWidths[static_cast<std::size_t>(line)], offset);
-    if (!wholeLine && token < 0)
+    if (!running_ || line < 0 || (!wholeLine && token < 0))
         return;
     for (int w = drill_->FirstWordOfLine(line); w < drill_->WordCount() && drill_->Word(w).Line == line; ++w)
         if (wholeLine || drill_->Word(w).Token == token)
@@ -102,18 +78,15 @@ ProgressRecord DrillSession::End(const QDateTime& ended)
     if (!drill_)
         return record;
     running_ = false;
-    const int from = drill_->Next();
     drill_->End();
-    int last = -1;
-    for (int w = from; w < drill_->WordCount(); ++w) {
-        if (drill_->Word(w).Line != last)
-            DrawLine(last = drill_->Word(w).Line);
-    }
     const DrillTally tally = drill_->Tally();
     record.Words = tally.Words;
     record.Recalled = tally.Recalled;
     record.Wrong = tally.Wrong;
     record.Prompted = tally.Prompted;
+    record.NotReached = tally.NotReached;
+    record.Hidden = drill_->HiddenAtStart();
+    record.Grading = GradingOf(start_.Part.empty(), record.Hidden, record.Words);
     const std::vector<WordPlace> wrong = drill_->PlacesScored(WordScore::Wrong);
     const std::vector<WordPlace> prompted = drill_->PlacesScored(WordScore::Prompted);
     record.Lines = LineListOf(wrong);
@@ -133,6 +106,12 @@ DrillResult DrillSession::Result(const QDateTime& ended) const
     result.Seconds = static_cast<int>(std::max<qint64>(0, start_.Started.secsTo(ended)));
     result.Wrong = WordsScored(*drill_, state_, WordScore::Wrong);
     result.Prompted = WordsScored(*drill_, state_, WordScore::Prompted);
+    for (int w = 0; w < drill_->WordCount(); ++w) {
+        if (drill_->Score(w) == WordScore::NotReached) {
+            result.StoppedAt = drill_->Place(w);
+            break;
+        }
+    }
     return result;
 }
 

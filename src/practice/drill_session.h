@@ -7,24 +7,28 @@
 #include <QColor>
 
 #include <memory>
+#include <vector>
 
 namespace versewell {
 
 class RichMemo;
 
-// A first-letter drill on the text view: the drill's state and the marks it
-// leaves on the view. While it runs, cover boxes are solid, and each reached
-// word is drawn in full on its line, in the view's colour when right and in
-// red when wrong. A key changes only the reached word's line: nothing is
-// composed or laid out again.
+// The running first-letter drill on the text view: the one object that holds
+// it. It keeps what it captured at its start (title, body hash, part, the
+// text line of every view line, mode and amount) and makes its record from
+// that alone. While it runs, cover boxes are solid, and each reached word is
+// drawn in full on its line, in the view's colour when right and in red when
+// wrong. A key changes only the reached word's line: nothing is composed or
+// laid out again.
 class DrillSession {
 public:
     DrillSession(RichMemo& view, const ViewState& state);
     ~DrillSession();
 
-    // Starts on the current composition; false (and nothing starts) when the
-    // text has no words.
-    bool Start(DrillStart start);
+    // Starts on the current composition; textLineOfView gives the text's own
+    // line of each view line (0 for the view's empty first line). False (and
+    // nothing starts) when the text has no words.
+    bool Start(DrillStart start, const std::vector<int>& textLineOfView);
     bool Running() const { return running_; }
     // Marks on the view: from the start until Clear, also after the end.
     bool Marking() const { return drill_ != nullptr; }
@@ -34,9 +38,9 @@ public:
     bool Type(QStringView text);
     bool Finished() const { return drill_ && drill_->Finished(); }
 
-    // The reveal box showed the token that starts `offset` pixels into view
-    // line `line` (or, with wholeLine, every token of the line).
-    void RevealedAt(int line, int offset, bool wholeLine);
+    // The reveal box showed token `token` of view line `line` (or, with
+    // wholeLine, every token of the line).
+    void RevealedAt(int line, int token, bool wholeLine);
     // The whole text was shown (quick reveal).
     void RevealedAll();
 
@@ -44,13 +48,14 @@ public:
     // lines. False when the words are no longer the drill's (another text).
     bool Recomposed();
 
-    // Ends the drill (the words not reached count as wrong) and gives its
-    // record; the marks stay until Clear.
+    // Ends the drill and gives its record; when stopped before the last
+    // word, the words not reached count as such. The marks stay until Clear.
     ProgressRecord End(const QDateTime& ended);
     DrillResult Result(const QDateTime& ended) const;
     void Clear();
 
     const FirstLetterDrill* Drill() const { return drill_.get(); }
+    const DrillStart& Started() const { return start_; }
     QString Caption() const { return drill_ ? drill_->Caption() : QString(); }
 
     static QColor WrongColour() { return QColor(220, 0, 0); }
@@ -65,10 +70,5 @@ private:
     DrillStart start_;
     bool running_ = false;
 };
-
-// The token of a view line that starts `offset` pixels into it, from the
-// line's widths as shown ("32,24,"); -1 when no token starts there.
-//   TokenStartingAt("32,24,", 32) -> 1
-int TokenStartingAt(std::string_view lineWidths, int offset);
 
 } // namespace versewell

@@ -16,7 +16,7 @@ std::vector<ScoredWord> WordsScored(const FirstLetterDrill& drill, const ViewSta
         if (word.Line < static_cast<int>(state.PlainLines.size()))
             token = NthEntry(state.PlainLines[static_cast<std::size_t>(word.Line)], word.Token);
         const std::u16string wide = Utf8ToWide(WithoutCoverMarks(token));
-        words.push_back({QString::fromUtf16(wide.data(), static_cast<qsizetype>(wide.size())).trimmed(), word.Line + 1});
+        words.push_back({QString::fromUtf16(wide.data(), static_cast<qsizetype>(wide.size())).trimmed(), drill.Place(i).Line});
     }
     return words;
 }

@@ -9,7 +9,7 @@
 namespace versewell {
 
 // A word of the drill's result list: the word in full, without the blanks
-// around it, and the gutter's number of its line (from 1).
+// around it, and the number of its line in the text (from 1).
 struct ScoredWord {
     QString Word;
     int Line = 0;

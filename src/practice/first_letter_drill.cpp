@@ -8,12 +8,24 @@
 
 namespace versewell {
 
-FirstLetterDrill::FirstLetterDrill(const ViewState& state)
+FirstLetterDrill::FirstLetterDrill(const ViewState& state, const std::vector<int>& textLineOfView)
     : words_(CollectDrillWords(state)),
       scores_(words_.size(), WordScore::Pending),
       revealed_(words_.size(), 0)
 {
     tally_.Words = static_cast<int>(words_.size());
+    // Places count the text's lines from 0 here; PlacesOfWords numbers them from 1.
+    std::vector<int> lines;
+    lines.reserve(words_.size());
+    for (const DrillWord& word : words_) {
+        const bool mapped = word.Line < static_cast<int>(textLineOfView.size());
+        lines.push_back(mapped ? textLineOfView[static_cast<std::size_t>(word.Line)] - 1 : word.Line);
+    }
+    places_ = PlacesOfWords(lines);
+    // What the composition shows at the start counts as shown, not hidden.
+    RevealedShown(state);
+    hiddenAtStart_ = static_cast<int>(std::count(revealed_.begin(), revealed_.end(), std::uint8_t{0}));
+    std::fill(revealed_.begin(), revealed_.end(), std::uint8_t{0});
 }
 
 std::optional<int> FirstLetterDrill::Type(QStringView typed, const ViewState& state)
@@ -45,7 +57,8 @@ void FirstLetterDrill::Reach(WordScore score)
     case WordScore::Recalled: ++tally_.Recalled; break;
     case WordScore::Wrong: ++tally_.Wrong; break;
     case WordScore::Prompted: ++tally_.Prompted; break;
-    case WordScore::Pending: break;
+    case WordScore::Pending:
+    case WordScore::NotReached: break;
     }
 }
 
@@ -87,8 +100,10 @@ void FirstLetterDrill::RevealedShown(const ViewState& state)
 
 void FirstLetterDrill::End()
 {
-    while (!Finished())
-        Reach(WordScore::Wrong);
+    for (; next_ < words_.size(); ++next_) {
+        scores_[next_] = WordScore::NotReached;
+        ++tally_.NotReached;
+    }
 }
 
 bool FirstLetterDrill::Follow(const ViewState& state)
@@ -121,15 +136,10 @@ QString FirstLetterDrill::Caption() const
 
 std::vector<WordPlace> FirstLetterDrill::PlacesScored(WordScore score) const
 {
-    std::vector<int> lines;
-    lines.reserve(words_.size());
-    for (const DrillWord& word : words_)
-        lines.push_back(word.Line);
-    const std::vector<WordPlace> places = PlacesOfWords(lines);
     std::vector<WordPlace> scored;
-    for (std::size_t i = 0; i < places.size(); ++i)
+    for (std::size_t i = 0; i < places_.size(); ++i)
         if (scores_[i] == score)
-            scored.push_back(places[i]);
+            scored.push_back(places_[i]);
     return scored;
 }
 

@@ -16,11 +16,12 @@ namespace versewell {
 // How a word of a drill came out. Only a word that was hidden when it was
 // reached, typed right and never revealed before counts as recalled.
 enum class WordScore : std::uint8_t {
-    Pending,   // not reached yet
-    Recalled,  // hidden when typed, right, never revealed
-    Wrong,     // a wrong letter, or not reached when the drill ended
-    Prompted,  // right, but its first letter or more was visible when typed,
-               // or it was revealed before it was reached
+    Pending,     // not reached yet
+    Recalled,    // hidden when typed, right, never revealed
+    Wrong,       // a wrong letter
+    Prompted,    // right, but its first letter or more was visible when typed,
+                 // or it was revealed before it was reached
+    NotReached,  // the drill was stopped before it: not recalled, not wrong
 };
 
 struct DrillTally {
@@ -29,6 +30,7 @@ struct DrillTally {
     int Recalled = 0;
     int Wrong = 0;
     int Prompted = 0;
+    int NotReached = 0;
     bool Memorised() const { return Words > 0 && Recalled == Words; }
 };
 
@@ -39,7 +41,12 @@ struct DrillTally {
 // word 1 Wrong; the drill is finished, Caption() "2 / 2 · 1 wrong · 0 prompted".
 class FirstLetterDrill {
 public:
-    explicit FirstLetterDrill(const ViewState& state);
+    // The words of `state`'s composition. textLineOfView gives the text's
+    // own line (from 1) of each view line, so that every word has its place
+    // in the text (WordPlace: that line, and its place among the line's
+    // words across the view lines it wraps onto); without it the view lines
+    // are counted from 1.
+    explicit FirstLetterDrill(const ViewState& state, const std::vector<int>& textLineOfView = {});
 
     // One typed character against the next word. `state` is the composition
     // the view shows now: a word whose shown form lets a letter be seen is
@@ -54,7 +61,7 @@ public:
     // The words not reached yet that `state`'s composition lets be seen (a
     // mode or amount changed with the mouse) count as revealed.
     void RevealedShown(const ViewState& state);
-    // Ends the drill early: the words not reached count as wrong.
+    // Stops the drill early: the words not reached count as NotReached.
     void End();
 
     // After a new composition of the same text (a re-wrap): the words' lines
@@ -66,6 +73,10 @@ public:
     int WordCount() const { return static_cast<int>(words_.size()); }
     const DrillWord& Word(int i) const { return words_[static_cast<std::size_t>(i)]; }
     WordScore Score(int i) const { return scores_[static_cast<std::size_t>(i)]; }
+    // Word i's line and place in the text.
+    const WordPlace& Place(int i) const { return places_[static_cast<std::size_t>(i)]; }
+    // The words whose shown form let no letter be seen when the drill began.
+    int HiddenAtStart() const { return hiddenAtStart_; }
     // The first drill word of view line `line` (words of a line follow one
     // another), or WordCount() when none is on it or after it.
     int FirstWordOfLine(int line) const;
@@ -80,9 +91,11 @@ private:
     void Reach(WordScore score);
 
     std::vector<DrillWord> words_;
+    std::vector<WordPlace> places_;
     std::vector<WordScore> scores_;
     std::vector<std::uint8_t> revealed_;
     std::size_t next_ = 0;
+    int hiddenAtStart_ = 0;
     DrillTally tally_;
 };
 

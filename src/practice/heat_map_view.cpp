@@ -53,10 +53,22 @@ HeatMapView::HeatMapView(QWidget* parent) : QWidget(parent), bar_(new FlatScroll
     connect(bar_, &FlatScrollBar::Scrolled, this, [this] { update(); });
 }
 
-void HeatMapView::SetText(std::vector<std::string> lines, std::vector<int> numbers)
+void HeatMapView::SetText(std::vector<std::string> lines, std::vector<int> textLines)
 {
     lines_ = std::move(lines);
-    numbers_ = numbers.size() == lines_.size() ? std::move(numbers) : std::vector<int>();
+    numbers_ = textLines.size() == lines_.size() ? std::move(textLines) : std::vector<int>();
+    // Only the lines a wrapped line continues on need their words counted.
+    firstWords_.clear();
+    for (std::size_t line = 1; line < numbers_.size(); ++line) {
+        if (numbers_[line] == 0 || numbers_[line] != numbers_[line - 1])
+            continue;
+        if (firstWords_.empty())
+            firstWords_.assign(lines_.size(), 0);
+        int words = 0;
+        for (const QString& token : Tokens(lines_[line - 1]))
+            words += FirstLetterKey(token).isEmpty() ? 0 : 1;
+        firstWords_[line] = firstWords_[line - 1] + words;
+    }
     FitScrollBar();
     bar_->SetPosition(0);
     update();
@@ -136,11 +148,13 @@ void HeatMapView::PaintLine(QPainter& painter, int line, int top, int left, int 
 {
     const QFontMetrics metrics(font());
     const int height = LineHeight();
-    // As the gutter numbers lines.
+    // The text's own line, numbered on its first view line only.
     const int number = numbers_.empty() ? line + 1 : numbers_[std::size_t(line)];
+    const bool continued = !numbers_.empty() && line > 0 && numbers_[std::size_t(line - 1)] == number;
     painter.setPen(Grey(128));
     painter.setLayoutDirection(Qt::LeftToRight);  // the line before may have run right to left
-    painter.drawText(QRect(0, top, Gutter, height), Qt::AlignRight | Qt::AlignVCenter, QString::number(number));
+    if (number > 0 && !continued)
+        painter.drawText(QRect(0, top, Gutter, height), Qt::AlignRight | Qt::AlignVCenter, QString::number(number));
 
     const std::vector<QString> tokens = Tokens(lines_[std::size_t(line)]);
     int lineWidth = 0;
@@ -156,7 +170,7 @@ void HeatMapView::PaintLine(QPainter& painter, int line, int top, int left, int 
         painter.fillRect(QRect(rightToLeft ? right - width : left, top, width, height), band);
     }
     int x = rightToLeft ? right : left;
-    int word = 0;
+    int word = firstWords_.empty() ? 0 : firstWords_[std::size_t(line)];
     for (std::size_t k = 0; k < tokens.size(); ++k) {
         const int w = widths[k];
         const QRect box(rightToLeft ? x - w : x, top, w, height);

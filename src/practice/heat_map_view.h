@@ -24,10 +24,12 @@ public:
     explicit HeatMapView(QWidget* parent = nullptr);
 
     // lines: the view lines' tokens, each followed by NUL (as the view
-    // keeps them; cover marks are left out when drawn); numbers: the
-    // gutter's number of each line when they are a part of the text, empty
-    // when they are the whole text (1, 2, 3...). Scrolls to the top.
-    void SetText(std::vector<std::string> lines, std::vector<int> numbers = {});
+    // keeps them; cover marks are left out when drawn); textLines: the
+    // text's own line of each (0 for the view's empty first line), by which
+    // the heat is found; a line the view wraps shows its number once and
+    // counts its words on across its view lines. Without textLines the
+    // lines are the text's lines 1, 2, 3... Scrolls to the top.
+    void SetText(std::vector<std::string> lines, std::vector<int> textLines = {});
     void SetHeat(WordHeat heat);
 
     // The first line in sight (from 0) and the number of lines.
@@ -58,7 +60,8 @@ private:
     void PaintLine(QPainter& painter, int line, int top, int left, int right) const;
 
     std::vector<std::string> lines_;
-    std::vector<int> numbers_;
+    std::vector<int> numbers_;     // text line per line; empty: 1, 2, 3...
+    std::vector<int> firstWords_;  // words of its text line on the lines before; empty: none
     WordHeat heat_;
     FlatScrollBar* bar_;
 };

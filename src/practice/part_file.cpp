@@ -13,6 +13,10 @@ namespace versewell {
 
 namespace {
 
+// The numbering field: rows of earlier versions have none (0).
+constexpr int kPartNumberedByView = 0;
+constexpr int kPartNumberedByText = 1;
+
 QByteArray Bytes(const std::string& s) { return QByteArray(s.data(), static_cast<qsizetype>(s.size())); }
 
 // Loads the file into a table of the part fields; the damage, or empty.
@@ -21,8 +25,21 @@ QString Load(TMemoryTable& table, const QString& path)
     table.AddFieldDefinition("title", ftMemo);
     table.AddFieldDefinition("lines", ftMemo);
     table.AddFieldDefinition("buildup", ftBoolean);
+    table.AddFieldDefinition("numbering", ftInteger);
     table.SetActive(true);
     return LoadTableFileIfPresent(table, path);
+}
+
+// A row of an earlier version counted the lines of the wrapped view, whose
+// first line is an empty one: one less is the text's own line wherever no
+// line before the part was wrapped, as in most verse.
+TextPart FromViewNumbers(const TextPart& part)
+{
+    std::vector<int> lines;
+    for (const LineRange& range : part.Ranges)
+        for (int line = std::max(2, range.First); line <= range.Last; ++line)
+            lines.push_back(line - 1);
+    return PartOfLines(std::move(lines));
 }
 
 StoredPart PartOfRow(const TMemoryTable& table)
@@ -31,6 +48,8 @@ StoredPart PartOfRow(const TMemoryTable& table)
     const std::optional<TextPart> part = PartFromText(std::string_view(lines.constData(), static_cast<std::size_t>(lines.size())));
     if (!part || part->Whole())
         return {};
+    if (table.IntegerValue("numbering") == kPartNumberedByView)
+        return {FromViewNumbers(*part), table.BooleanValue("buildup")};
     return {*part, table.BooleanValue("buildup")};
 }
 
@@ -90,6 +109,7 @@ QString PartFile::Store(const std::string& title, const StoredPart& part)
             table.SetStringValue(table.FieldNamed("title"), key);
             table.SetStringValue(table.FieldNamed("lines"), Bytes(PartToText(part.Part)));
             table.SetBooleanValue(table.FieldNamed("buildup"), part.BuildUp);
+            table.SetIntegerValue(table.FieldNamed("numbering"), kPartNumberedByText);
             table.StoreRecord();
         }
         SaveTableFile(table, path_);

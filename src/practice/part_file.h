@@ -27,8 +27,11 @@ struct PartsRead {
 };
 
 // parts.dat: one row per text practised in a part, in the table file format
-// with the fields title (memo, UTF-8), lines (memo, as PartToText writes it)
-// and buildup (boolean). A text shown whole has no row.
+// with the fields title (memo, UTF-8), lines (memo, as PartToText writes it),
+// buildup (boolean) and numbering (integer, 1: the text's own lines). A text
+// shown whole has no row. Rows of earlier versions have no numbering: they
+// counted the wrapped view's lines, its empty first line being 1, and are
+// read one line lower (exact where no line before the part was wrapped).
 //
 // Every store reads the file, changes the text's row and writes the whole
 // file anew beside the old one and renames it over it, so the file holds the

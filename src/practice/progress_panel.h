@@ -29,9 +29,9 @@ public:
     explicit ProgressPanel(QWidget* parent = nullptr);
 
     // The text the page is about; lines: the view lines' tokens, each
-    // followed by NUL (the heat map's text); numbers: the gutter's number
-    // of each when they are a part of the text (empty for the whole text).
-    void SetText(const QString& title, std::vector<std::string> lines, std::vector<int> numbers = {});
+    // followed by NUL (the heat map's text); textLines: the text's own
+    // line of each (HeatMapView::SetText).
+    void SetText(const QString& title, std::vector<std::string> lines, std::vector<int> textLines = {});
     // The figures of that text.
     void SetFigures(const ProgressFigures& figures);
     // Shows the page where it stands, "Close" focused.

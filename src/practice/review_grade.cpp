@@ -14,6 +14,11 @@ Grade GradeOf(const ProgressRecord& record) {
   return wholeTextHidden ? Grade::Easy : Grade::Good;
 }
 
+int GradingOf(bool wholeText, int hiddenWords, int words) {
+  const bool mostlyHidden = static_cast<long long>(hiddenWords) * 5 >= static_cast<long long>(words) * 4;
+  return wholeText && mostlyHidden ? kGraded : kPractice;
+}
+
 bool IsDrill(const ProgressRecord& record) {
   return record.Drill == kDrillFirstLetters || record.Drill == kDrillWriteOut;
 }

@@ -20,6 +20,11 @@ inline constexpr int kWholeTextHidden = 10;
 // words recalled every one of them.
 Grade GradeOf(const ProgressRecord& record);
 
+// Whether a drill grades the schedule: kGraded when it covers the whole text
+// and at least 80% of its words were hidden when it started, else kPractice.
+//   true, 31, 31 -> kGraded;  true, 0, 31 -> kPractice;  false, 8, 8 -> kPractice
+int GradingOf(bool wholeText, int hiddenWords, int words);
+
 // Whether the record is a drill ("first letters" or "write out"); other rows
 // of a progress file (an edit's continuation) are not graded.
 bool IsDrill(const ProgressRecord& record);

@@ -160,6 +160,53 @@ TextPart GrownByOneLine(const TextPart& part, const std::vector<std::string>& li
     return PartOfRange(1, std::max(part.Last(), NextLineWithWords(part.Last(), lines)));
 }
 
+bool CoversEveryLineWithWords(const TextPart& part, const std::vector<std::string>& lines)
+{
+    if (part.Whole())
+        return true;
+    std::size_t range = 0;
+    for (int line = 1; line <= static_cast<int>(lines.size()); ++line) {
+        while (range < part.Ranges.size() && part.Ranges[range].Last < line)
+            ++range;
+        const bool inPart = range < part.Ranges.size() && part.Ranges[range].First <= line;
+        if (!inPart && !Blank(lines[static_cast<std::size_t>(line - 1)]))
+            return false;
+    }
+    return true;
+}
+
+std::vector<std::size_t> ViewLinesOfPart(const TextPart& part, const std::vector<int>& textLineOfView)
+{
+    std::vector<std::size_t> shown;
+    std::size_t range = 0;
+    for (std::size_t i = 0; i < textLineOfView.size(); ++i) {
+        const int line = textLineOfView[i];
+        if (line == 0 || part.Whole()) {
+            shown.push_back(i);
+            continue;
+        }
+        while (range < part.Ranges.size() && part.Ranges[range].Last < line)
+            ++range;
+        if (range == part.Ranges.size())
+            break;
+        if (part.Ranges[range].First <= line)
+            shown.push_back(i);
+    }
+    return shown;
+}
+
+std::vector<int> MarginNumbers(const std::vector<int>& textLineOfView)
+{
+    std::vector<int> numbers;
+    numbers.reserve(textLineOfView.size());
+    int previous = 0;
+    for (const int line : textLineOfView) {
+        numbers.push_back(line != previous ? line : 0);
+        previous = line;
+    }
+    return numbers;
+}
+
 std::string PartCaption(const TextPart& part, int lineCount, bool buildUp)
 {
     if (part.Whole())

@@ -10,8 +10,8 @@
 
 namespace versewell {
 
-// A run of lines, both ends included, numbered as the gutter numbers the
-// whole text (from 1).
+// A run of lines, both ends included, numbered as the text's own lines are
+// (from 1; a line the view wraps is one line).
 struct LineRange {
     int First = 1;
     int Last = 1;
@@ -67,11 +67,11 @@ TextPart Moved(const TextPart& part, int direction, int lineCount);
 //   {{3, 2}, {17, 1}} -> {{2, 3}, {16, 17}}
 TextPart WeakLinesPart(const std::vector<WeakLine>& weak, int lineCount);
 
-// Build-up over the lines of the whole text (UTF-8): it starts from line 1
-// up to the first line with more than blanks on it (the view's first line
-// is an empty one), and each step takes the part on to the next such line,
-// with the empty lines before it, up to the whole text.
-//   {"", "It was", "", "a year"}: start {{1, 2}}, then {{1, 4}}, then {{1, 4}}
+// Build-up over the text's own lines (UTF-8): it starts from line 1 up to
+// the first line with more than blanks on it, and each step takes the part
+// on to the next such line, with the empty lines before it, up to the whole
+// text.
+//   {"It was", "", "a year"}: start {{1, 1}}, then {{1, 3}}, then {{1, 3}}
 TextPart BuildUpStart(const std::vector<std::string>& lines);
 TextPart GrownByOneLine(const TextPart& part, const std::vector<std::string>& lines);
 
@@ -82,6 +82,23 @@ TextPart GrownByOneLine(const TextPart& part, const std::vector<std::string>& li
 //   {{2, 3}, {17, 17}}, 40   -> "lines 2-3, 17 of 40"
 //   buildUp, {{1, 4}}, 40    -> "build-up: lines 1-4 of 40"
 std::string PartCaption(const TextPart& part, int lineCount, bool buildUp = false);
+
+// True when the part holds every line of `lines` (the text's own lines)
+// with more than blanks on it: drilling it is drilling the whole text.
+//   {{1, 3}}, {"It was", "", "a year", ""} -> true
+bool CoversEveryLineWithWords(const TextPart& part, const std::vector<std::string>& lines);
+
+// The view lines that show the part, as indexes into the whole text's view
+// lines given the text line of each (0 for the view's empty first line,
+// which every part keeps at its top, as the whole text has it).
+//   {{2, 2}}, {0, 1, 2, 2, 3} -> {0, 2, 3}
+std::vector<std::size_t> ViewLinesOfPart(const TextPart& part, const std::vector<int>& textLineOfView);
+
+// The numbers a margin shows beside view lines, given the text line of
+// each: a text line's number beside its first view line, 0 (no number)
+// beside the lines it wraps onto and beside the view's empty first line.
+//   {0, 1, 1, 2} -> {0, 1, 0, 2}
+std::vector<int> MarginNumbers(const std::vector<int>& textLineOfView);
 
 // The part as the part file stores it: "9-16", "2-3,17"; "" for the whole text.
 std::string PartToText(const TextPart& part);

@@ -50,6 +50,7 @@ constexpr const char* HelpLines[] = {
     "Reveal on click/hover  [ H ]",
     "",
     "Type the first letters [ T ]",
+    "Stop the drill         [ Esc ]",
     "Write it out           [ R ]",
     "Progress               [ P ]",
     "",

@@ -64,5 +64,27 @@ TEST(WrapForView, StartsWithAnEmptyLineAndKeepsTheBlankOnTheUpperLine)
     EXPECT_EQ(WrapForView(u"caf\u00E9\r\n", view.Metrics(), 0), (std::vector<std::string>{"", "caf\xC3\xA9"}));
 }
 
+TEST(WrapForView, NumbersEachLineByTheTextLineItShows)
+{
+    RichMemo view;
+    const int charWidth = view.TextWidth(u"M");
+    view.resize(view.LeftMargin() + 2 * charWidth + view.RightMargin(), 100);
+    const struct {
+        std::u16string Text;
+        std::vector<int> TextLines;
+    } cases[] = {
+        {u"ab cd\r\nef", {0, 1, 1, 2}},
+        {u"ab\r\n\r\n\r\ncd ef gh\r\n", {0, 1, 2, 3, 4, 4, 4}},
+        {u"a\nb\rc", {0, 1, 2, 3}},
+        {u"", {0}},
+    };
+    for (const auto& c : cases) {
+        const WrappedText wrapped = WrapTextForView(c.Text, view.Metrics(), view.WrapWidth());
+        EXPECT_EQ(wrapped.TextLines, c.TextLines) << WideToUtf8(c.Text);
+        EXPECT_EQ(wrapped.Lines.size(), wrapped.TextLines.size());
+        EXPECT_EQ(wrapped.TextLineCount(), c.TextLines.back());
+    }
+}
+
 } // namespace
 } // namespace versewell

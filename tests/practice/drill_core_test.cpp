@@ -77,16 +77,31 @@ TEST(FirstLetterDrill, SkipsTokensWithoutLettersAndScoresEachWordOnce)
     EXPECT_EQ(drill.Type(u"x", state), 1);  // wrong: «Brücke»
     EXPECT_EQ(drill.Type(u"É", state), 2);
     EXPECT_EQ(drill.Caption(), QString::fromUtf16(u"3 / 4 \u00B7 1 wrong \u00B7 0 prompted"));
-    drill.End();  // 3rd not reached: wrong
+    drill.End();  // stopped: 3rd was not reached, which is not wrong
     EXPECT_TRUE(drill.Finished());
     EXPECT_FALSE(drill.Type(u"3", state));
     const DrillTally tally = drill.Tally();
     EXPECT_EQ(tally.Recalled, 2);
-    EXPECT_EQ(tally.Wrong, 2);
+    EXPECT_EQ(tally.Wrong, 1);
+    EXPECT_EQ(tally.NotReached, 1);
     EXPECT_FALSE(tally.Memorised());
-    EXPECT_EQ(drill.PlacesScored(WordScore::Wrong), (std::vector<WordPlace>{{1, 2}, {2, 2}}));
+    EXPECT_EQ(drill.PlacesScored(WordScore::Wrong), (std::vector<WordPlace>{{1, 2}}));
+    EXPECT_EQ(drill.PlacesScored(WordScore::NotReached), (std::vector<WordPlace>{{2, 2}}));
     EXPECT_EQ(drill.PlacesScored(WordScore::Recalled), (std::vector<WordPlace>{{1, 1}, {2, 1}}));
     EXPECT_TRUE(drill.PlacesScored(WordScore::Prompted).empty());
+}
+
+TEST(FirstLetterDrill, PlacesCountTheTextsOwnLinesAcrossTheViewsWrap)
+{
+    // Text line 1 wrapped onto view lines 1 and 2; text line 2 on view line 3.
+    const ViewState state = Composed({"", "one two", "three", "four"}, DisplayMode::CoverText, 10);
+    FirstLetterDrill drill(state, {0, 1, 1, 2});
+    ASSERT_EQ(drill.WordCount(), 4);
+    EXPECT_EQ(drill.Place(0), (WordPlace{1, 1}));
+    EXPECT_EQ(drill.Place(2), (WordPlace{1, 3}));  // "three" goes on counting line 1
+    EXPECT_EQ(drill.Place(3), (WordPlace{2, 1}));
+    EXPECT_EQ(drill.HiddenAtStart(), 4);
+    EXPECT_EQ(FirstLetterDrill(Composed({"", "one two"}, DisplayMode::ShowAll, 1), {0, 1}).HiddenAtStart(), 0);
 }
 
 TEST(FirstLetterDrill, AVisibleOrRevealedWordIsPromptedNotRecalled)
@@ -212,8 +227,9 @@ TEST(WriteOut, ALongTextWithAFewChangesAlignsAroundThem)
 
 ProgressRecord Sample(const char* title, int words)
 {
-    return {title, "ab12", "2026-12-15T21:39:36Z", kDrillFirstLetters, 5, 10, words, words - 3, 2, 1, 312, "3,17",
-            "17", "3.2,17.4", "17.1", "2-3,17"};
+    return {title,      "ab12",     "2026-12-15T21:39:36Z", kDrillFirstLetters, 5, 10, words, words - 5, 2, 1, 312,
+            "3,17",     "17",       "3.2,17.4",             "17.1",             "2-3,17", kNumberedByText, kPractice,
+            2,          words - 3,  "1-4>2"};
 }
 
 void ExpectSame(const ProgressRecord& a, const ProgressRecord& b)
@@ -233,6 +249,11 @@ void ExpectSame(const ProgressRecord& a, const ProgressRecord& b)
     EXPECT_EQ(a.PromptedLines, b.PromptedLines);
     EXPECT_EQ(a.WrongWords, b.WrongWords);
     EXPECT_EQ(a.PromptedWords, b.PromptedWords);
+    EXPECT_EQ(a.Numbering, b.Numbering);
+    EXPECT_EQ(a.Grading, b.Grading);
+    EXPECT_EQ(a.NotReached, b.NotReached);
+    EXPECT_EQ(a.Hidden, b.Hidden);
+    EXPECT_EQ(a.LineMap, b.LineMap);
     EXPECT_EQ(a.Part, b.Part);
 }
 
@@ -262,7 +283,8 @@ TEST(ProgressFile, AppendsRecordsWithTheirFieldsInOrder)
     EXPECT_EQ(FieldNames(path),
               (std::vector<std::string>{"title", "hash", "when", "drill", "mode", "amount", "words", "recalled",
                                         "wrong", "prompted", "seconds", "lines", "prompted lines", "wrong words",
-                                        "prompted words", "part"}));
+                                        "prompted words", "part", "numbering", "grading", "not reached", "hidden",
+                                        "line map"}));
 }
 
 TEST(ProgressFile, AFileOfTheEarlierShapeIsReadWholeAndAnAppendKeepsItsRecords)
@@ -297,12 +319,14 @@ TEST(ProgressFile, AFileOfTheEarlierShapeIsReadWholeAndAnAppendKeepsItsRecords)
     EXPECT_EQ(read.Records[1].Lines, "3,17");
     EXPECT_EQ(read.Records[1].PromptedLines, "");
     EXPECT_EQ(read.Records[1].WrongWords, "");
+    EXPECT_EQ(read.Records[1].Numbering, kNumberedByView);  // lines of a view of unknown width
+    EXPECT_EQ(read.Records[1].Grading, kGradingUnmarked);
 
     // The append writes the file anew with every field; nothing is lost.
     const ProgressAppend append = file.Append(Sample("Raven", 100));
     EXPECT_TRUE(append.Written()) << append.WriteError.toStdString();
     EXPECT_TRUE(append.Problem.isEmpty());
-    EXPECT_EQ(FieldNames(path).size(), 16u);
+    EXPECT_EQ(FieldNames(path).size(), 21u);
     read = file.Read();
     ASSERT_EQ(read.Records.size(), 3u);
     EXPECT_EQ(read.Records[0].Title, "Ode");

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "practice/part_file.h"
+#include "practice/text_lines.h"
 #include "practice/text_part.h"
 
 #include "storage/memory_table.h"
@@ -56,6 +57,32 @@ TEST(TextPart, BuildUpTakesOneLineWithWordsAtATime)
     EXPECT_EQ(GrownByOneLine(Lines(1, 6), lines), Lines(1, 6));  // the whole text: it stays
     EXPECT_EQ(BuildUpStart({""}), Lines(1, 1));
     EXPECT_TRUE(BuildUpStart({}).Whole());
+}
+
+TEST(TextPart, CountsTheTextsOwnLinesWhateverTheViewWraps)
+{
+    // The view: its empty first line, then text line 1 wrapped onto two
+    // view lines, an empty line 2, line 3 wrapped onto three.
+    const std::vector<int> view = {0, 1, 1, 2, 3, 3, 3, 4};
+    EXPECT_EQ(ViewLinesOfPart(Lines(3, 3), view), (std::vector<std::size_t>{0, 4, 5, 6}));
+    EXPECT_EQ(ViewLinesOfPart(TextPart{{{1, 1}, {4, 4}}}, view), (std::vector<std::size_t>{0, 1, 2, 7}));
+    EXPECT_EQ(ViewLinesOfPart(Whole, view).size(), view.size());
+    EXPECT_EQ(MarginNumbers(view), (std::vector<int>{0, 1, 0, 2, 3, 0, 0, 4}));
+    EXPECT_EQ(MarginNumbers({0, 3, 3, 4}), (std::vector<int>{0, 3, 0, 4}));  // a part's lines
+
+    // A poem's first verse line is line 1, and build-up starts there.
+    const std::vector<std::string> poem = TextLinesOf(u"It was\r\n\r\na year\r\nago\r\n");
+    EXPECT_EQ(poem, (std::vector<std::string>{"It was", "", "a year", "ago"}));
+    EXPECT_EQ(BuildUpStart(poem), Lines(1, 1));
+    EXPECT_EQ(GrownByOneLine(Lines(1, 1), poem), Lines(1, 3));
+    EXPECT_EQ(TextLinesOf(u"a\nb\rc"), (std::vector<std::string>{"a", "b", "c"}));
+    EXPECT_TRUE(TextLinesOf(u"").empty());
+
+    // A part holding every line with words is the whole text.
+    const std::vector<std::string> trailing = {"It was", "", "a year", ""};
+    EXPECT_TRUE(CoversEveryLineWithWords(Lines(1, 3), trailing));
+    EXPECT_TRUE(CoversEveryLineWithWords(TextPart{{{1, 1}, {3, 3}}}, trailing));
+    EXPECT_FALSE(CoversEveryLineWithWords(Lines(2, 4), trailing));
 }
 
 TEST(TextPart, WeakLinesComeWithTheLineBefore)
@@ -126,7 +153,7 @@ TEST(PartFile, KeepsEachTextsPartAndForgetsAWholeText)
     table.SetActive(true);
     LoadTableFile(table, path);
     EXPECT_EQ(table.RecordTotal(), 2);
-    EXPECT_EQ(table.FieldDefs().size(), 3u);
+    EXPECT_EQ(table.FieldDefs().size(), 4u);  // with numbering: the text's own lines
 }
 
 TEST(PartFile, ADamagedFileIsKeptAsideAndItsRowsBeforeTheDamageKept)
@@ -162,6 +189,31 @@ TEST(PartFile, ADamagedFileIsKeptAsideAndItsRowsBeforeTheDamageKept)
     table.StoreRecord();
     SaveTableFile(table, path);
     EXPECT_EQ(file.Find("Ode"), StoredPart{});
+}
+
+TEST(PartFile, ARowOfAnEarlierVersionCountedTheViewsLinesFromItsEmptyFirstLine)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("parts.dat"));
+    {
+        TMemoryTable table;
+        table.AddFieldDefinition("title", ftMemo);
+        table.AddFieldDefinition("lines", ftMemo);
+        table.AddFieldDefinition("buildup", ftBoolean);
+        table.SetActive(true);
+        for (const auto& [title, lines] : {std::pair{"Ode", "9-16"}, std::pair{"Lee", "1-4"}, std::pair{"Top", "1"}}) {
+            table.StartAppend();
+            table.SetStringValue(table.FieldNamed("title"), title);
+            table.SetStringValue(table.FieldNamed("lines"), lines);
+            table.SetBooleanValue(table.FieldNamed("buildup"), true);
+            table.StoreRecord();
+        }
+        SaveTableFile(table, path);
+    }
+    const PartFile file(path);
+    EXPECT_EQ(file.Find("Ode"), (StoredPart{Lines(8, 15), true}));
+    EXPECT_EQ(file.Find("Lee"), (StoredPart{Lines(1, 3), true}));
+    EXPECT_EQ(file.Find("Top"), StoredPart{});  // only the view's empty line: the whole text
 }
 
 } // namespace
