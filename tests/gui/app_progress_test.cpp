@@ -35,6 +35,7 @@
 #include <QTextLayout>
 #include <QTest>
 
+#include <algorithm>
 #include <cmath>
 
 namespace versewell {
@@ -251,6 +252,7 @@ TEST_F(ProgressApp, TheHeatMapTellsWrongFromPromptedWithALegend)
     first.PromptedWords = "2.3";
     ProgressRecord second = Drill(text, "2026-12-02T12:00:00Z", kDrillFirstLetters, 20, 18, 0, 1, 60, "");
     second.PromptedWords = "3.2";  // wrong before, prompted now: still wrong
+    first.Numbering = second.Numbering = kNumberedByText;
     Record({first, second});
     StartWith(text);
     QTest::keyClick(form1_->View(), Qt::Key_P);
@@ -260,7 +262,11 @@ TEST_F(ProgressApp, TheHeatMapTellsWrongFromPromptedWithALegend)
 
     const QImage image = map->grab().toImage();
     const int lineHeight = QFontMetrics(map->font()).lineSpacing() + 2;
-    const auto rowOf = [&](int number) { return 6 + (number - 1) * lineHeight + lineHeight / 2; };
+    const auto rowOf = [&](int textLine) {
+        const std::vector<int>& shown = form1_->ShownTextLines();
+        const int line = int(std::find(shown.begin(), shown.end(), textLine) - shown.begin());
+        return 6 + line * lineHeight + lineHeight / 2;
+    };
     // Line 2: its first word wrong (red), its third prompted (blue, further right).
     const std::vector<int> wrong = TintedColumns(image, rowOf(2));
     const std::vector<int> prompted = TintedColumns(image, rowOf(2), Bluish);
