@@ -67,7 +67,7 @@ void BM_OpenProgressPage(benchmark::State& state)
     const std::vector<std::string> lines = PlainLinesOf(bench::MakeText(int(state.range(0))));
     ProgressFigures figures;
     for (int line = 1; line < int(lines.size()); line += 7)
-        figures.Heat.Words[{line, 2}] = 1 + line % 5;
+        figures.Heat.Words[{line, 2}] = line % 2 ? HeatCount{1 + line % 5, 0} : HeatCount{0, 1 + line % 5};
     ProgressPanel panel;
     panel.resize(800, 560);
     QPixmap target(panel.size());

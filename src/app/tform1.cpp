@@ -126,14 +126,15 @@ void TForm1::FormShow()
     AttachSettingsPanels();
     RefreshCollectionList();
     panel3_->ApplyFirstShowColours();
-    if (!state_.ViewComposed && form2_ && form2_->CollectionList()->count() > 0) {
-        form2_->CollectionList()->setCurrentRow(0);
-        LoadSelectedText();
-    }
+    const bool firstText = !state_.ViewComposed && form2_ && form2_->CollectionList()->count() > 0;
+    if (firstText)
+        form2_->CollectionList()->setCurrentRow(0);  // unless the settings name another entry
     state_.ViewComposed = true;
     if (SettingsStateOf(settingsTable_) == SettingsState::Loaded) {
-        ApplySettings();  // ends with the first composition
+        ApplySettings();  // loads the stored entry (or the first) and ends with the first composition
     } else {
+        if (firstText)
+            LoadSelectedText();
         state_.RenderSuspended = false;
         // At a first start the window's first resize composes the view; Qt
         // has delivered that resize before the show, so it is run once here.

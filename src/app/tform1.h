@@ -372,7 +372,12 @@ private:
     void ReportStartupProblems();
     std::unique_ptr<TextCollection> collection_;
     std::unique_ptr<CollectionHost> collectionHost_;
-    std::optional<TextEntry> loadedEntry_;  // the entry the view shows, as loaded
+    // The entry the view shows, as loaded. Its body is kept once, as
+    // state_.CurrentText; only a body with style marks (which the view shows
+    // as blanks) is kept as stored too.
+    TextEntry LoadedEntry() const;
+    std::optional<std::u16string> loadedTitle_;
+    std::optional<std::u16string> loadedMarkedBody_;
     CollectionCopy collectionCopy_;
 };
 

@@ -82,9 +82,12 @@ void TForm1::Image8Click()
     StopPractice();
     // A shown text that was deleted is edited as a new one, so that "Accept"
     // puts it back instead of changing the entry now at its place.
-    if (loadedEntry_ && !form2_->Collection()->isVisible() && collection_->RowOf(*loadedEntry_) < 0) {
-        form2_->Editor()->AddNewHolding(*loadedEntry_);
-        return;
+    if (loadedTitle_ && !form2_->Collection()->isVisible()) {
+        const TextEntry loaded = LoadedEntry();
+        if (collection_->RowOf(loaded) < 0) {
+            form2_->Editor()->AddNewHolding(loaded);
+            return;
+        }
     }
     form2_->Editor()->EditCurrent();
 }

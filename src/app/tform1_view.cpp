@@ -47,15 +47,23 @@ void TForm1::LoadSelectedText()
         return;
     panel->hide();
     StopPractice();  // a drill or an attempt stays with its own text
-    const TextEntry entry = collection_->Entry(row);
-    loadedEntry_ = entry;
+    TextEntry entry = collection_->Entry(row);
     // Style marks in a text would restyle the view; they enter it as blanks.
     state_.CurrentText = WithoutStyleMarks(entry.Text);
+    loadedTitle_ = entry.Title;
+    loadedMarkedBody_.reset();
+    if (entry.Text != state_.CurrentText)
+        loadedMarkedBody_ = std::move(entry.Text);
     widePanel1_->SetCaption(QStringLiteral(" ") + QString::fromStdU16String(entry.Title));
     LoadStoredPart(entry.Title);
     RewrapCurrentText();
     ApplyDisplayMode(true);
     ArrangeFrame();  // the text was wrapped and composed for the frame as it stands
+}
+
+TextEntry TForm1::LoadedEntry() const
+{
+    return {loadedTitle_.value_or(std::u16string()), loadedMarkedBody_.value_or(state_.CurrentText)};
 }
 
 void TForm1::RewrapCurrentText()

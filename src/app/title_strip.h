@@ -10,7 +10,10 @@ class FrameImage;
 
 // The 16-pixel strip along the top of the view area: the loaded title,
 // centred in silver 11-pixel Courier New on RGB (40, 40, 40), the save image
-// at its left and the counter at its right.
+// at its left and the counter at its right. The caption keeps clear of the
+// notice and the counter: it moves aside from the centre, and where the
+// room is still short its title is cut with an ellipsis, never the part's
+// numbers ("Annabel Lee and other po… · lines 5-12 of 51").
 class TitleStrip : public QWidget {
     Q_OBJECT
 public:
@@ -29,6 +32,9 @@ public:
     QString PartCaption() const { return part_; }
     // The loaded entry's title: the caption shows it after one blank.
     QString LoadedTitle() const { return caption_.startsWith(QLatin1Char(' ')) ? caption_.mid(1) : caption_; }
+    // The caption as drawn now, and the box it is drawn in.
+    QString ShownCaption() const { return LaidOutCaption().Text; }
+    QRect CaptionBox() const { return LaidOutCaption().Box; }
     QLabel* Counter() const { return counter_; }   // Label8
     FrameImage* SaveImage() const { return saveImage_; } // Image14
     FrameImage* RecallImage() const { return recallImage_; } // Image15: the drills
@@ -42,6 +48,13 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    struct CaptionLayout {
+        QString Text;
+        QRect Box;
+    };
+    CaptionLayout LaidOutCaption() const;
+    int NoticeRoom() const;
+
     QString caption_;
     QString part_;
     QString notice_;

@@ -48,8 +48,11 @@ void AppendWidth(std::string& out, int width)
 bool DecodeEntries(const std::vector<std::string>& entries, const std::vector<char16_t>& marks,
                    std::u16string& out)
 {
+    // Room for every byte but the NULs: a byte gives at most one unit, and
+    // the view keeps this string, so no room is left over for nothing.
     std::size_t total = marks.size();
-    for (const std::string& entry : entries) total += entry.size() + 2;
+    for (const std::string& entry : entries)
+        total += entry.size() - static_cast<std::size_t>(std::count(entry.begin(), entry.end(), '\0')) + 2;
     out.resize(total);
     char16_t* dst = out.data();
     for (std::size_t line = 0; line < entries.size(); ++line) {

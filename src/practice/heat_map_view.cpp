@@ -86,21 +86,22 @@ void HeatMapView::SetFirstLine(int line) { bar_->SetPosition(line); }
 
 int HeatMapView::MaxFirstLine() const { return std::max(0, LineCount() - VisibleLines()); }
 
-QColor HeatMapView::WordTint(int drills)
+namespace {
+// Wrong wins: one wrong drill makes the hue red; the strength counts all.
+QColor Tint(const HeatCount& count, int baseAlpha, int stepAlpha)
 {
-    if (drills <= 0)
+    if (count.Drills() <= 0)
         return QColor();
-    const int steps = std::min(drills, kHeatDrills);
-    return QColor(210, 60, 40, 50 + 40 * steps);
+    const int steps = std::min(count.Drills(), kHeatDrills);
+    QColor hue = count.Wrong > 0 ? QColor(210, 60, 40) : QColor(50, 100, 240);
+    hue.setAlpha(baseAlpha + stepAlpha * steps);
+    return hue;
 }
+} // namespace
 
-QColor HeatMapView::LineTint(int drills)
-{
-    if (drills <= 0)
-        return QColor();
-    const int steps = std::min(drills, kHeatDrills);
-    return QColor(210, 140, 40, 18 + 12 * steps);
-}
+QColor HeatMapView::WordTint(const HeatCount& count) { return Tint(count, 50, 40); }
+
+QColor HeatMapView::LineTint(const HeatCount& count) { return Tint(count, 18, 12); }
 
 int HeatMapView::LineHeight() const { return QFontMetrics(font()).lineSpacing() + 2; }
 

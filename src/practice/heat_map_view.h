@@ -12,9 +12,10 @@ namespace versewell {
 class FlatScrollBar;
 
 // The text as a heat map: each scored word on a background as strong as
-// the number of the last drills in which it was wrong or prompted; a line
-// known only from an older record (which named lines, not words) gets a
-// light band. Only the lines in sight are measured and drawn, so a text of
+// the number of the last drills in which it was wrong or prompted, red
+// when it was wrong or missed in any of them, blue when it was only
+// prompted (HeatCount); a line known only from an older record (which
+// named lines, not words) gets a light band of the same two hues. Only the lines in sight are measured and drawn, so a text of
 // thousands of lines opens at once. A right-to-left line runs from the
 // right edge, its first word rightmost.
 class HeatMapView : public QWidget {
@@ -40,11 +41,12 @@ public:
     FlatScrollBar* ScrollBar() const { return bar_; }
     const WordHeat& Heat() const { return heat_; }
 
-    // The background of a word wrong or prompted in `drills` of the drills
-    // looked at; invalid (no tint) for 0.
-    static QColor WordTint(int drills);
-    // The band of a line an older record named `drills` times.
-    static QColor LineTint(int drills);
+    // The background of a word with this count: red when it was ever wrong,
+    // blue when only prompted, stronger for more drills (up to
+    // kHeatDrills); invalid (no tint) for none.
+    static QColor WordTint(const HeatCount& count);
+    // The lighter band of a line with this count from older records.
+    static QColor LineTint(const HeatCount& count);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -67,16 +67,24 @@ QString ExpectedLine(const ProgressFigures& figures)
         .arg(int(std::lround(figures.Expected * 100)));
 }
 
+QString DurationText(int seconds)
+{
+    seconds = std::max(0, seconds);
+    const QString minutesAndSeconds = QStringLiteral("%1:%2").arg(seconds / 60 % 60).arg(seconds % 60, 2, 10, QLatin1Char('0'));
+    if (seconds < 3600)
+        return minutesAndSeconds;
+    return QStringLiteral("%1:%2").arg(seconds / 3600).arg(minutesAndSeconds, 5, QLatin1Char('0'));
+}
+
 QString DrillRowLine(const DrillRow& row)
 {
-    return QStringLiteral("%1  %2  %3/%4  %5 wrong  %6 prompted  %7:%8")
+    return QStringLiteral("%1  %2  %3/%4  %5 wrong  %6 prompted  %7")
         .arg(RowTime(row.Local), row.Drill.leftJustified(13))
         .arg(row.Recalled)
         .arg(row.Words)
         .arg(row.Wrong)
         .arg(row.Prompted)
-        .arg(row.Seconds / 60)
-        .arg(row.Seconds % 60, 2, 10, QLatin1Char('0'));
+        .arg(DurationText(row.Seconds));
 }
 
 QString WeakLinesLine(const std::vector<WeakLine>& weak)

@@ -62,6 +62,8 @@ QString StatusLine(const ProgressFigures& figures);
 // on the day of its last counted drill "You recalled 62% of it in today's
 // graded drill." (rounded down: 79.9% graded Again never reads 80%)
 QString ExpectedLine(const ProgressFigures& figures);
+// A drill's time, whole: 9 -> "0:09", 750 -> "12:30", 3912 -> "1:05:12".
+QString DurationText(int seconds);
 // "2026-12-15 21:39  first letters  230/240  2 wrong  8 prompted  5:12"
 QString DrillRowLine(const DrillRow& row);
 // "Weak lines: 3 (1), 17 (3)", or "No weak lines in the last drills."

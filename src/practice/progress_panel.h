@@ -13,6 +13,7 @@ class QPlainTextEdit;
 namespace versewell {
 
 class FlatButton;
+class HeatLegend;
 class HeatMapView;
 class RecallChart;
 
@@ -41,10 +42,16 @@ public:
 
     QString Heading() const;
     QString StatusText() const;    // the state and the expected retention
-    QString WeakLinesText() const; // the whole list, also when cut short on the page
+    QString WeakLinesText() const; // the whole list
     QString DrillList() const;     // one line a drill, newest first
+    // The weak lines wrap, up to three lines high, and scroll beyond.
+    QPlainTextEdit* WeakLinesBox() const { return weak_; }
+    // The last drills: as wide as their rows where there is room; each row
+    // wraps where there is not, so no time is ever cut off.
+    QPlainTextEdit* DrillsBox() const { return drills_; }
     RecallChart* Chart() const { return chart_; }
     HeatMapView* HeatMap() const { return heatMap_; }
+    HeatLegend* Legend() const { return legend_; }
     QDoubleSpinBox* RetentionBox() const { return retention_; }
     FlatButton* WeakLinesButton() const { return weakLines_; }
     FlatButton* BuildUpButton() const { return buildUp_; }
@@ -61,12 +68,13 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    void ElideWeakLines();
+    void Arrange();
+    int WeakLinesHeight(int width) const;
+    int DrillsWidth() const;  // the rows' width, unwrapped
 
     QLabel* heading_;
     QLabel* status_;
-    QLabel* weak_;
-    QString weakText_;  // the whole list; the label may show it cut short
+    QPlainTextEdit* weak_;
     QLabel* retentionLabel_;
     QDoubleSpinBox* retention_;
     FlatButton* weakLines_;
@@ -75,6 +83,7 @@ private:
     QPlainTextEdit* drills_;
     RecallChart* chart_;
     HeatMapView* heatMap_;
+    HeatLegend* legend_;
 };
 
 } // namespace versewell

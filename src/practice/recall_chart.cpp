@@ -74,8 +74,11 @@ void RecallChart::paintEvent(QPaintEvent*)
     for (const RecallPoint& point : points_)
         painter.drawEllipse(PlotPoint(point, first, last, plot), 3, 3);
     painter.setPen(Grey(160));
-    const auto date = [](qint64 utc) {
-        return QDateTime::fromSecsSinceEpoch(utc).toLocalTime().toString(QStringLiteral("yyyy-MM-dd"));
+    // Both dates whole; without their year where the chart is narrow.
+    const bool roomForYears = 2 * painter.fontMetrics().horizontalAdvance(QStringLiteral("0000-00-00")) + 8 <= plot.width();
+    const auto date = [roomForYears](qint64 utc) {
+        return QDateTime::fromSecsSinceEpoch(utc).toLocalTime().toString(roomForYears ? QStringLiteral("yyyy-MM-dd")
+                                                                                       : QStringLiteral("MM-dd"));
     };
     const QRectF dates(plot.left(), plot.bottom() + 3, plot.width(), BottomMargin - 3);
     painter.drawText(dates, Qt::AlignLeft | Qt::AlignTop, date(first));

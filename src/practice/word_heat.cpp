@@ -5,49 +5,64 @@
 #include "practice/weak_lines.h"
 #include "practice/word_places.h"
 
-#include <algorithm>
-#include <set>
-
 namespace versewell {
 
-int WordHeat::WordCount(int line, int word) const
-{
-    const auto found = Words.find({line, word});
-    return found == Words.end() ? 0 : found->second;
-}
-
-int WordHeat::LineCount(int line) const
-{
-    const auto found = Lines.find(line);
-    return found == Lines.end() ? 0 : found->second;
-}
-
 namespace {
+template <typename Key>
+HeatCount Found(const std::map<Key, HeatCount>& counts, const Key& key)
+{
+    const auto found = counts.find(key);
+    return found == counts.end() ? HeatCount{} : found->second;
+}
+
 bool KnowsWords(const ProgressRecord& record)
 {
     return !record.WrongWords.empty() || !record.PromptedWords.empty();
 }
 
+// Adds one drill's marks, each place once: wrong when it is wrong in this
+// drill, prompted otherwise.
+template <typename Key>
+void AddMarks(std::map<Key, HeatCount>& counts, const std::vector<Key>& wrong, const std::vector<Key>& prompted)
+{
+    std::map<Key, bool> inDrill;  // place -> wrong in this drill
+    for (const Key& place : prompted)
+        inDrill.try_emplace(place, false);
+    for (const Key& place : wrong)
+        inDrill[place] = true;
+    for (const auto& [place, isWrong] : inDrill)
+        ++(isWrong ? counts[place].Wrong : counts[place].Prompted);
+}
+
+std::vector<std::pair<int, int>> Places(const std::string& list)
+{
+    std::vector<std::pair<int, int>> places;
+    for (const WordPlace& place : ParseWordPlaces(list))
+        places.emplace_back(place.Line, place.Word);
+    return places;
+}
+
 void AddDrill(WordHeat& heat, const ProgressRecord& record)
 {
     ++heat.Drills;
-    if (KnowsWords(record)) {
-        std::set<std::pair<int, int>> words;
-        for (const std::string* list : {&record.WrongWords, &record.PromptedWords})
-            for (const WordPlace& place : ParseWordPlaces(*list))
-                words.insert({place.Line, place.Word});
-        for (const auto& word : words)
-            ++heat.Words[word];
-        return;
-    }
-    std::set<int> lines;
-    for (const std::string* list : {&record.Lines, &record.PromptedLines})
-        for (const int line : ParseLineList(*list))
-            lines.insert(line);
-    for (const int line : lines)
-        ++heat.Lines[line];
+    if (KnowsWords(record))
+        AddMarks(heat.Words, Places(record.WrongWords), Places(record.PromptedWords));
+    else
+        AddMarks(heat.Lines, ParseLineList(record.Lines), ParseLineList(record.PromptedLines));
 }
 } // namespace
+
+HeatCount WordHeat::WordCount(int line, int word) const { return Found(Words, {line, word}); }
+
+HeatCount WordHeat::LineCount(int line) const { return Found(Lines, line); }
+
+WordHeat CountHeat(const std::vector<const ProgressRecord*>& drills)
+{
+    WordHeat heat;
+    for (const ProgressRecord* drill : drills)
+        AddDrill(heat, *drill);
+    return heat;
+}
 
 WordHeat HeatOf(const std::vector<TimedRecord>& rowsOldestFirst, const std::string& textHash, int lastDrills)
 {
@@ -56,11 +71,11 @@ WordHeat HeatOf(const std::vector<TimedRecord>& rowsOldestFirst, const std::stri
 
 WordHeat HeatOf(const std::vector<ProgressRecord>& drillsOldestFirst, int lastDrills)
 {
-    WordHeat heat;
     const size_t count = std::min(drillsOldestFirst.size(), size_t(std::max(lastDrills, 0)));
-    for (auto it = drillsOldestFirst.end() - count; it != drillsOldestFirst.end(); ++it)
-        AddDrill(heat, *it);
-    return heat;
+    std::vector<const ProgressRecord*> drills;
+    for (auto it = drillsOldestFirst.end() - static_cast<std::ptrdiff_t>(count); it != drillsOldestFirst.end(); ++it)
+        drills.push_back(&*it);
+    return CountHeat(drills);
 }
 
 } // namespace versewell

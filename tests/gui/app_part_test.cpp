@@ -9,6 +9,7 @@
 #include "app/title_strip.h"
 #include "collection/editor_body.h"
 #include "collection/editor_panel.h"
+#include "interaction/window_frame.h"
 #include "practice/drill_record.h"
 #include "practice/drill_result_panel.h"
 #include "practice/drill_session.h"
@@ -130,6 +131,43 @@ TEST_F(PartApp, GutterClicksAndBracketKeysChooseThePart)
     EXPECT_EQ(form1_->View()->LineCount(), 41);
     EXPECT_EQ(Said(), "");
     EXPECT_EQ(form1_->Counter()->text(), QStringLiteral("160/0 "));
+}
+
+TEST_F(PartApp, TheTitleStripsCaptionKeepsClearOfTheCounterAtEveryWidth)
+{
+    const QString title = QStringLiteral("The Rime of the Ancient Mariner, in Seven Parts, with the Gloss of 1817");
+    WriteCollection({{title.toStdU16String(), NumberedLines(40)}});
+    Start(MinimumWindowSize);
+    ASSERT_EQ(form1_->width(), MinimumWindowSize.width());
+    Press(Qt::Key_BracketRight);
+    TitleStrip* strip = form1_->Title();
+    const QString part = strip->PartCaption();  // "lines 1-4 of 39"
+    ASSERT_TRUE(part.startsWith(QStringLiteral("lines 1-"))) << part.toStdString();
+    const QLabel* counter = form1_->Counter();
+    for (const int width : {MinimumWindowSize.width(), 700, 800, 1200}) {
+        form1_->resize(width, MinimumWindowSize.height());
+        QApplication::processEvents();
+        const QString shown = strip->ShownCaption();
+        EXPECT_FALSE(strip->CaptionBox().intersects(counter->geometry())) << width << " " << shown.toStdString();
+        EXPECT_GE(strip->CaptionBox().left(), strip->SaveImage()->width()) << width;
+        EXPECT_GE(counter->width(), counter->fontMetrics().horizontalAdvance(counter->text())) << width;
+        // The title is cut, the part's numbers never are.
+        EXPECT_TRUE(shown.endsWith(QStringLiteral(" \u00B7 ") + part)) << width << " " << shown.toStdString();
+        EXPECT_TRUE(shown.startsWith(QStringLiteral(" The Rime"))) << width << " " << shown.toStdString();
+        EXPECT_EQ(shown.contains(QChar(0x2026)), width < 1200) << width << " " << shown.toStdString();
+    }
+
+    // The due notice at start takes room from the left as well.
+    form1_->resize(MinimumWindowSize);
+    strip->SetNotice(QStringLiteral("3 texts due for review"));
+    EXPECT_GT(strip->CaptionBox().left(), 44 + strip->fontMetrics().horizontalAdvance(strip->Notice()));
+    EXPECT_FALSE(strip->CaptionBox().intersects(counter->geometry()));
+    EXPECT_TRUE(strip->ShownCaption().endsWith(part));
+
+    // A short title stays in the middle of the strip.
+    strip->SetCaption(QStringLiteral(" Ode"));
+    EXPECT_EQ(strip->ShownCaption(), QStringLiteral(" Ode \u00B7 ") + part);
+    EXPECT_NEAR(strip->CaptionBox().center().x(), strip->width() / 2, 2);
 }
 
 TEST_F(PartApp, TheWheelOverTheGutterScrollsTheViewWithItsNumbers)

@@ -5,8 +5,10 @@
 
 #include "app/frame_image.h"
 #include "app/title_strip.h"
+#include "interaction/window_frame.h"
 #include "practice/drill_record.h"
 #include "practice/drill_session.h"
+#include "practice/heat_legend.h"
 #include "practice/heat_map_view.h"
 #include "practice/practice_clock.h"
 #include "practice/progress_file.h"
@@ -26,9 +28,14 @@
 #include <QFontMetrics>
 #include <QImage>
 #include <QMenu>
+#include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QSignalSpy>
+#include <QTextBlock>
+#include <QTextLayout>
 #include <QTest>
 
+#include <algorithm>
 #include <cmath>
 
 namespace versewell {
@@ -60,6 +67,20 @@ QString LocalMinute(const char* when)
     return QDateTime::fromString(QString::fromLatin1(when), Qt::ISODate)
         .toTimeZone(QTimeZone::systemTimeZone())
         .toString(u"yyyy-MM-dd HH:mm"_qs);
+}
+
+bool Reddish(const QColor& c) { return c.red() > c.green() + 40 && c.red() > c.blue() + 40; }
+bool Bluish(const QColor& c) { return c.blue() > c.red() + 40 && c.blue() > c.green() + 40; }
+
+// The columns of row y of image that carry a wrong word's tint (reddish),
+// or with `tint` another one.
+std::vector<int> TintedColumns(const QImage& image, int y, bool (*tint)(const QColor&) = Reddish)
+{
+    std::vector<int> columns;
+    for (int x = 0; x < image.width(); ++x)
+        if (tint(image.pixelColor(x, y)))
+            columns.push_back(x);
+    return columns;
 }
 
 class ProgressApp : public AppFixture {
@@ -111,7 +132,7 @@ TEST_F(ProgressApp, PShowsTheLoadedTextsDrillsStateAndWeakLinesAndEscClosesIt)
     EXPECT_DOUBLE_EQ(Page()->Chart()->Points().front().Share, 11.0 / 14.0);
     // The older records name lines only: the line is tinted, no word.
     EXPECT_EQ(Page()->HeatMap()->LineCount(), int(form1_->State().PlainLines.size()));
-    EXPECT_EQ(Page()->HeatMap()->Heat().LineCount(2), 1);
+    EXPECT_EQ(Page()->HeatMap()->Heat().LineCount(2), (HeatCount{1, 0}));
     EXPECT_TRUE(Page()->HeatMap()->Heat().Words.empty());
 
     QTest::keyClick(form1_->View(), Qt::Key_T);  // the page keeps the keys but Esc
@@ -224,29 +245,130 @@ TEST_F(ProgressApp, AnUnreadableProgressFileIsToldWhenTheDrillsAreRead)
     EXPECT_TRUE(form1_->ProgressMessage().contains(u"progress-0badc0de.dat"_qs)) << form1_->ProgressMessage().toStdString();
 }
 
-TEST(HeatMapView, TintsGrowWithTheDrillsAndStopAtFive)
+TEST_F(ProgressApp, TheHeatMapTellsWrongFromPromptedWithALegend)
 {
-    EXPECT_FALSE(HeatMapView::WordTint(0).isValid());
-    int previous = 0;
-    for (int drills = 1; drills <= kHeatDrills; ++drills) {
-        EXPECT_GT(HeatMapView::WordTint(drills).alpha(), previous) << drills;
-        EXPECT_GT(HeatMapView::WordTint(drills).alpha(), HeatMapView::LineTint(drills).alpha()) << drills;
-        previous = HeatMapView::WordTint(drills).alpha();
-    }
-    EXPECT_EQ(HeatMapView::WordTint(9), HeatMapView::WordTint(kHeatDrills));
+    const std::u16string text = u"It was many and many a year ago,\r\nIn a kingdom by the sea,\r\nThat a maiden there lived";
+    ProgressRecord first = Drill(text, "2026-12-01T12:00:00Z", kDrillFirstLetters, 20, 16, 2, 2, 60, "2");
+    first.WrongWords = "2.1,3.2";
+    first.PromptedWords = "2.3";
+    ProgressRecord second = Drill(text, "2026-12-02T12:00:00Z", kDrillFirstLetters, 20, 18, 0, 1, 60, "");
+    second.PromptedWords = "3.2";  // wrong before, prompted now: still wrong
+    first.Numbering = second.Numbering = kNumberedByText;
+    Record({first, second});
+    StartWith(text);
+    QTest::keyClick(form1_->View(), Qt::Key_P);
+    ASSERT_TRUE(Page()->isVisible());
+    HeatMapView* map = Page()->HeatMap();
+    EXPECT_EQ(map->Heat().WordCount(3, 2), (HeatCount{1, 1}));
+
+    const QImage image = map->grab().toImage();
+    const int lineHeight = QFontMetrics(map->font()).lineSpacing() + 2;
+    const auto rowOf = [&](int textLine) {
+        const std::vector<int>& shown = form1_->ShownTextLines();
+        const int line = int(std::find(shown.begin(), shown.end(), textLine) - shown.begin());
+        return 6 + line * lineHeight + lineHeight / 2;
+    };
+    // Line 2: its first word wrong (red), its third prompted (blue, further right).
+    const std::vector<int> wrong = TintedColumns(image, rowOf(2));
+    const std::vector<int> prompted = TintedColumns(image, rowOf(2), Bluish);
+    ASSERT_FALSE(wrong.empty());
+    ASSERT_FALSE(prompted.empty());
+    EXPECT_LT(wrong.back(), prompted.front());
+    // Line 3: wrong in one drill and prompted in another, drawn as wrong.
+    EXPECT_FALSE(TintedColumns(image, rowOf(3)).empty());
+    EXPECT_TRUE(TintedColumns(image, rowOf(3), Bluish).empty());
+
+    // The legend on the page shows the two tints with their words.
+    HeatLegend* legend = Page()->Legend();
+    ASSERT_TRUE(legend->isVisible());
+    EXPECT_FALSE(legend->geometry().intersects(map->geometry()));
+    const QImage key = legend->grab().toImage();
+    EXPECT_TRUE(Reddish(key.pixelColor(legend->WrongSwatch().center())));
+    EXPECT_TRUE(Bluish(key.pixelColor(legend->PromptedSwatch().center())));
+    EXPECT_TRUE(legend->accessibleName().contains(u"wrong"_qs));
+    EXPECT_TRUE(legend->accessibleName().contains(u"prompted"_qs));
 }
 
-// The columns of row y of image that carry a word's tint (reddish).
-std::vector<int> TintedColumns(const QImage& image, int y)
+TEST_F(ProgressApp, LongDrillTimesAndEveryWeakLineShowAtTheSmallestWindow)
 {
-    std::vector<int> columns;
-    for (int x = 0; x < image.width(); ++x) {
-        const QColor c = image.pixelColor(x, y);
-        if (c.red() > c.green() + 40)
-            columns.push_back(x);
+    std::u16string text;
+    for (int line = 1; line <= 60; ++line)
+        text += u"Line " + QString::number(line).toStdU16String() + u" of a long poem\r\n";
+    QStringList weak;
+    for (int line = 2; line <= 60; ++line)
+        weak.append(QString::number(line));
+    const ProgressRecord longDrill = Drill(text, "2026-12-01T12:00:00Z", kDrillWriteOut, 1234, 1000, 200, 34, 3912,
+                                           weak.join(u',').toLatin1().constData());
+    const ProgressRecord shortDrill = Drill(text, "2026-12-02T12:00:00Z", kDrillFirstLetters, 1234, 1230, 4, 0, 750, "7");
+    Record({longDrill, shortDrill});
+    for (const QSize size : {MinimumWindowSize, QSize(1000, 600)}) {
+        Start(size);
+        LoadText(text);
+        QTest::keyClick(form1_->View(), Qt::Key_P);
+        ASSERT_TRUE(Page()->isVisible());
+        ASSERT_EQ(form1_->width(), size.width());
+        QApplication::processEvents();
+
+        // Every row whole, the time at its end included; where there is room on one line each.
+        const QStringList rows = Page()->DrillList().split(u'\n');
+        ASSERT_EQ(rows.size(), 2);
+        EXPECT_TRUE(rows[0].endsWith(u"  12:30"_qs)) << rows[0].toStdString();
+        EXPECT_TRUE(rows[1].endsWith(u"  1:05:12"_qs)) << rows[1].toStdString();
+        QPlainTextEdit* drills = Page()->DrillsBox();
+        drills->grab();  // lays the rows out
+        for (QTextBlock block = drills->document()->begin(); block.isValid(); block = block.next()) {
+            ASSERT_GT(block.layout()->lineCount(), 0);
+            for (int k = 0; k < block.layout()->lineCount(); ++k)
+                EXPECT_LE(block.layout()->lineAt(k).naturalTextWidth(), drills->viewport()->width()) << size.width();
+            if (size.width() >= 1000) {
+                EXPECT_EQ(block.layout()->lineCount(), 1) << block.text().toStdString();
+            }
+        }
+        EXPECT_GE(Page()->Chart()->width(), 160);
+
+        // The whole list of weak lines, scrolled to its end, shows the last one.
+        EXPECT_EQ(Page()->WeakLinesText(), u"Weak lines: "_qs + [&] {
+            QStringList items;
+            for (const QString& line : weak)
+                items.append(line + (line == u"7"_qs ? u" (2)"_qs : u" (1)"_qs));
+            return items.join(u", "_qs);
+        }());
+        QPlainTextEdit* box = Page()->WeakLinesBox();
+        EXPECT_LT(box->geometry().bottom(), Page()->WeakLinesButton()->y());
+        if (size == MinimumWindowSize) {
+            EXPECT_GT(box->verticalScrollBar()->maximum(), 0);  // more than its three lines
+        }
+        box->moveCursor(QTextCursor::End);
+        box->ensureCursorVisible();
+        const QRect end = box->cursorRect();
+        EXPECT_GE(end.top(), 0);
+        EXPECT_LE(end.bottom(), box->viewport()->height());
+        form1_.reset();
+        form2_.reset();
     }
-    return columns;
 }
+
+TEST(HeatMapView, TintsGrowWithTheDrillsAndStopAtFiveAndWrongWins)
+{
+    EXPECT_FALSE(HeatMapView::WordTint({}).isValid());
+    EXPECT_FALSE(HeatMapView::LineTint({}).isValid());
+    int previous = 0;
+    for (int drills = 1; drills <= kHeatDrills; ++drills) {
+        const HeatCount wrong{drills, 0};
+        const HeatCount prompted{0, drills};
+        const HeatCount both{1, drills - 1};
+        EXPECT_GT(HeatMapView::WordTint(wrong).alpha(), previous) << drills;
+        EXPECT_GT(HeatMapView::WordTint(wrong).alpha(), HeatMapView::LineTint(wrong).alpha()) << drills;
+        // One hue for each, as strong for the same number of drills; one wrong drill makes it wrong.
+        EXPECT_NE(HeatMapView::WordTint(wrong).rgb(), HeatMapView::WordTint(prompted).rgb()) << drills;
+        EXPECT_EQ(HeatMapView::WordTint(wrong).alpha(), HeatMapView::WordTint(prompted).alpha()) << drills;
+        EXPECT_EQ(HeatMapView::WordTint(both), HeatMapView::WordTint(wrong)) << drills;
+        EXPECT_NE(HeatMapView::LineTint(wrong).rgb(), HeatMapView::LineTint(prompted).rgb()) << drills;
+        previous = HeatMapView::WordTint(wrong).alpha();
+    }
+    EXPECT_EQ(HeatMapView::WordTint({9, 0}), HeatMapView::WordTint({kHeatDrills, 0}));
+}
+
 
 TEST(HeatMapView, TintsAWordByItsPlaceAlsoInARightToLeftLine)
 {
@@ -255,8 +377,8 @@ TEST(HeatMapView, TintsAWordByItsPlaceAlsoInARightToLeftLine)
     using namespace std::string_literals;
     view.SetText({"It \0was \0many\0"s, "\u05E9\u05DC\u05D5\u05DD \0\u05E2\u05D5\u05DC\u05DD\0"s});
     WordHeat heat;
-    heat.Words[{1, 2}] = 5;  // "was"
-    heat.Words[{2, 1}] = 5;  // the first word of the Hebrew line: at the right
+    heat.Words[{1, 2}] = {5, 0};  // "was"
+    heat.Words[{2, 1}] = {5, 0};  // the first word of the Hebrew line: at the right
     view.SetHeat(heat);
     const QImage image = view.grab().toImage();
     const int lineHeight = QFontMetrics(view.font()).lineSpacing() + 2;

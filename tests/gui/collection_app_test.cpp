@@ -680,6 +680,27 @@ TEST_F(CollectionAppTest, EditingADeletedTextAddsItBack)
     QTest::mouseClick(Editor()->CancelButton(), Qt::LeftButton);
 }
 
+// The view keeps a loaded body once (style marks as blanks); a deleted text
+// with style marks comes back with them.
+TEST_F(CollectionAppTest, EditingADeletedTextKeepsItsStyleMarks)
+{
+    WriteCollection({{u"a", u"cover\x03 text a"}, {u"b", u"text b"}});
+    StartProgram();
+    ASSERT_EQ(Caption(), QStringLiteral(" a"));
+    EXPECT_TRUE(form1_->View()->Text().contains(QStringLiteral("cover  text a")));
+    form1_->Image6Click();
+    AnswerNextBox(Qt::Key_Return);
+    Key(Qt::Key_Delete);
+    Key(Qt::Key_Escape);
+    ASSERT_EQ(StoredTitles(), QStringList({"b"}));
+
+    QTest::mouseClick(form1_->Tool(ToolSlot::Edit), Qt::LeftButton);
+    ASSERT_EQ(Editor()->Mode(), EditorMode::NewText);
+    QTest::mouseClick(Editor()->AcceptButton(), Qt::LeftButton);
+    ASSERT_EQ(StoredTitles(), QStringList({"a", "b"}));
+    EXPECT_EQ(StoredText(0), QByteArray("cover\x03 text a"));
+}
+
 TEST_F(CollectionAppTest, StyleMarksOfAPastedTextEnterTheViewAsBlanks)
 {
     StartProgram();

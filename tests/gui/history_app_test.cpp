@@ -129,7 +129,7 @@ TEST_F(HistoryApp, ALineAddedAtTheTopInTheEditorMovesTheMarksDownByOne)
     StartWithDrilledOde();
     ProgressPanel* page = OpenPage();
     EXPECT_EQ(page->WeakLinesText(), u"Weak lines: 2 (2), 3 (2)"_qs);
-    EXPECT_EQ(page->HeatMap()->Heat().WordCount(2, 3), 2);
+    EXPECT_EQ(page->HeatMap()->Heat().WordCount(2, 3).Drills(), 2);
     QTest::keyClick(page->CloseButton(), Qt::Key_Escape);
 
     AddTitleLineInTheEditor();
@@ -145,9 +145,9 @@ TEST_F(HistoryApp, ALineAddedAtTheTopInTheEditorMovesTheMarksDownByOne)
     EXPECT_EQ(page->WeakLinesText(), u"Weak lines: 3 (2), 4 (2)"_qs);
     const WordHeat& heat = page->HeatMap()->Heat();
     EXPECT_EQ(heat.Drills, 2);
-    EXPECT_EQ(heat.WordCount(3, 3), 2);  // "kingdom", now on line 3
-    EXPECT_EQ(heat.WordCount(4, 1), 2);
-    EXPECT_EQ(heat.WordCount(2, 3), 0);
+    EXPECT_EQ(heat.WordCount(3, 3).Drills(), 2);  // "kingdom", now on line 3
+    EXPECT_EQ(heat.WordCount(4, 1).Drills(), 2);
+    EXPECT_EQ(heat.WordCount(2, 3).Drills(), 0);
     EXPECT_FALSE(page->StatusText().startsWith(u"New"_qs));
 }
 
@@ -192,7 +192,7 @@ TEST_F(HistoryApp, ABackupFromBeforeAnEditGivesTheOldBodyItsHistoryBack)
     ProgressPanel* page = OpenPage();
     EXPECT_FALSE(page->StatusText().startsWith(u"New"_qs)) << page->StatusText().toStdString();
     EXPECT_EQ(page->WeakLinesText(), u"Weak lines: 2 (2), 3 (2)"_qs);
-    EXPECT_EQ(page->HeatMap()->Heat().WordCount(2, 3), 2);
+    EXPECT_EQ(page->HeatMap()->Heat().WordCount(2, 3).Drills(), 2);
 }
 
 } // namespace

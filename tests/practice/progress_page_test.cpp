@@ -14,7 +14,16 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+#include <ostream>
+
 namespace versewell {
+
+void PrintTo(const HeatCount& count, std::ostream* out)
+{
+    *out << "{wrong " << count.Wrong << ", prompted " << count.Prompted << "}";
+}
+
 namespace {
 
 using test::DrillRecord;
@@ -80,7 +89,6 @@ TEST(WordHeat, CountsTheLastFiveDrillsOnTheBodyNow)
         WithWords(DrillRecord("b", "2026-12-01T09:00:00Z", 9, 1), "2.1", ""),
         WithWords(DrillRecord("b", "2026-12-02T09:00:00Z", 9, 1), "2.1,3.4", ""),
         WithWords(DrillRecord("b", "2026-12-03T09:00:00Z", 9, 0, 1), "", "2.1"),
-        // Wrong and prompted in one drill: once.
         WithWords(DrillRecord("b", "2026-12-04T09:00:00Z", 8, 1, 1), "3.4", "3.4"),
         WithWords(DrillRecord("other", "2026-12-04T10:00:00Z", 9, 1), "2.1", ""),
         WithWords(DrillRecord("b", "2026-12-05T09:00:00Z", 9, 1), "2.1", ""),
@@ -88,25 +96,86 @@ TEST(WordHeat, CountsTheLastFiveDrillsOnTheBodyNow)
     };
     const WordHeat heat = HeatOf(MergeByTime({file}), "b");
     EXPECT_EQ(heat.Drills, 5);
-    EXPECT_EQ(heat.WordCount(2, 1), 3);  // wrong twice, prompted once
-    EXPECT_EQ(heat.WordCount(3, 4), 2);
-    EXPECT_EQ(heat.WordCount(2, 2), 0);
+    EXPECT_EQ(heat.WordCount(2, 1), (HeatCount{2, 1}));
+    EXPECT_EQ(heat.WordCount(3, 4), (HeatCount{2, 0}));
+    EXPECT_EQ(heat.WordCount(2, 2), HeatCount{});
     EXPECT_TRUE(heat.Lines.empty());
     EXPECT_EQ(HeatOf(MergeByTime({file}), "b", 1).Words.size(), 0u);
 }
 
-TEST(WordHeat, AnOlderRecordNamesItsLinesOnly)
+// One drill of the table: its wrong and prompted words, or for a record of
+// an earlier version its wrong and prompted lines.
+struct HeatDrill {
+    std::string WrongWords, PromptedWords, Lines, PromptedLines;
+};
+
+ProgressRecord RecordOf(const HeatDrill& drill)
 {
-    ProgressRecord old = DrillRecord("b", "2026-12-01T09:00:00Z", 8, 2, 0, "4,7");
-    old.PromptedLines = "7,9";
-    const std::vector<ProgressRecord> file = {
-        old,
-        WithWords(DrillRecord("b", "2026-12-02T09:00:00Z", 9, 1, 0, "4"), "4.2", ""),
+    ProgressRecord record = WithWords(DrillRecord("b", "2026-12-01T09:00:00Z"), drill.WrongWords, drill.PromptedWords);
+    record.Lines = drill.Lines;
+    record.PromptedLines = drill.PromptedLines;
+    return record;
+}
+
+TEST(WordHeat, CountsEachDrillOnceAndWrongWinsOverPrompted)
+{
+    const struct {
+        const char* Case;
+        std::vector<HeatDrill> Drills;
+        std::map<std::pair<int, int>, HeatCount> Words;
+        std::map<int, HeatCount> Lines;
+    } cases[] = {
+        {"no drills", {}, {}, {}},
+        {"wrong once", {{"2.1", "", "2", ""}}, {{{2, 1}, {1, 0}}}, {}},
+        {"prompted once", {{"", "2.1", "", "2"}}, {{{2, 1}, {0, 1}}}, {}},
+        {"wrong and prompted in one drill: wrong, once", {{"2.1", "2.1", "2", "2"}}, {{{2, 1}, {1, 0}}}, {}},
+        {"wrong in one drill, prompted in two others",
+         {{"2.1", "", "", ""}, {"", "2.1", "", ""}, {"", "2.1,3.2", "", ""}},
+         {{{2, 1}, {1, 2}}, {{3, 2}, {0, 1}}},
+         {}},
+        {"a place named twice in one list counts once", {{"4.2,4.2", "", "", ""}}, {{{4, 2}, {1, 0}}}, {}},
+        {"damaged places are left out", {{"x,4.0,4.3", "", "", ""}}, {{{4, 3}, {1, 0}}}, {}},
+        {"older records: the lines, wrong winning too",
+         {{"", "", "4,7", "7,9"}, {"", "", "", "4"}},
+         {},
+         {{4, {1, 1}}, {7, {1, 0}}, {9, {0, 1}}}},
+        {"an older and a newer record",
+         {{"", "", "4", ""}, {"4.2", "", "4", ""}},
+         {{{4, 2}, {1, 0}}},
+         {{4, {1, 0}}}},
     };
-    const WordHeat heat = HeatOf(MergeByTime({file}), "b");
-    EXPECT_EQ(heat.Lines, (std::map<int, int>{{4, 1}, {7, 1}, {9, 1}}));
-    EXPECT_EQ(heat.WordCount(4, 2), 1);
-    EXPECT_EQ(heat.LineCount(4), 1);  // the newer drill names the word, not the line
+    for (const auto& c : cases) {
+        std::vector<ProgressRecord> records;
+        for (const HeatDrill& drill : c.Drills)
+            records.push_back(RecordOf(drill));
+        std::vector<const ProgressRecord*> drills;
+        for (const ProgressRecord& record : records)
+            drills.push_back(&record);
+        const WordHeat heat = CountHeat(drills);
+        EXPECT_EQ(heat.Drills, int(c.Drills.size())) << c.Case;
+        EXPECT_EQ(heat.Words, c.Words) << c.Case;
+        EXPECT_EQ(heat.Lines, c.Lines) << c.Case;
+    }
+}
+
+TEST(ProgressFigures, DrillTimesAreWhole)
+{
+    const struct {
+        int Seconds;
+        const char* Shown;
+    } cases[] = {{0, "0:00"}, {9, "0:09"}, {75, "1:15"}, {750, "12:30"}, {3599, "59:59"},
+                 {3600, "1:00:00"}, {3912, "1:05:12"}, {36000 + 61, "10:01:01"}, {-5, "0:00"}};
+    for (const auto& c : cases)
+        EXPECT_EQ(DurationText(c.Seconds).toStdString(), c.Shown) << c.Seconds;
+    DrillRow row;
+    row.Local = QDateTime(QDate(2026, 12, 15), QTime(21, 39));
+    row.Drill = QStringLiteral("first letters");
+    row.Words = 240;
+    row.Recalled = 230;
+    row.Wrong = 2;
+    row.Prompted = 8;
+    row.Seconds = 3912;
+    EXPECT_EQ(DrillRowLine(row).toStdString(), "2026-12-15 21:39  first letters  230/240  2 wrong  8 prompted  1:05:12");
 }
 
 class RetentionOptionFile : public ::testing::Test {
