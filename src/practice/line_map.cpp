@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "practice/line_map.h"
 
+#include "practice/list_items.h"
+
 #include <algorithm>
 #include <charconv>
 #include <string_view>
@@ -8,25 +10,6 @@
 namespace versewell {
 
 namespace {
-
-std::string_view Trimmed(std::string_view s)
-{
-    while (!s.empty() && s.front() == ' ')
-        s.remove_prefix(1);
-    while (!s.empty() && s.back() == ' ')
-        s.remove_suffix(1);
-    return s;
-}
-
-// A positive whole number of at most nine digits filling s, else 0.
-int PositiveNumber(std::string_view s)
-{
-    if (s.empty() || s.size() > 9)
-        return 0;
-    int value = 0;
-    const auto [end, error] = std::from_chars(s.data(), s.data() + s.size(), value);
-    return error == std::errc() && end == s.data() + s.size() && value > 0 ? value : 0;
-}
 
 // "14-40>15" or "7>9"; nothing when the item is not of that form.
 std::optional<LineRun> ParseRun(std::string_view item)
@@ -83,11 +66,11 @@ LineMap ParseLineMap(const std::string& text)
 {
     LineMap map;
     std::string_view rest = text;
-    if (Trimmed(rest).empty())
+    if (TrimmedItem(rest).empty())
         return map;
     while (true) {
         const size_t comma = rest.find(',');
-        const std::optional<LineRun> run = ParseRun(Trimmed(rest.substr(0, comma)));
+        const std::optional<LineRun> run = ParseRun(TrimmedItem(rest.substr(0, comma)));
         if (!run || (!map.Runs.empty() && run->OldFirst <= map.Runs.back().OldLast))
             return LineMap{};
         map.Runs.push_back(*run);

@@ -254,42 +254,4 @@ std::optional<TextPart> PartFromText(std::string_view text)
     return part;
 }
 
-std::string RenumberedLineList(const std::string& shownLines, const std::vector<int>& numbers)
-{
-    std::string renumbered;
-    for (const int line : ParseLineList(shownLines)) {
-        if (line > static_cast<int>(numbers.size()))
-            continue;
-        if (!renumbered.empty())
-            renumbered += ',';
-        renumbered += std::to_string(numbers[static_cast<std::size_t>(line - 1)]);
-    }
-    return renumbered;
-}
-
-namespace {
-
-std::string RenumberedWordPlaces(const std::string& shownPlaces, const std::vector<int>& numbers)
-{
-    std::vector<WordPlace> renumbered;
-    for (WordPlace place : ParseWordPlaces(shownPlaces)) {
-        if (place.Line > static_cast<int>(numbers.size()))
-            continue;
-        place.Line = numbers[static_cast<std::size_t>(place.Line - 1)];
-        renumbered.push_back(place);
-    }
-    return FormatWordPlaces(renumbered);
-}
-
-} // namespace
-
-ProgressRecord RenumberedRecord(ProgressRecord record, const std::vector<int>& numbers)
-{
-    record.Lines = RenumberedLineList(record.Lines, numbers);
-    record.PromptedLines = RenumberedLineList(record.PromptedLines, numbers);
-    record.WrongWords = RenumberedWordPlaces(record.WrongWords, numbers);
-    record.PromptedWords = RenumberedWordPlaces(record.PromptedWords, numbers);
-    return record;
-}
-
 } // namespace versewell

@@ -106,14 +106,4 @@ std::string PartToText(const TextPart& part);
 // field). "" is the whole text.
 std::optional<TextPart> PartFromText(std::string_view text);
 
-// A list of line numbers counted over the shown lines ("1,3", as a drill
-// records them) renumbered to the lines' numbers in the whole text, given
-// the number of each shown line: "1,3", {9, 10, 11} -> "9,11". Items outside
-// the shown lines are left out.
-std::string RenumberedLineList(const std::string& shownLines, const std::vector<int>& numbers);
-
-// The record of a drill on the shown lines with every line number in it
-// (its line lists and word places) renumbered the same way.
-ProgressRecord RenumberedRecord(ProgressRecord record, const std::vector<int>& numbers);
-
 } // namespace versewell

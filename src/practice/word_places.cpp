@@ -1,32 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "practice/word_places.h"
 
+#include "practice/list_items.h"
+
 #include <algorithm>
 #include <charconv>
 #include <string_view>
 
 namespace versewell {
-
-namespace {
-
-std::string_view Trimmed(std::string_view s)
-{
-    while (!s.empty() && s.front() == ' ')
-        s.remove_prefix(1);
-    while (!s.empty() && s.back() == ' ')
-        s.remove_suffix(1);
-    return s;
-}
-
-// A positive whole number filling s, else 0.
-int PositiveNumber(std::string_view s)
-{
-    int value = 0;
-    const auto [end, error] = std::from_chars(s.data(), s.data() + s.size(), value);
-    return error == std::errc() && end == s.data() + s.size() && value > 0 ? value : 0;
-}
-
-} // namespace
 
 std::string FormatWordPlaces(const std::vector<WordPlace>& places)
 {
@@ -45,7 +26,7 @@ std::vector<WordPlace> ParseWordPlaces(const std::string& text)
     std::string_view rest = text;
     while (!rest.empty()) {
         const size_t comma = rest.find(',');
-        const std::string_view item = Trimmed(rest.substr(0, comma));
+        const std::string_view item = TrimmedItem(rest.substr(0, comma));
         rest = comma == std::string_view::npos ? std::string_view() : rest.substr(comma + 1);
         const size_t dot = item.find('.');
         if (dot == std::string_view::npos)

@@ -47,16 +47,7 @@ protected:
         form1_->Modes()->AmountBar()->SetPosition(10);
         form1_->SelectModeByIndex(static_cast<int>(DisplayMode::CoverText));
     }
-    void Type(const QString& letters)
-    {
-        for (const QChar c : letters) {
-            const auto key = static_cast<Qt::Key>(c.toUpper().unicode());
-            QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, QString(c));
-            QApplication::sendEvent(form1_->View(), &press);
-            QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, QString(c));
-            QApplication::sendEvent(form1_->View(), &release);
-        }
-    }
+    void Type(const QString& letters) { TypeInView(letters); }
     void Press(Qt::Key key) { QTest::keyClick(form1_->View(), key); }
     // The collection's tool image, then a click on the title in row `row`.
     void LoadRow(int row)

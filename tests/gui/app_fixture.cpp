@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app_fixture.h"
 
+#include <QApplication>
+#include <QKeyEvent>
+
 #include "collection/texts_table.h"
 #include "storage/data_folder.h"
 #include "storage/memory_table.h"
@@ -67,6 +70,17 @@ void AppFixture::LoadText(const std::u16string& text)
     form1_->State().CurrentText = text;
     form1_->RewrapCurrentText();
     form1_->ApplyDisplayMode(true);
+}
+
+void AppFixture::TypeInView(const QString& letters)
+{
+    for (const QChar c : letters) {
+        const auto key = static_cast<Qt::Key>(c.toUpper().unicode());
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(form1_->View(), &press);
+        QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(form1_->View(), &release);
+    }
 }
 
 QString AppFixture::Shown() const { return form1_->View()->Text(); }

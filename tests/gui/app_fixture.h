@@ -39,6 +39,9 @@ protected:
     // The text the view shows, with its CR LF line ends.
     QString Shown() const;
     std::vector<std::string> ShownLines() const;
+    // Letters as the keyboard types them into the view: each on the key of
+    // its capital, with its own text.
+    void TypeInView(const QString& letters);
 
     QTemporaryDir home_;
     QByteArray savedHome_, savedData_;

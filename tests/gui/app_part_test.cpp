@@ -67,17 +67,7 @@ protected:
         return numbers.join(QLatin1Char(' ')).trimmed();
     }
     std::string Said() const { return form1_->Title()->PartCaption().toStdString(); }
-    // Letters as the keyboard types them: the physical key and its text.
-    void Type(const QString& letters)
-    {
-        for (const QChar c : letters) {
-            const auto key = static_cast<Qt::Key>(c.toUpper().unicode());
-            QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, QString(c));
-            QApplication::sendEvent(form1_->View(), &press);
-            QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, QString(c));
-            QApplication::sendEvent(form1_->View(), &release);
-        }
-    }
+    void Type(const QString& letters) { TypeInView(letters); }
 };
 
 TEST_F(PartApp, GutterClicksAndBracketKeysChooseThePart)

@@ -106,20 +106,6 @@ TEST(TextPart, CaptionsNumbersAndFit)
     EXPECT_TRUE(PartFits(Lines(33, 40), 40));
     EXPECT_FALSE(PartFits(Lines(33, 40), 39));
     EXPECT_TRUE(PartFits(Whole, 0));
-
-    EXPECT_EQ(RenumberedLineList("1,3,9", {9, 10, 11}), "9,11");
-    EXPECT_EQ(RenumberedLineList("", {9, 10, 11}), "");
-
-    ProgressRecord shown;
-    shown.Lines = "1,3";
-    shown.PromptedLines = "2";
-    shown.WrongWords = "1.2,3.1,4.1";
-    shown.PromptedWords = "2.5";
-    const ProgressRecord whole = RenumberedRecord(shown, {9, 16, 17});
-    EXPECT_EQ(whole.Lines, "9,17");
-    EXPECT_EQ(whole.PromptedLines, "16");
-    EXPECT_EQ(whole.WrongWords, "9.2,17.1");
-    EXPECT_EQ(whole.PromptedWords, "16.5");
 }
 
 TEST(TextPart, TextFormRoundTripsAndRefusesDamage)
