@@ -208,7 +208,7 @@ void BM_WriteOutCheck(benchmark::State& state)
 }
 
 BENCHMARK(BM_Compose)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_AlignRecall)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AlignRecall)->Arg(10000)->Arg(27000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_AlignNothingInCommon)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WriteOutCheck)->Arg(27000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DrillKey)->Arg(1000)->Arg(1000000)->Unit(benchmark::kMicrosecond);
