@@ -18,6 +18,7 @@
 #include "collection/editor_panel.h"
 #include "practice/write_out_panel.h"
 #include "widgets/flat_button.h"
+#include "widgets/marked_text_view.h"
 #include "widgets/rich_memo.h"
 #include "widgets/track_bar.h"
 
@@ -321,7 +322,15 @@ TEST_F(DrillApp, WriteItOutChecksTheAttemptAndRecordsIt)
     QTest::keyClick(panel->Attempt(), Qt::Key_Return, Qt::ControlModifier);
     EXPECT_TRUE(panel->Checked());
     EXPECT_EQ(panel->Score(), u"6 / 8 words right"_qs);
-    EXPECT_TRUE(panel->Result()->document()->toHtml().contains(u"color:#d00000"_qs));
+    // The missed words in red, the rest plain.
+    const MarkedTextView* result = panel->Result();
+    EXPECT_EQ(result->Text(), u"It was many and many\na year ago"_qs);
+    QStringList red;
+    for (const MarkedSpan& mark : result->Marks())
+        if (mark.Colour == QColor(0xd0, 0x00, 0x00) && !mark.Struck)
+            red << result->Text().mid(mark.Start, mark.Length);
+    EXPECT_EQ(red, QStringList({u"and"_qs, u"many"_qs}));
+    EXPECT_EQ(result->Marks().size(), 2u);
     const std::vector<ProgressRecord> records = Records();
     ASSERT_EQ(records.size(), 1u);
     EXPECT_EQ(records[0].Drill, "write out");
