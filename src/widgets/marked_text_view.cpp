@@ -328,13 +328,14 @@ void MarkedTextView::keyPressEvent(QKeyEvent* event)
         MoveCaret(line + 1 < LineCount() ? toLine(line + 1) : static_cast<int>(text_.size()), extend);
         break;
     case Qt::Key_PageUp:
-        SetFirstVisibleLine(FirstVisibleLine() - VisibleLines());
-        MoveCaret(toLine(line - VisibleLines()), extend);
+    case Qt::Key_PageDown: {
+        // A page on, the caret's row (brought into the view) with it.
+        const int page = event->key() == Qt::Key_PageUp ? -VisibleLines() : VisibleLines();
+        const int row = std::clamp(line, FirstVisibleLine(), FirstVisibleLine() + VisibleLines() - 1);
+        SetFirstVisibleLine(FirstVisibleLine() + page);
+        MoveCaret(toLine(row + page), extend);
         break;
-    case Qt::Key_PageDown:
-        SetFirstVisibleLine(FirstVisibleLine() + VisibleLines());
-        MoveCaret(toLine(line + VisibleLines()), extend);
-        break;
+    }
     case Qt::Key_Home:
         MoveCaret(control || text_.isEmpty() ? 0 : LineStart(line), extend);
         break;
