@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "widgets/marked_text_view.h"
 
+#include "widgets/accessibility.h"
 #include "widgets/memo_painter.h"
 #include "widgets/right_to_left_layout.h"
 
@@ -26,6 +27,7 @@ bool IsBlank(QChar c) { return c.isSpace(); }
 MarkedTextView::MarkedTextView(QWidget* parent)
     : QAbstractScrollArea(parent), font_(QApplication::font()), metrics_(std::make_unique<TextMetrics>(font_))
 {
+    EnableAccessibility();
     layout_.SetMetrics(metrics_.get());
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setFocusPolicy(Qt::StrongFocus);
@@ -54,6 +56,7 @@ void MarkedTextView::SetText(QString text, std::vector<MarkedSpan> marks)
     verticalScrollBar()->setValue(0);
     UpdateScrollBar();
     viewport()->update();
+    Announce(this, QAccessible::VisibleDataChanged);
 }
 
 void MarkedTextView::SetViewFont(const QFont& font)

@@ -22,7 +22,9 @@
 #include "widgets/rich_memo.h"
 #include "widgets/track_bar.h"
 
+#include <QClipboard>
 #include <QDir>
+#include <QScrollBar>
 #include <QFile>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -409,6 +411,36 @@ TEST_F(DrillApp, AWriteOutIsCheckedOnceAndNeverEmpty)
     QTest::keyClick(panel->Attempt(), Qt::Key_Return, Qt::ControlModifier);
     ASSERT_EQ(Records().size(), 2u);
     EXPECT_EQ(Records()[1].Recalled, 8);
+}
+
+TEST_F(DrillApp, TheCheckedResultOfALongTextScrollsAndCopiesByItsKeys)
+{
+    Start();
+    std::u16string text;
+    for (int line = 1; line <= 80; ++line)
+        text += u"line " + QString::number(line).toStdU16String() + u" of the text\r\n";
+    LoadText(text);
+    QTest::keyClick(form1_->View(), Qt::Key_R);
+    WriteOutPanel* panel = form2_->WriteOut();
+    QTest::keyClicks(panel->Attempt(), u"line 1 of the text"_qs);
+    QTest::keyClick(panel->Attempt(), Qt::Key_Return, Qt::ControlModifier);
+    ASSERT_TRUE(panel->Checked());
+    MarkedTextView* result = panel->Result();
+    ASSERT_TRUE(result->isVisible());
+    EXPECT_EQ(result->FirstVisibleLine(), 0);
+
+    // The keys reach the result through the window's own key handling.
+    result->setFocus();
+    QTest::keyClick(result, Qt::Key_PageDown);
+    EXPECT_GT(result->FirstVisibleLine(), 0);
+    QTest::keyClick(result, Qt::Key_End, Qt::ControlModifier);
+    EXPECT_EQ(result->FirstVisibleLine(), result->verticalScrollBar()->maximum());
+    EXPECT_EQ(result->LineText(result->LineCount() - 1), u"line 80 of the text"_qs);
+    QTest::keyClick(result, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(result, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_TRUE(QApplication::clipboard()->text().startsWith(u"line 1 of the text\nline 2 of the text\n"_qs));
+    EXPECT_TRUE(panel->isVisible());
+    EXPECT_EQ(Records().size(), 1u);
 }
 
 TEST_F(DrillApp, ADamagedProgressFileIsKeptAsideAndAReadOnlyFolderLosesNothing)
