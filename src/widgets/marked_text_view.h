@@ -41,8 +41,8 @@ struct MarkedSpan {
 // Home/End, Page Up/Down; Ctrl+A all); the keys without Shift move the caret
 // and drop the selection. Ctrl+C (or the context menu) copies the selection,
 // line breaks as LF.
-//   SetText("It was many\na yeer ago", {{17, 4, red}, {12, 1, {}, true}})
-//   -> "yeer" red, "a" struck through
+//   SetText("It was many\na yeer ago", {{12, 1, {}, true}, {14, 4, red}})
+//   -> "a" struck through, "yeer" red; 20 characters wide: two lines
 class MarkedTextView : public QAbstractScrollArea {
     Q_OBJECT
 public:
