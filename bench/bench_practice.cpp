@@ -4,7 +4,8 @@
 // BM_AlignRecall/N: "Write it out" checked for a text of N words against a
 // typed copy with 5% of its words changed; goal: within 2 times
 // BM_Compose/N (a composition of the same text) at 10,000 and 100,000
-// words. BM_AlignNothingInCommon/10000: an attempt with no word of the text;
+// words (at 27,000, the comparison alone of BM_WriteOutCheck/27000).
+// BM_AlignNothingInCommon/10000: an attempt with no word of the text;
 // goal: within 10 times BM_Compose/10000. Their counters: the words marked
 // right as checked (right), by the exact alignment (right_exact) and by the
 // quick one (right_quick), which the check takes beyond kExactAlignCells.
@@ -208,7 +209,7 @@ void BM_WriteOutCheck(benchmark::State& state)
 }
 
 BENCHMARK(BM_Compose)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_AlignRecall)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AlignRecall)->Arg(10000)->Arg(27000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_AlignNothingInCommon)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WriteOutCheck)->Arg(27000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DrillKey)->Arg(1000)->Arg(1000000)->Unit(benchmark::kMicrosecond);

@@ -68,6 +68,8 @@ public:
                     }
             } else if (std::int64_t{a1 - a0} * (b1 - b0) <= kTableCells) {
                 Table(a0, a1, b0, b1);
+            } else if (Fits(a0, a1, b0, b1)) {
+                Direct(a0, a1, b0, b1);
             } else {
                 const int mid = a0 + (a1 - a0) / 2;
                 const int len = b1 - b0;
@@ -156,37 +158,22 @@ private:
     // values[j]: the longest common subsequence of the rows and the first j
     // columns (of the reversed columns when `reversed`, rows from the last).
     // The row's bit j is 0 where the length grows from column j to j + 1.
-    void Rows(int from, int to, int b0, int len, bool reversed, std::vector<int>& values)
+    // With `keep`, each row's band words are kept after it (KeptRows, one per
+    // row in the order taken) and `values` is left alone.
+    void Rows(int from, int to, int b0, int len, bool reversed, std::vector<int>& values, bool keep = false)
     {
         const int words = static_cast<int>(m_.Scratch.size());
         std::vector<std::uint64_t>& row = m_.Row;
         row.assign(static_cast<std::size_t>(words), ~std::uint64_t{0});
         std::uint64_t* const v = row.data();
         std::uint64_t* const scratch = m_.Scratch.data();
+        if (keep) {
+            m_.Kept.clear();
+            m_.KeptRows.clear();
+            m_.Frozen.assign(static_cast<std::size_t>(words), -1);
+        }
         for (int step = 0; step < to - from; ++step) {
             const int r = reversed ? to - 1 - step : from + step;
-            const int id = m_.A[static_cast<std::size_t>(r)];
-            const int count = m_.Count[static_cast<std::size_t>(id)];
-            if (count == 0)
-                continue;  // no match in this row: it stays as it was
-            const int slot = m_.Slot[static_cast<std::size_t>(id)];
-            const std::uint64_t* mask;
-            int lo = 0, hi = words - 1;
-            const int* bits = nullptr;
-            if (slot >= 0) {
-                mask = m_.Dense.data() + static_cast<std::size_t>(slot) * static_cast<std::size_t>(words);
-            } else {
-                bits = m_.Bits.data() + m_.Offset[static_cast<std::size_t>(id)];
-                lo = words;
-                hi = 0;
-                for (int k = 0; k < count; ++k) {
-                    const int w = bits[k] >> 6;
-                    scratch[w] |= std::uint64_t{1} << (bits[k] & 63);
-                    lo = std::min(lo, w);
-                    hi = std::max(hi, w);
-                }
-                mask = scratch;
-            }
             // The columns (bits) of this row inside the band; beyond its
             // right edge every bit is still 1 (no match was ever there), so
             // the carry out of it changes nothing.
@@ -195,34 +182,126 @@ private:
                                                 : std::int64_t{r} - above_ - b0;
             const std::int64_t last = reversed ? std::int64_t{len} - 1 - (std::int64_t{r} - above_ - b0)
                                                : std::int64_t{r} + below_ - b0;
-            const int firstBit = static_cast<int>(std::max<std::int64_t>(0, first));
-            const int lastBit = static_cast<int>(std::min<std::int64_t>(len - 1, last));
-            if (firstBit <= lastBit) {
-                const int from = std::max(lo, firstBit >> 6);
-                const int to = std::min(words - 1, lastBit >> 6);
-                unsigned carry = 0;
-                for (int k = from; k <= to; ++k) {
-                    std::uint64_t m = mask[k];
-                    if (k == firstBit >> 6)
-                        m &= ~std::uint64_t{0} << (firstBit & 63);
-                    if (k == lastBit >> 6 && (lastBit & 63) != 63)
-                        m &= (std::uint64_t{1} << ((lastBit & 63) + 1)) - 1;
-                    const std::uint64_t x = v[k];
-                    const Wide sum = static_cast<Wide>(x) + (x & m) + carry;
-                    v[k] = static_cast<std::uint64_t>(sum) | (x & ~m);
-                    carry = static_cast<unsigned>(sum >> 64);
-                    if (k >= hi && carry == 0)
-                        break;  // nothing further changes
-                }
-            }
-            if (bits)
-                for (int k = 0; k < count; ++k)
-                    scratch[bits[k] >> 6] = 0;
+            const int firstBit = static_cast<int>(std::clamp<std::int64_t>(first, 0, len));
+            const int lastBit = static_cast<int>(std::clamp<std::int64_t>(last, -1, len - 1));
+            const int id = m_.A[static_cast<std::size_t>(r)];
+            const int count = m_.Count[static_cast<std::size_t>(id)];
+            if (count > 0 && firstBit <= lastBit)
+                Update(v, scratch, words, id, count, firstBit, lastBit);
+            if (keep)
+                Keep(v, step, firstBit < len ? firstBit >> 6 : words, lastBit < 0 ? -1 : lastBit >> 6);
         }
+        if (keep)
+            return;
         values.resize(static_cast<std::size_t>(len) + 1);
         values[0] = 0;
         for (int j = 0; j < len; ++j)
             values[static_cast<std::size_t>(j + 1)] = values[static_cast<std::size_t>(j)] + ((v[j >> 6] >> (j & 63) & 1) == 0);
+    }
+
+    // One row of word `id` (found `count` times in the columns) over the
+    // bits [firstBit, lastBit] of the row v.
+    void Update(std::uint64_t* v, std::uint64_t* scratch, int words, int id, int count, int firstBit, int lastBit)
+    {
+        const int slot = m_.Slot[static_cast<std::size_t>(id)];
+        const std::uint64_t* mask;
+        int lo = 0, hi = words - 1;
+        const int* bits = nullptr;
+        if (slot >= 0) {
+            mask = m_.Dense.data() + static_cast<std::size_t>(slot) * static_cast<std::size_t>(words);
+        } else {
+            bits = m_.Bits.data() + m_.Offset[static_cast<std::size_t>(id)];
+            lo = words;
+            hi = 0;
+            for (int k = 0; k < count; ++k) {
+                const int w = bits[k] >> 6;
+                scratch[w] |= std::uint64_t{1} << (bits[k] & 63);
+                lo = std::min(lo, w);
+                hi = std::max(hi, w);
+            }
+            mask = scratch;
+        }
+        const int from = std::max(lo, firstBit >> 6);
+        const int to = std::min(words - 1, lastBit >> 6);
+        unsigned carry = 0;
+        for (int k = from; k <= to; ++k) {
+            std::uint64_t m = mask[k];
+            if (k == firstBit >> 6)
+                m &= ~std::uint64_t{0} << (firstBit & 63);
+            if (k == lastBit >> 6 && (lastBit & 63) != 63)
+                m &= (std::uint64_t{1} << ((lastBit & 63) + 1)) - 1;
+            const std::uint64_t x = v[k];
+            const Wide sum = static_cast<Wide>(x) + (x & m) + carry;
+            v[k] = static_cast<std::uint64_t>(sum) | (x & ~m);
+            carry = static_cast<unsigned>(sum >> 64);
+            if (k >= hi && carry == 0)
+                break;  // nothing further changes
+        }
+        if (bits)
+            for (int k = 0; k < count; ++k)
+                scratch[bits[k] >> 6] = 0;
+    }
+
+    // Keeps the words [first, last] of row `step`. The band moves one way:
+    // a word left behind keeps its value from the last row that held it.
+    void Keep(const std::uint64_t* v, int step, int first, int last)
+    {
+        if (step > 0) {
+            const SubsequenceMemory::KeptRow& before = m_.KeptRows.back();
+            for (int w = before.First; w < first && w <= before.Last; ++w)
+                m_.Frozen[static_cast<std::size_t>(w)] = step - 1;
+        }
+        m_.KeptRows.push_back({m_.Kept.size(), first, last});
+        if (first <= last)
+            m_.Kept.insert(m_.Kept.end(), v + first, v + last + 1);
+    }
+
+    // Bit k of the row kept at `step` (-1: before any row, all ones).
+    bool KeptBit(int step, int k) const
+    {
+        if (step < 0)
+            return true;
+        const int w = k >> 6;
+        const SubsequenceMemory::KeptRow* row = &m_.KeptRows[static_cast<std::size_t>(step)];
+        if (w < row->First) {
+            const int frozen = m_.Frozen[static_cast<std::size_t>(w)];
+            if (frozen < 0)
+                return true;
+            row = &m_.KeptRows[static_cast<std::size_t>(frozen)];
+        } else if (w > row->Last) {
+            return true;  // never touched yet
+        }
+        return (m_.Kept[row->At + static_cast<std::size_t>(w - row->First)] >> (k & 63) & 1) != 0;
+    }
+
+    // Whether the band rows of the stretch fit in MostKeptWords.
+    bool Fits(int a0, int a1, int b0, int b1) const
+    {
+        const std::int64_t words = (b1 - b0 + 63) >> 6;
+        const std::int64_t band = std::min<std::int64_t>(words, ((std::int64_t{below_} + above_ + 1) >> 6) + 2);
+        return std::int64_t{a1 - a0} * band <= m_.MostKeptWords;
+    }
+
+    // The stretch in one pass: its rows from the last, kept, then a walk
+    // from the start that takes a match where the band allows one and
+    // otherwise leaves out b's word while that loses nothing (as Table).
+    void Direct(int a0, int a1, int b0, int b1)
+    {
+        Prepare(b0, b1, true);
+        Rows(a0, a1, b0, b1 - b0, true, m_.Backward, true);
+        Release();
+        const std::vector<int>& A = m_.A;
+        const std::vector<int>& B = m_.B;
+        int i = a0, j = b0;
+        while (i < a1 && j < b1) {
+            if (A[static_cast<std::size_t>(i)] == B[static_cast<std::size_t>(j)] && i - j >= -below_ && i - j <= above_) {
+                Push(i++, j++);
+            } else if (KeptBit(a1 - 1 - i, b1 - 1 - j)) {
+                ++j;  // the rest from (i, j + 1) is as long
+            } else {
+                ++i;
+            }
+        }
     }
 
     // The full table, from the ends; of equal ways the one that keeps a's

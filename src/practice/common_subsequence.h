@@ -16,6 +16,15 @@ struct SubsequenceMemory {
     std::vector<std::uint64_t> Row, Scratch;
     std::vector<int> Forward, Backward;
     std::vector<std::uint32_t> Table;      // the small stretches' full table
+    // The rows of one pass kept for the walk back: each row's band words.
+    struct KeptRow {
+        std::size_t At = 0;  // into Kept
+        int First = 0, Last = -1;  // the band's words; First never falls
+    };
+    std::vector<std::uint64_t> Kept;
+    std::vector<KeptRow> KeptRows;
+    std::vector<int> Frozen;  // per word: the last row whose band held it, or -1
+    std::int64_t MostKeptWords = std::int64_t{1} << 22;  // 32 MB of kept rows
 };
 
 // Appends to `matches` the pairs (index in a, index in b) of a longest common
@@ -24,10 +33,11 @@ struct SubsequenceMemory {
 //   a {x a b c}, b {a b c x} -> (1,0) (2,1) (3,2)
 //
 // Speed: the lengths of a whole row of the table come 64 columns to a
-// machine word (bit-parallel), and the halving of the rows (Hirschberg)
-// finds the matches in about twice the time of the length alone: about
-// |a|·|b|/32 word operations (27,000 x 27,000 words: some 23 million), with
-// memory linear in |a| + |b|.
+// machine word (bit-parallel), within a band of diagonals that holds every
+// longest one. A stretch whose band rows fit in 32 MB keeps them all and
+// walks back over them: one pass (MostKeptWords). A larger one is halved (Hirschberg) until
+// its halves fit, at about twice the time of one pass; the memory stays
+// linear in |a| + |b| but for that 32 MB.
 void LongestCommonSubsequence(const std::vector<std::uint32_t>& a, const std::vector<std::uint32_t>& b, int a0, int a1,
                               int b0, int b1, std::vector<std::pair<int, int>>& matches, SubsequenceMemory& memory);
 

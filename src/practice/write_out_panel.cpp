@@ -2,12 +2,12 @@
 #include "practice/write_out_panel.h"
 
 #include "widgets/flat_button.h"
+#include "widgets/marked_text_view.h"
 #include "widgets/panel_look.h"
 
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPlainTextEdit>
-#include <QTextCharFormat>
 #include <QTextCursor>
 
 namespace versewell {
@@ -16,22 +16,13 @@ namespace {
 constexpr int Margin = 10;
 } // namespace
 
-void ShowCheckIn(QPlainTextEdit& view, const ShownCheck& shown)
+void ShowCheckIn(MarkedTextView& view, const ShownCheck& shown)
 {
-    view.setPlainText(shown.Text);
-    QTextCharFormat red;
-    red.setForeground(QColor(0xd0, 0x00, 0x00));
-    QTextCharFormat struck;
-    struck.setFontStrikeOut(true);
-    QTextCursor cursor(view.document());
-    cursor.beginEditBlock();
-    for (const ShownMark& mark : shown.Marks) {
-        cursor.setPosition(mark.Start);
-        cursor.setPosition(mark.Start + mark.Length, QTextCursor::KeepAnchor);
-        cursor.mergeCharFormat(mark.Struck ? struck : red);
-    }
-    cursor.endEditBlock();
-    view.moveCursor(QTextCursor::Start);
+    std::vector<MarkedSpan> marks;
+    marks.reserve(shown.Marks.size());
+    for (const ShownMark& mark : shown.Marks)
+        marks.push_back({mark.Start, mark.Length, mark.Struck ? QColor() : MissedWordColour(), mark.Struck});
+    view.SetText(shown.Text, std::move(marks));
 }
 
 WriteOutPanel::WriteOutPanel(QWidget* parent)
@@ -40,7 +31,7 @@ WriteOutPanel::WriteOutPanel(QWidget* parent)
       score_(new QLabel(this)),
       grading_(new QLabel(this)),
       attempt_(new QPlainTextEdit(this)),
-      result_(new QPlainTextEdit(this)),
+      result_(new MarkedTextView(this)),
       check_(new FlatButton(QStringLiteral("Check"), this)),
       close_(new FlatButton(QStringLiteral("Close"), this))
 {
@@ -58,8 +49,6 @@ WriteOutPanel::WriteOutPanel(QWidget* parent)
     attempt_->installEventFilter(this);
     result_->setFrameShape(QFrame::NoFrame);
     result_->setAccessibleName(QStringLiteral("Result"));
-    result_->setReadOnly(true);
-    result_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     SetPanelColours(attempt_, Qt::white, Qt::black);
     SetPanelColours(attempt_->viewport(), Qt::white, Qt::black);
     SetPanelColours(result_, Qt::white, Qt::black);
@@ -89,7 +78,7 @@ void WriteOutPanel::Open(std::vector<std::string> textLines, std::vector<int> li
     attempt_->setPlainText(drafts_.value(draftKey_));
     attempt_->moveCursor(QTextCursor::End);
     attempt_->setFont(viewFont);
-    result_->setFont(viewFont);
+    result_->SetViewFont(viewFont);
     ShowAttempt(true);
     show();
     raise();

@@ -2,6 +2,7 @@
 #pragma once
 #include "practice/write_out.h"
 
+#include <QColor>
 #include <QFont>
 #include <QHash>
 #include <QWidget>
@@ -12,6 +13,7 @@ class QPlainTextEdit;
 namespace versewell {
 
 class FlatButton;
+class MarkedTextView;
 
 // "Write it out": an overlay over the view area where the learner types or
 // pastes the text from memory. "Check" (or Ctrl+Enter) compares the attempt
@@ -37,7 +39,7 @@ public:
     bool Checked() const { return checked_; }
 
     QPlainTextEdit* Attempt() const { return attempt_; }
-    QPlainTextEdit* Result() const { return result_; }
+    MarkedTextView* Result() const { return result_; }
     QString Score() const;  // the score, or why nothing was checked
     // The line under the score after a check: "Graded Good: next review on
     // 23 Dec 2026" (see GradingLine). Each check clears it first.
@@ -67,14 +69,16 @@ private:
     QLabel* score_;
     QLabel* grading_;
     QPlainTextEdit* attempt_;
-    QPlainTextEdit* result_;
+    MarkedTextView* result_;
     FlatButton* check_;
     FlatButton* close_;
     bool checked_ = false;
 };
 
-// Shows `shown` in `view`: its text, then its marks (red, struck through)
-// in one edit.
-void ShowCheckIn(QPlainTextEdit& view, const ShownCheck& shown);
+// Shows `shown` in `view`: its text with its marks, red or struck through.
+void ShowCheckIn(MarkedTextView& view, const ShownCheck& shown);
+
+// The red of a missing or wrong word.
+inline QColor MissedWordColour() { return QColor(0xd0, 0x00, 0x00); }
 
 } // namespace versewell

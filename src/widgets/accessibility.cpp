@@ -5,6 +5,7 @@
 #include "widgets/check_label.h"
 #include "widgets/flat_button.h"
 #include "widgets/flat_scroll_bar.h"
+#include "widgets/marked_text_view.h"
 #include "widgets/rich_memo.h"
 #include "widgets/text_label.h"
 #include "widgets/track_bar.h"
@@ -13,6 +14,7 @@
 #include <QAccessibleWidget>
 #include <QMetaObject>
 
+#include <tuple>
 #include <type_traits>
 
 namespace versewell {
@@ -76,7 +78,7 @@ public:
             s.checkable = true;
             s.checked = label->Checked();
         }
-        if (qobject_cast<RichMemo*>(widget())) {
+        if (qobject_cast<RichMemo*>(widget()) || qobject_cast<MarkedTextView*>(widget())) {
             s.readOnly = true;
             s.multiLine = true;
         }
@@ -144,10 +146,10 @@ private:
     Bar* BarOf() const { return static_cast<Bar*>(widget()); }
 };
 
-// The text view: its shown text, without caret or selection.
+// A text view: its shown text, and the selection of a marked text view.
 class TextView : public Control, public QAccessibleTextInterface {
 public:
-    explicit TextView(RichMemo* memo) : Control(memo, QAccessible::EditableText) {}
+    explicit TextView(QWidget* view) : Control(view, QAccessible::EditableText) {}
 
     void* interface_cast(QAccessible::InterfaceType t) override
     {
@@ -162,8 +164,17 @@ public:
         return Control::text(t);
     }
 
-    void selection(int, int* startOffset, int* endOffset) const override { *startOffset = *endOffset = 0; }
-    int selectionCount() const override { return 0; }
+    void selection(int, int* startOffset, int* endOffset) const override
+    {
+        *startOffset = *endOffset = 0;
+        if (const auto* marked = qobject_cast<const MarkedTextView*>(widget()))
+            std::tie(*startOffset, *endOffset) = marked->Selection();
+    }
+    int selectionCount() const override
+    {
+        const auto* marked = qobject_cast<const MarkedTextView*>(widget());
+        return marked && marked->Selection().first < marked->Selection().second ? 1 : 0;
+    }
     void addSelection(int, int) override {}
     void removeSelection(int) override {}
     void setSelection(int, int, int) override {}
@@ -184,7 +195,12 @@ public:
     }
 
 private:
-    QString Shown() const { return static_cast<RichMemo*>(widget())->Text(); }
+    QString Shown() const
+    {
+        if (const auto* marked = qobject_cast<const MarkedTextView*>(widget()))
+            return marked->Text();
+        return static_cast<RichMemo*>(widget())->Text();
+    }
 };
 
 QAccessibleInterface* Factory(const QString& className, QObject* object)
@@ -200,8 +216,8 @@ QAccessibleInterface* Factory(const QString& className, QObject* object)
         return new RangeControl<TrackBar>(bar, QAccessible::Slider);
     if (auto* bar = qobject_cast<FlatScrollBar*>(w))
         return new RangeControl<FlatScrollBar>(bar, QAccessible::ScrollBar);
-    if (auto* memo = qobject_cast<RichMemo*>(w))
-        return new TextView(memo);
+    if (qobject_cast<RichMemo*>(w) || qobject_cast<MarkedTextView*>(w))
+        return new TextView(w);
     if (qobject_cast<CheckLabel*>(w))
         return new Control(w, QAccessible::CheckBox);
     if (qobject_cast<FlatButton*>(w))

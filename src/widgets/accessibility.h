@@ -8,7 +8,8 @@ class QWidget;
 namespace versewell {
 
 // What a screen reader learns about our own controls (CheckLabel,
-// FlatButton, TrackBar, FlatScrollBar, RichMemo, TextLabel, BorderPanel):
+// FlatButton, TrackBar, FlatScrollBar, RichMemo, MarkedTextView, TextLabel,
+// BorderPanel):
 // - name: the accessible name when one is set, else the caption (a check
 //   label's or a button's caption, a label's text, a panel's caption or the
 //   text of the label inside it), else the hint, so a control without a

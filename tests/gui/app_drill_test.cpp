@@ -18,10 +18,13 @@
 #include "collection/editor_panel.h"
 #include "practice/write_out_panel.h"
 #include "widgets/flat_button.h"
+#include "widgets/marked_text_view.h"
 #include "widgets/rich_memo.h"
 #include "widgets/track_bar.h"
 
+#include <QClipboard>
 #include <QDir>
+#include <QScrollBar>
 #include <QFile>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -327,7 +330,15 @@ TEST_F(DrillApp, WriteItOutChecksTheAttemptAndRecordsIt)
     QTest::keyClick(panel->Attempt(), Qt::Key_Return, Qt::ControlModifier);
     EXPECT_TRUE(panel->Checked());
     EXPECT_EQ(panel->Score(), u"6 / 8 words right"_qs);
-    EXPECT_TRUE(panel->Result()->document()->toHtml().contains(u"color:#d00000"_qs));
+    // The missed words in red, the rest plain.
+    const MarkedTextView* result = panel->Result();
+    EXPECT_EQ(result->Text(), u"It was many and many\na year ago"_qs);
+    QStringList red;
+    for (const MarkedSpan& mark : result->Marks())
+        if (mark.Colour == QColor(0xd0, 0x00, 0x00) && !mark.Struck)
+            red << result->Text().mid(mark.Start, mark.Length);
+    EXPECT_EQ(red, QStringList({u"and"_qs, u"many"_qs}));
+    EXPECT_EQ(result->Marks().size(), 2u);
     const std::vector<ProgressRecord> records = Records();
     ASSERT_EQ(records.size(), 1u);
     EXPECT_EQ(records[0].Drill, "write out");
@@ -409,6 +420,36 @@ TEST_F(DrillApp, AWriteOutIsCheckedOnceAndNeverEmpty)
     QTest::keyClick(panel->Attempt(), Qt::Key_Return, Qt::ControlModifier);
     ASSERT_EQ(Records().size(), 2u);
     EXPECT_EQ(Records()[1].Recalled, 8);
+}
+
+TEST_F(DrillApp, TheCheckedResultOfALongTextScrollsAndCopiesByItsKeys)
+{
+    Start();
+    std::u16string text;
+    for (int line = 1; line <= 80; ++line)
+        text += u"line " + QString::number(line).toStdU16String() + u" of the text\r\n";
+    LoadText(text);
+    QTest::keyClick(form1_->View(), Qt::Key_R);
+    WriteOutPanel* panel = form2_->WriteOut();
+    QTest::keyClicks(panel->Attempt(), u"line 1 of the text"_qs);
+    QTest::keyClick(panel->Attempt(), Qt::Key_Return, Qt::ControlModifier);
+    ASSERT_TRUE(panel->Checked());
+    MarkedTextView* result = panel->Result();
+    ASSERT_TRUE(result->isVisible());
+    EXPECT_EQ(result->FirstVisibleLine(), 0);
+
+    // The keys reach the result through the window's own key handling.
+    result->setFocus();
+    QTest::keyClick(result, Qt::Key_PageDown);
+    EXPECT_GT(result->FirstVisibleLine(), 0);
+    QTest::keyClick(result, Qt::Key_End, Qt::ControlModifier);
+    EXPECT_EQ(result->FirstVisibleLine(), result->verticalScrollBar()->maximum());
+    EXPECT_EQ(result->LineText(result->LineCount() - 1), u"line 80 of the text"_qs);
+    QTest::keyClick(result, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(result, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_TRUE(QApplication::clipboard()->text().startsWith(u"line 1 of the text\nline 2 of the text\n"_qs));
+    EXPECT_TRUE(panel->isVisible());
+    EXPECT_EQ(Records().size(), 1u);
 }
 
 TEST_F(DrillApp, ADamagedProgressFileIsKeptAsideAndAReadOnlyFolderLosesNothing)

@@ -3,6 +3,7 @@
 #include "widgets/check_label.h"
 #include "widgets/flat_button.h"
 #include "widgets/flat_scroll_bar.h"
+#include "widgets/marked_text_view.h"
 #include "widgets/rich_memo.h"
 #include "widgets/text_label.h"
 #include "widgets/track_bar.h"
@@ -56,6 +57,7 @@ TEST(WidgetAccessibility, EachControlIsNamedByItsCaptionOrHintAndDescribedByItsH
         {"track bar", [](const QString&) { return new TrackBar; }, QAccessible::Slider, false},
         {"scroll bar", [](const QString&) { return new FlatScrollBar; }, QAccessible::ScrollBar, false},
         {"text view", [](const QString&) { return new RichMemo; }, QAccessible::EditableText, false},
+        {"marked text view", [](const QString&) { return new MarkedTextView; }, QAccessible::EditableText, false},
     };
     for (const ControlCase& c : cases) {
         SCOPED_TRACE(c.What);
@@ -101,6 +103,22 @@ TEST(WidgetAccessibility, TheScrollBarExposesItsPosition)
     value->setCurrentValue(99);
     EXPECT_EQ(bar.Position(), 40) << "a reader's value is clamped like any other";
     EXPECT_EQ(moved.count(), 1) << "a reader moves the bar for the user, so the text follows";
+}
+
+TEST(WidgetAccessibility, TheMarkedTextViewExposesItsTextAndSelection)
+{
+    MarkedTextView view;
+    view.SetText(QStringLiteral("It was many\na year ago"), {{7, 4, QColor(Qt::red), false}});
+    view.Select(3, 11);
+    QAccessibleTextInterface* text = QAccessible::queryAccessibleInterface(&view)->textInterface();
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->characterCount(), 22);
+    EXPECT_EQ(text->text(12, 22), QStringLiteral("a year ago"));
+    ASSERT_EQ(text->selectionCount(), 1);
+    int start = -1, end = -1;
+    text->selection(0, &start, &end);
+    EXPECT_EQ(start, 3);
+    EXPECT_EQ(end, 11);
 }
 
 TEST(WidgetAccessibility, APressActsLikeALeftClickAndADisabledControlOffersNone)

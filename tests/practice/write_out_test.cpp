@@ -233,19 +233,23 @@ TEST(WordAlignment, MarksAsManyRightAsTheLongestCommonSubsequence)
 
 TEST(WordAlignment, TheBitParallelSubsequenceIsExactOnLongLists)
 {
-    // Long enough for several machine words a row, the halving of rows and
-    // words frequent enough to keep whole bit masks.
+    // Long enough for several machine words a row, words frequent enough to
+    // keep whole bit masks, and each in one pass kept whole or, with little
+    // room to keep rows, halved first.
     std::mt19937 random(11);
     SubsequenceMemory memory;
-    for (const auto& [n, m, letters] : {std::tuple{700, 900, 3}, std::tuple{1500, 1200, 40}, std::tuple{2000, 300, 1000},
-                                        std::tuple{65, 129, 2}}) {
+    for (const auto& [n, m, letters, kept] :
+         {std::tuple{700, 900, 3, 1 << 22}, std::tuple{700, 900, 3, 300}, std::tuple{1500, 1200, 40, 1 << 22},
+          std::tuple{1500, 1200, 40, 2000}, std::tuple{2000, 300, 1000, 1 << 22}, std::tuple{2000, 300, 1000, 500},
+          std::tuple{65, 129, 2, 1 << 22}}) {
+        memory.MostKeptWords = kept;
         std::vector<std::uint32_t> a(static_cast<std::size_t>(n)), b(static_cast<std::size_t>(m));
         for (auto& w : a) w = static_cast<std::uint32_t>(std::uniform_int_distribution<int>(0, letters - 1)(random));
         for (auto& w : b) w = static_cast<std::uint32_t>(std::uniform_int_distribution<int>(0, letters - 1)(random)) * 977u;
         for (auto& w : a) w *= 977u;  // numbers far apart are renumbered
         std::vector<std::pair<int, int>> matches;
         LongestCommonSubsequence(a, b, 0, n, 0, m, matches, memory);
-        EXPECT_EQ(static_cast<int>(matches.size()), OracleLength(a, b)) << n << "x" << m;
+        EXPECT_EQ(static_cast<int>(matches.size()), OracleLength(a, b)) << n << "x" << m << " keeping " << kept;
         for (std::size_t k = 0; k < matches.size(); ++k) {
             EXPECT_EQ(a[static_cast<std::size_t>(matches[k].first)], b[static_cast<std::size_t>(matches[k].second)]);
             if (k > 0) {
