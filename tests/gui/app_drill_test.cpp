@@ -252,13 +252,15 @@ TEST_F(DrillApp, AWordSeenInAnyScriptByAnyWayOfRevealingIsPrompted)
             ASSERT_EQ(records.size(), 1u);
             EXPECT_EQ(records[0].Words, 3);
             EXPECT_EQ(records[0].Wrong, 0);
-            if (way.Prompted < 0)
+            if (way.Prompted < 0) {
                 EXPECT_GE(records[0].Prompted, 1);
-            else
+            } else {
                 EXPECT_EQ(records[0].Prompted, way.Prompted);
+            }
             EXPECT_EQ(records[0].Recalled + records[0].Prompted, 3);
-            if (way.Prompted == 1)
+            if (way.Prompted == 1) {
                 EXPECT_EQ(records[0].PromptedWords, "1.2");
+            }
         }
     }
 }
@@ -487,7 +489,7 @@ TEST_F(DrillApp, ADrillAppendsToThisMachinesFileAndCountsWithTheOtherFiles)
     // with a drill on the same text.
     const std::u16string text = u"It was many";
     QDir().mkpath(DataDir());
-    ProgressRecord earlier = RecordOf({u"Ode", TextHash(text), 1, 1, QDateTime()}, kDrillFirstLetters,
+    ProgressRecord earlier = RecordOf({u"Ode", TextHash(text), 1, 1, QDateTime(), ""}, kDrillFirstLetters,
                                       QDateTime(QDate(2026, 12, 1), QTime(8, 0), QTimeZone::utc()));
     earlier.Words = 3;
     ASSERT_TRUE(ProgressFile(ProgressPath()).Append(earlier).Written());

@@ -282,7 +282,7 @@ TEST_F(PartApp, WeakLinesBecomeThePartWithALineOfContextEach)
 {
     StartWith(40);
     EXPECT_FALSE(form1_->PractiseWeakLines());  // no drills yet
-    ProgressRecord drill = RecordOf({u"Forty", TextHash(NumberedLines(40)), 1, 1, QDateTime::currentDateTimeUtc().addSecs(-60)},
+    ProgressRecord drill = RecordOf({u"Forty", TextHash(NumberedLines(40)), 1, 1, QDateTime::currentDateTimeUtc().addSecs(-60), ""},
                                     "first letters", QDateTime::currentDateTimeUtc().addSecs(-30));
     drill.Lines = "3,17";
     drill.Numbering = kNumberedByText;  // the text's own lines: weak lines trust them

@@ -111,8 +111,9 @@ TEST(WriteOut, MarksTheMostWordsRightAndKeepsATypedLineOnOneTextLine)
         EXPECT_EQ(Kinds(check), c.Kinds) << c.Name;
         EXPECT_EQ(check.Lines, c.Lines) << c.Name;
         EXPECT_TRUE(check.Exact) << c.Name;
-        if (!c.Shown.isNull())
+        if (!c.Shown.isNull()) {
             EXPECT_EQ(ShowCheck(check).Text, c.Shown) << c.Name;
+        }
     }
 }
 
