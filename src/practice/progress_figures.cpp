@@ -27,7 +27,7 @@ ProgressFigures FiguresOf(const ReviewBook& book, const std::string& textHash, c
         const ProgressRecord& r = it->Record;
         figures.LastDrills.push_back({QDateTime::fromSecsSinceEpoch(it->Utc, book.Zone()),
                                       QString::fromStdString(r.Drill), r.Words, r.Recalled, r.Wrong,
-                                      r.Prompted, r.Seconds});
+                                      r.Prompted, r.Seconds, r.NotReached});
     }
     // The last drills numbered on the body now, taken once for both.
     const std::vector<ProgressRecord> last = book.LastDrillsOn(textHash, std::max(kWeakLineDrills, kHeatDrills));
@@ -78,13 +78,15 @@ QString DurationText(int seconds)
 
 QString DrillRowLine(const DrillRow& row)
 {
-    return QStringLiteral("%1  %2  %3/%4  %5 wrong  %6 prompted  %7")
-        .arg(RowTime(row.Local), row.Drill.leftJustified(13))
-        .arg(row.Recalled)
-        .arg(row.Words)
-        .arg(row.Wrong)
-        .arg(row.Prompted)
-        .arg(DurationText(row.Seconds));
+    QString line = QStringLiteral("%1  %2  %3/%4  %5 wrong  %6 prompted  ")
+                       .arg(RowTime(row.Local), row.Drill.leftJustified(13))
+                       .arg(row.Recalled)
+                       .arg(row.Words)
+                       .arg(row.Wrong)
+                       .arg(row.Prompted);
+    if (row.NotReached > 0)
+        line += QStringLiteral("%1 not reached  ").arg(row.NotReached);
+    return line + DurationText(row.Seconds);
 }
 
 QString WeakLinesLine(const std::vector<WeakLine>& weak)

@@ -27,6 +27,7 @@ struct DrillRow {
     int Wrong = 0;
     int Prompted = 0;
     int Seconds = 0;
+    int NotReached = 0;  // a drill stopped early
 };
 
 // One point of the chart: the share of the words recalled in a drill.

@@ -176,6 +176,9 @@ TEST(ProgressFigures, DrillTimesAreWhole)
     row.Prompted = 8;
     row.Seconds = 3912;
     EXPECT_EQ(DrillRowLine(row).toStdString(), "2026-12-15 21:39  first letters  230/240  2 wrong  8 prompted  1:05:12");
+    row.NotReached = 100;  // stopped early
+    EXPECT_EQ(DrillRowLine(row).toStdString(),
+              "2026-12-15 21:39  first letters  230/240  2 wrong  8 prompted  100 not reached  1:05:12");
 }
 
 class RetentionOptionFile : public ::testing::Test {
