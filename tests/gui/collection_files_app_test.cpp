@@ -135,6 +135,8 @@ TEST_F(CollectionFilesAppTest, DroppedFilesInEachEncodingAreAddedTheOthersNamed)
         Put(QStringLiteral("Big.txt"), "a", MaxTextFileBytes + 1),
         Put(QStringLiteral("Legacy.txt"), "na\xEFve\r\nline"),
         Put(QStringLiteral("Image.txt"), QByteArray("\x89PNG\r\n\x1A\n\0\0", 10)),
+        Put(QStringLiteral("Empty.txt"), ""),
+        Put(QStringLiteral("Blank.txt"), "\r\n  \r\n"),
     };
     QString told;
     WithModal([&] {
@@ -147,7 +149,9 @@ TEST_F(CollectionFilesAppTest, DroppedFilesInEachEncodingAreAddedTheOthersNamed)
 
     EXPECT_EQ(told, QStringLiteral("Read as Windows-1252: \"Legacy.txt\".\n"
                                    "Not added: \"Big.txt\" is larger than 10 MB.\n"
-                                   "Not added: \"Image.txt\" is a binary file."));
+                                   "Not added: \"Image.txt\" is a binary file.\n"
+                                   "Not added: \"Empty.txt\" is empty.\n"
+                                   "Not added: \"Blank.txt\" is empty."));
     const QStringList expected = {"Plain", "Wide", "Legacy", "Annabel Lee", "Mary had a little lamb"};
     EXPECT_EQ(ListTitles(), expected);
     EXPECT_EQ(StoredTitles(), expected);
