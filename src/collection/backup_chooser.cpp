@@ -124,8 +124,10 @@ BackupChoice BackupChooser::Choose(QWidget* owner, const std::vector<TextsBackup
     for (std::size_t i = 0; i < copies.size(); ++i) {
         auto* item = new QListWidgetItem(BackupCaption(copies[i]), list_);
         item->setData(CopyRole, static_cast<int>(i));
-        if (copies[i].TextCount < 0)
+        if (copies[i].TextCount < 0) {
             item->setFlags(item->flags() & ~(Qt::ItemIsEnabled | Qt::ItemIsSelectable));
+            item->setForeground(Grey(128));  // greyed: listed with its reason, never chosen
+        }
         else if (preselected < 0 && copies[i].TextCount > 0)
             preselected = static_cast<int>(i);
     }

@@ -300,6 +300,7 @@ TEST_F(CollectionFilesAppTest, RestoreAllSaysWhatChangesAndNeverStartsOnAnEmptyC
                               selectedAtStart = list->selectedItems().front()->text();
                               for (int i = 0; i < chooser->Titles()->count(); ++i)
                                   titlesShown.append(chooser->Titles()->item(i)->text());
+                              EXPECT_FALSE(list->item(1)->flags() & Qt::ItemIsEnabled);
                               // A click on the unreadable copy chooses nothing.
                               QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
                                                 list->visualItemRect(list->item(1)).center());
