@@ -4,14 +4,15 @@
 
 set(CPACK_PACKAGE_NAME versewell)
 set(CPACK_PACKAGE_VENDOR "The Versewell developers")
-set(CPACK_PACKAGE_CONTACT "The Versewell developers <versewell@example.org>")
+# The project has no address of its own: the maintainer field names the
+# developers alone, and no home page is given.
+set(CPACK_PACKAGE_CONTACT "The Versewell developers")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "learn poems, scripts and speeches by heart")
 set(CPACK_PACKAGE_DESCRIPTION
 "Versewell keeps a collection of texts (poems, scripts, speeches, lyrics,
 exam material) and helps you recall one of them while it hides part of it:
 first letters, blanks, covered words, line beginnings or scrambled letters.
 An amount bar sets how much is hidden, at random or spread evenly.")
-set(CPACK_PACKAGE_HOMEPAGE_URL "https://example.org/versewell")
 set(CPACK_STRIP_FILES ON)
 
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)

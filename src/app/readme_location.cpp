@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/readme_location.h"
 
-#include "app/tform4.h"
-
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -23,7 +21,8 @@ QString ReadmePath(const QString& programFolder, const QString& checkoutFolder)
 QUrl ReadmeUrl()
 {
     const QString path = ReadmePath(QCoreApplication::applicationDirPath(), QStringLiteral(VERSEWELL_SOURCE_DIR));
-    return path.isEmpty() ? QUrl(QString::fromLatin1(ProjectWebPage)) : QUrl::fromLocalFile(path);
+    // Neither found: where the install rules put it, the likeliest place.
+    return QUrl::fromLocalFile(path.isEmpty() ? QStringLiteral(VERSEWELL_INSTALLED_README) : path);
 }
 
 } // namespace versewell

@@ -12,8 +12,9 @@ namespace versewell {
 QString ReadmePath(const QString& programFolder, const QString& checkoutFolder);
 
 // The README of this program as a file URL (ReadmePath of the running
-// program and the checkout it was built from); the project's web page when
-// there is none.
+// program and the checkout it was built from); when there is none, the
+// path the install rules give it under the configured prefix
+// (file:///usr/share/doc/versewell/README.md for the package).
 QUrl ReadmeUrl();
 
 } // namespace versewell

@@ -273,8 +273,8 @@ ReviewBook& TForm1::Reviews()
         const RetentionRead option = ReadDesiredRetention(DataFolder());
         reviews_->SetDesiredRetention(option.Retention);
         reviews_->Load(DataFolder());
-        // A progress file that cannot be read (another computer's, half
-        // synced) leaves its drills out of the schedule: the learner is told.
+        // A progress file that cannot be read whole (another computer's,
+        // half synced) counts with what was read of it: the learner is told.
         QStringList problems = reviews_->Problems();
         if (!option.Problem.isEmpty())
             problems.prepend(option.Problem);

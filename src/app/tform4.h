@@ -10,8 +10,6 @@ class FlatButton;
 class Gradient;
 class LinkLabel;
 
-// The project's web page (the package's and the metadata's home page).
-inline constexpr const char* ProjectWebPage = "https://example.org/versewell";
 // The program's version, the CMake project version.
 QString ProgramVersion();
 

@@ -2,6 +2,7 @@
 #pragma once
 #include "collection/texts_table.h"
 #include "storage/daily_backup.h"
+#include "storage/program_clock.h"
 #include "storage/text_file_import.h"
 
 #include <QDateTime>
@@ -110,7 +111,8 @@ public:
     // then the copy is written over texts.dat whole. A sort in force orders
     // the restored texts too. WriteError tells why nothing changed.
     CollectionChange Restore(const QString& backupPath);
-    // The clock the backups go by; the system's local time unless set.
+    // The clock the backups go by, local time; the program's clock
+    // (PracticeNow, which VERSEWELL_TODAY sets) unless set.
     void SetClock(std::function<QDateTime()> clock) { clock_ = std::move(clock); }
 
 private:
@@ -122,7 +124,7 @@ private:
     bool unwritten_ = false;
     bool protected_ = false;  // the unreadable file could not be copied aside
     QString unreadableCopy_;
-    std::function<QDateTime()> clock_ = [] { return QDateTime::currentDateTime(); };
+    std::function<QDateTime()> clock_ = [] { return PracticeNow().toLocalTime(); };
 };
 
 } // namespace versewell

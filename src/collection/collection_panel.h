@@ -21,6 +21,7 @@ class EditorPanel;
 class FlatButton;
 class OverlayPlacement;
 class TextCollection;
+struct TextsBackup;
 
 // The collection panel (Panel6): the list of titles over a bottom bar with
 // its help lines, "Close", "Delete selected" and the title filter; the sort
@@ -84,8 +85,13 @@ public:
     void SortTitles(bool ascending);
     void ShowOnlyDue(bool on);  // "Show only texts due"
     void SortByDue(bool on);    // "Sort by due date"
-    // "Restore a backup...": the backup copies to choose from; the chosen one
-    // replaces the collection (the current one is backed up first).
+    // "Restore a backup...": the backup copies to choose from (BackupChooser).
+    // A whole copy replaces the collection (the current one is backed up
+    // first) once the learner has seen what goes, comes back and changes and
+    // said yes; a copy of no texts asks a second time. One text of a copy is
+    // added beside the others, under "Title (restored YYYY-MM-DD)" when the
+    // collection has a text of its title with other words; nothing is
+    // replaced. Either way the host hears CollectionRestored.
     void RestoreBackup();
     void ApplyFilter(const QString& text);  // WideEdit2Change
     // While the editor is shown the list takes no input.
@@ -95,6 +101,8 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    void RestoreWholeCopy(const TextsBackup& copy);
+    void RestoreOneText(const TextsBackup& copy, int text);
     void LayoutBar();
     // Fills the list with titles_ in the shown order; the selection and the
     // current item follow their rows when `keepSelection`.

@@ -1,12 +1,21 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// "Restore a backup..." of the collection panel's menu.
+// "Restore a backup..." of the collection panel's menu: a whole copy, or one
+// text of it, each after a question that says what changes.
 #include "collection/backup_chooser.h"
 #include "collection/collection_host.h"
 #include "collection/collection_list.h"
 #include "collection/collection_model.h"
 #include "collection/collection_panel.h"
+#include "collection/restore_plan.h"
+
+#include <QDir>
 
 namespace versewell {
+
+namespace {
+const QString Ok = QStringLiteral("Ok");
+const QString Cancel = QStringLiteral("Cancel");
+} // namespace
 
 void CollectionPanel::RestoreBackup()
 {
@@ -14,22 +23,97 @@ void CollectionPanel::RestoreBackup()
         return;
     const std::vector<TextsBackup> copies = collection_->Backups();
     if (copies.empty()) {
-        host_->ShowMessageBox(QStringLiteral("There are no backups yet."), QStringLiteral("Ok"));
+        host_->ShowMessageBox(QStringLiteral("There are no backups yet."), Ok);
         return;
     }
     BackupChooser chooser(window());
-    const QString chosen = chooser.Choose(window(), copies);
+    const BackupChoice choice = chooser.Choose(window(), copies);
     wideListBox1_->setFocus();
-    if (chosen.isEmpty())
+    if (choice.Copy < 0)
         return;
+    const TextsBackup& copy = copies[std::size_t(choice.Copy)];
+    if (choice.Text >= 0)
+        RestoreOneText(copy, choice.Text);
+    else
+        RestoreWholeCopy(copy);
+    wideListBox1_->setFocus();
+}
+
+void CollectionPanel::RestoreWholeCopy(const TextsBackup& copy)
+{
+    const std::optional<std::vector<TextEntry>> entries = BackupEntries(copy.Path);
     const std::vector<TextEntry> before = collection_->Entries();
-    const CollectionChange change = collection_->Restore(chosen);
+    if (entries) {
+        const QString day = copy.Taken.date().toString(Qt::ISODate);
+        const RestoreChanges changes = CompareForRestore(before, *entries);
+        if (!host_->ShowMessageBox(RestoreQuestion(changes, day), QStringLiteral("Restore"), Cancel))
+            return;
+        // A copy of no texts would empty the collection: asked twice.
+        if (entries->empty() && !before.empty()
+            && !host_->ShowMessageBox(EmptyingQuestion(static_cast<int>(before.size())),
+                                      QStringLiteral("Empty it"), Cancel))
+            return;
+    }
+    // A copy that cannot be read (damaged since it was listed) is refused by
+    // the model, which says why.
+    const CollectionChange change = collection_->Restore(copy.Path);
     if (change.Written())
         host_->CollectionRestored(before, collection_->Entries());
     host_->RefreshCollectionList();
-    wideListBox1_->setFocus();
     if (!change.Report().isEmpty())
-        host_->ShowMessageBox(change.Report(), QStringLiteral("Ok"));
+        host_->ShowMessageBox(change.Report(), Ok);
+}
+
+void CollectionPanel::RestoreOneText(const TextsBackup& copy, int text)
+{
+    const std::optional<std::vector<TextEntry>> entries = BackupEntries(copy.Path);
+    if (!entries || text >= static_cast<int>(entries->size())) {
+        host_->ShowMessageBox(QStringLiteral("The backup \"%1\" can no longer be read. The collection is unchanged.")
+                                  .arg(QDir::toNativeSeparators(copy.Path)),
+                              Ok);
+        return;
+    }
+    const std::vector<TextEntry> before = collection_->Entries();
+    TextEntry restored = (*entries)[std::size_t(text)];
+    const QString day = copy.Taken.date().toString(Qt::ISODate);
+    const QString title = QString::fromStdU16String(restored.Title);
+    QStringList titles;
+    bool titleTaken = false;
+    for (const TextEntry& entry : before) {
+        titles.append(QString::fromStdU16String(entry.Title));
+        if (entry.Title != restored.Title)
+            continue;
+        if (entry.Text == restored.Text) {
+            host_->ShowMessageBox(QStringLiteral("\"%1\" is in the collection as the backup of %2 has it: "
+                                                 "there is nothing to restore.")
+                                      .arg(title, day),
+                                  Ok);
+            return;
+        }
+        titleTaken = true;
+    }
+    // A text of the title stays as it is: the restored one comes beside it
+    // under a title of its own, and the learner deletes the one not wanted.
+    QString question;
+    if (titleTaken) {
+        restored.Title = RestoredTitle(restored.Title, copy.Taken.date(), titles);
+        question = QStringLiteral("Bring \"%1\" back from the backup of %2?\nThe collection has a text of that "
+                                  "title with other words; it stays as it is, and the one from the backup is "
+                                  "added as \"%3\".")
+                       .arg(title, day, QString::fromStdU16String(restored.Title));
+    } else {
+        question = QStringLiteral("Bring \"%1\" back from the backup of %2?\nThe other texts stay as they are.")
+                       .arg(title, day);
+    }
+    if (!host_->ShowMessageBox(question, QStringLiteral("Restore"), Cancel))
+        return;
+    const CollectionChange change = collection_->Add(restored);
+    if (change.Written())
+        host_->CollectionRestored(before, collection_->Entries());
+    host_->RefreshCollectionList();
+    SelectRow(change.SelectRow);
+    if (!change.Report().isEmpty())
+        host_->ShowMessageBox(change.Report(), Ok);
 }
 
 } // namespace versewell

@@ -2,10 +2,36 @@
 #include "practice/progress_folder.h"
 
 #include "practice/progress_file.h"
+#include "storage/unreadable_copy.h"
 
 #include <QDir>
 
 namespace versewell {
+
+namespace {
+
+QString RowsBeforeTheDamage(std::size_t rows)
+{
+    if (rows == 0)
+        return QStringLiteral("No drill could be read from it");
+    if (rows == 1)
+        return QStringLiteral("The 1 record read before the damage is used");
+    return QStringLiteral("The %1 records read before the damage are used").arg(rows);
+}
+
+// The damaged file is kept aside now, before any drill rewrites it: the next
+// append reuses this copy (KeepUnreadableCopy makes none twice).
+QString DamageOutcome(const QString& path, std::size_t rows)
+{
+    const QString copy = KeepUnreadableCopy(path);
+    if (copy.isEmpty())
+        return RowsBeforeTheDamage(rows) + QStringLiteral("; no copy of the file could be made, so it will not "
+                                                          "be overwritten.");
+    return RowsBeforeTheDamage(rows) + QStringLiteral("; the file as it was is kept in \"%1\".")
+                                           .arg(QDir::toNativeSeparators(copy));
+}
+
+} // namespace
 
 ProgressFolder LoadProgressFolder(const QString& folder)
 {
@@ -17,11 +43,10 @@ ProgressFolder LoadProgressFolder(const QString& folder)
     for (const QString& name : names) {
         if (name.contains(QStringLiteral("-unreadable-")))
             continue;
-        ProgressRead read = ProgressFile(dir.filePath(name)).Read();
-        if (!read.Problem.isEmpty()) {
-            result.Problems.append(read.Problem + QStringLiteral(" It was skipped."));
-            continue;
-        }
+        const QString path = dir.filePath(name);
+        ProgressRead read = ProgressFile(path).Read();
+        if (!read.Problem.isEmpty())
+            result.Problems.append(read.Problem + QStringLiteral(" ") + DamageOutcome(path, read.Records.size()));
         files.push_back(std::move(read.Records));
     }
     result.Records = MergeByTime(std::move(files));

@@ -16,13 +16,18 @@ namespace versewell {
 // in the file that replaced them.
 struct ProgressFolder {
     std::vector<TimedRecord> Records;  // oldest first, as MergeByTime gives them
-    QStringList Problems;              // one line per file skipped, naming it
+    QStringList Problems;              // one line per damaged file, naming it
 };
 
-// A file that cannot be read completely is skipped whole (none of its
-// records counts) and named in Problems; the others are still read. A folder
-// without progress files, or no folder at all, gives no records and no
-// problems.
+// A file that cannot be read completely counts with the records read before
+// the damage, and is copied aside at once (KeepUnreadableCopy) so that the
+// next drill's write, which keeps only those records, loses nothing. Problems
+// tells it as it is:
+//   The progress file "<path>" could not be read completely (<damage>). The
+//   2 records read before the damage are used; the file as it was is kept in
+//   "<folder>/progress-3fa0-unreadable-20261216-070000.dat".
+// A folder without progress files, or no folder at all, gives no records and
+// no problems.
 ProgressFolder LoadProgressFolder(const QString& folder);
 
 } // namespace versewell

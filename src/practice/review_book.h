@@ -54,7 +54,8 @@ public:
     ReviewState StateOf(const std::string& textHash) const;
     const std::unordered_map<std::string, ReviewState>& States() const { return states_; }
 
-    // One line per progress file that could not be read whole (skipped).
+    // One line per progress file that could not be read whole: how many of
+    // its records count and where the file is kept (LoadProgressFolder).
     const QStringList& Problems() const { return problems_; }
 
     const QTimeZone& Zone() const { return zone_; }

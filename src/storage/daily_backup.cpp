@@ -88,15 +88,22 @@ void RemoveOldCopies(const QString& textsPath)
     }
 }
 
-int TextCountOf(const QString& path)
+// The number of texts of the copy at `path`; -1 with the reason in *damage
+// when it cannot be read as a collection.
+int TextCountOf(const QString& path, QString* damage)
 {
     TMemoryTable table;
     try {
         LoadTableFile(table, path);
-    } catch (const TableError&) {
+    } catch (const TableError& error) {
+        *damage = QString::fromUtf8(error.what());
         return -1;
     }
-    return HasTextsFields(table) ? table.StoredRecordCount() : -1;
+    if (!HasTextsFields(table)) {
+        *damage = QStringLiteral("it holds no texts");
+        return -1;
+    }
+    return table.StoredRecordCount();
 }
 
 } // namespace
@@ -159,7 +166,7 @@ std::vector<TextsBackup> ListBackups(const QString& textsPath)
         copy.HasTime = match.hasCaptured(2);
         const QTime time = copy.HasTime ? QTime::fromString(match.captured(2), QStringLiteral("HHmmss")) : QTime(0, 0);
         copy.Taken = QDateTime(day, time.isValid() ? time : QTime(0, 0));
-        copy.TextCount = TextCountOf(copy.Path);
+        copy.TextCount = TextCountOf(copy.Path, &copy.Damage);
         copies.push_back(std::move(copy));
     }
     // Newest first; a day's copy kept by a restore is newer than its daily copy.

@@ -44,6 +44,7 @@ struct TextsBackup {
     QDateTime Taken;     // the day at midnight for a daily copy
     bool HasTime = false;  // a copy kept by a restore, with its time
     int TextCount = -1;  // -1: the copy cannot be read as a collection
+    QString Damage;      // why it cannot, as the table reader tells it
 };
 
 // The copies of `textsPath`, newest first.

@@ -1,12 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "storage/text_file_export.h"
 
+#include "storage/file_error.h"
 #include "storage/memory_table.h"
 #include "storage/text_codec.h"
 
 #include <QDir>
 #include <QSet>
 #include <QTemporaryFile>
+
+#include <cerrno>
 
 namespace versewell {
 
@@ -40,8 +43,10 @@ QString CutToBytes(QString name, int maxBytes)
 bool WriteNewFile(const QString& folder, const QString& target, const QByteArray& bytes, QString& problem)
 {
     QTemporaryFile file(QDir(folder).filePath(QStringLiteral(".versewell-export-XXXXXX")));
+    // errno is read right after the failing call: Qt's text may be "Unknown error".
+    errno = 0;
     if (!file.open() || file.write(bytes) != bytes.size() || !file.flush()) {
-        problem = file.errorString();
+        problem = FileErrorReason(file, errno);
         return false;
     }
     // A rename never replaces a file that is there: it fails instead.

@@ -17,6 +17,12 @@ std::u16string TitleOf(const QString& path)
     return title.trimmed().isEmpty() ? std::u16string(u"Untitled") : title.toStdU16String();
 }
 
+// Nothing but spaces, tabs and line breaks (or nothing at all).
+bool IsBlank(const std::u16string& text)
+{
+    return QStringView(text).trimmed().isEmpty();
+}
+
 QString Quoted(const QString& path) { return QStringLiteral("\"%1\"").arg(QFileInfo(path).fileName()); }
 
 } // namespace
@@ -48,6 +54,10 @@ TextFilesRead ReadTextFiles(const QStringList& paths)
         std::optional<DecodedTextFile> decoded = DecodeTextFile(bytes);
         if (!decoded) {
             read.Refused.push_back({path, QStringLiteral("is a binary file")});
+            continue;
+        }
+        if (IsBlank(decoded->Text)) {
+            read.Refused.push_back({path, QStringLiteral("is empty")});
             continue;
         }
         read.Texts.push_back({path, TitleOf(path), std::move(decoded->Text), decoded->Encoding});

@@ -26,8 +26,8 @@ struct ImportedText {
 };
 
 // A file that is not added, and why, as the sentence's end: "is larger
-// than 10 MB", "is a binary file", "is not a .txt file", "could not be read
-// (<reason>)".
+// than 10 MB", "is a binary file", "is empty" (nothing but blanks and line
+// breaks), "is not a .txt file", "could not be read (<reason>)".
 struct RefusedFile {
     QString Path;
     QString Reason;
@@ -39,7 +39,8 @@ struct TextFilesRead {
 };
 
 // Reads every file of `paths`: a name ending in ".txt" (any case), at most
-// MaxTextFileBytes, decoded as DecodeTextFile does; the others are refused,
+// MaxTextFileBytes, decoded as DecodeTextFile does, holding more than blanks;
+// the others are refused,
 // one by one, without stopping the rest.
 TextFilesRead ReadTextFiles(const QStringList& paths);
 

@@ -36,7 +36,8 @@ wait_for_titles '["Daffodils","Mary had a little lamb"]'
 [ "$("$E2E_TABLE" dump "$today_copy" | jq -c '[.records[][0]]')" = '["Daffodils","Annabel Lee","Mary had a little lamb"]' ] ||
   fail "the day's copy does not hold the collection before the deletion"
 
-# The menu's third entry opens the list of copies; Enter restores the newest.
+# The menu's third entry opens the list of copies; Enter chooses the newest,
+# and the question of what it changes is answered "Restore".
 click_list_item 0 3
 sleep 0.4
 press Down Down Down Return
@@ -46,6 +47,7 @@ chooser=$(timeout $((E2E_WAIT_TICKS / 10)) xdotool search --sync --onlyvisible -
 xdotool windowfocus --sync "$chooser"
 sleep 0.3
 press Return
+answer_message_box Return "the restore's question of what changes"
 wait_for_titles '["Daffodils","Annabel Lee","Mary had a little lamb"]' "after the restore"
 [ "$(find "$DATA/backups" -name 'texts-*.dat' | wc -l)" = 2 ] ||
   fail "the restore did not keep the collection it replaced: $(ls "$DATA/backups")"

@@ -79,6 +79,19 @@ TEST_F(SheetFixture, PdfNameGetsTheSheetOfTheShownView)
         EXPECT_TRUE(key.contains(word)) << word.toStdString();
 }
 
+// The sheet's date is the program's, which VERSEWELL_TODAY sets.
+TEST_F(SheetFixture, TheSheetIsDatedByTheProgramsClock)
+{
+    qputenv("VERSEWELL_TODAY", "2031-03-04");
+    StartInCoverText(u"It was long ago", 2, "sheet.pdf");
+    const QByteArray pdf = Save();
+    qunsetenv("VERSEWELL_TODAY");
+    ASSERT_TRUE(pdf.startsWith("%PDF"));
+    const QStringList pages = PdfPageTexts(pdf);
+    ASSERT_FALSE(pages.isEmpty());
+    EXPECT_TRUE(pages[0].contains(QStringLiteral("2031"))) << pages[0].toStdString();
+}
+
 TEST_F(SheetFixture, TheMarginNumbersTheTextsOwnLinesOnce)
 {
     // Line 2 is long enough to wrap onto several lines of the view.

@@ -80,6 +80,26 @@ TEST_F(CollectionBackupTest, EveryKindOfWriteBacksUpTheDayOnceAndARestoreBringsA
     EXPECT_EQ(StoredTitles(copies[0].Path), QStringList({"b2", "c"}));
 }
 
+// Without a clock of its own the collection goes by the program's, which
+// VERSEWELL_TODAY sets as it does for the drills.
+TEST(CollectionBackupClock, TheDailyCopyIsNamedByTheProgramsDate)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("texts.dat"));
+    qputenv("VERSEWELL_TODAY", "2031-03-04");
+    {
+        TMemoryTable table;
+        DefineTextsFields(table);
+        TextCollection model(table, path);
+        ASSERT_TRUE(model.Load().isEmpty());
+        model.Add({u"a", u"1"});
+        model.Add({u"b", u"2"});  // the day's first write over a file: its copy
+    }
+    qunsetenv("VERSEWELL_TODAY");
+    EXPECT_EQ(QDir(dir.filePath(QStringLiteral("backups"))).entryList(QDir::Files),
+              QStringList{QStringLiteral("texts-2031-03-04.dat")});
+}
+
 TEST_F(CollectionBackupTest, ARestoreThatCannotKeepTheCurrentFileOrReadTheCopyChangesNothing)
 {
     ASSERT_TRUE(model_.Load().isEmpty());

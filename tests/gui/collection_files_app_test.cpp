@@ -72,6 +72,31 @@ protected:
         act();
     }
 
+    // Runs `act` and hands each modal window that opens meanwhile to the
+    // next of `answers`, each of which must close its window. How many were
+    // answered.
+    int WithModals(const std::function<void()>& act, const std::vector<std::function<void(QWidget*)>>& answers)
+    {
+        std::size_t next = 0;
+        QTimer poll;
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (modal && modal->isVisible() && next < answers.size())
+                answers[next++](modal);
+        });
+        poll.start(5);
+        act();
+        return static_cast<int>(next);
+    }
+
+    // A backup copy of `texts` in the data folder, as the day's copy of `day`.
+    void PutBackup(const QString& day, const std::vector<StoredText>& texts)
+    {
+        WriteCollection(texts);
+        QDir().mkpath(DataDir() + QStringLiteral("/backups"));
+        ASSERT_TRUE(QFile::rename(TextsFile(), DataDir() + QStringLiteral("/backups/texts-%1.dat").arg(day)));
+    }
+
     QString Put(const QString& name, const QByteArray& bytes, qint64 size = -1)
     {
         const QString path = files_.filePath(name);
@@ -135,6 +160,8 @@ TEST_F(CollectionFilesAppTest, DroppedFilesInEachEncodingAreAddedTheOthersNamed)
         Put(QStringLiteral("Big.txt"), "a", MaxTextFileBytes + 1),
         Put(QStringLiteral("Legacy.txt"), "na\xEFve\r\nline"),
         Put(QStringLiteral("Image.txt"), QByteArray("\x89PNG\r\n\x1A\n\0\0", 10)),
+        Put(QStringLiteral("Empty.txt"), ""),
+        Put(QStringLiteral("Blank.txt"), "\r\n  \r\n"),
     };
     QString told;
     WithModal([&] {
@@ -147,7 +174,9 @@ TEST_F(CollectionFilesAppTest, DroppedFilesInEachEncodingAreAddedTheOthersNamed)
 
     EXPECT_EQ(told, QStringLiteral("Read as Windows-1252: \"Legacy.txt\".\n"
                                    "Not added: \"Big.txt\" is larger than 10 MB.\n"
-                                   "Not added: \"Image.txt\" is a binary file."));
+                                   "Not added: \"Image.txt\" is a binary file.\n"
+                                   "Not added: \"Empty.txt\" is empty.\n"
+                                   "Not added: \"Blank.txt\" is empty."));
     const QStringList expected = {"Plain", "Wide", "Legacy", "Annabel Lee", "Mary had a little lamb"};
     EXPECT_EQ(ListTitles(), expected);
     EXPECT_EQ(StoredTitles(), expected);
@@ -213,20 +242,165 @@ TEST_F(CollectionFilesAppTest, RestoreABackupFromTheListsMenu)
 
     QStringList offered;
     ASSERT_EQ(panel->SortMenu()->actions().at(2)->text(), QStringLiteral("Restore a backup..."));
-    WithModal([&] { panel->SortMenu()->actions().at(2)->trigger(); },
-              [&](QWidget* modal) {
-                  auto* chooser = qobject_cast<BackupChooser*>(modal);
-                  ASSERT_NE(chooser, nullptr);
-                  for (int i = 0; i < chooser->List()->count(); ++i)
-                      offered.append(chooser->List()->item(i)->text());
-                  QTest::keyClick(chooser->List(), Qt::Key_Return);
-              });
+    WithModals([&] { panel->SortMenu()->actions().at(2)->trigger(); },
+               {[&](QWidget* modal) {
+                    auto* chooser = qobject_cast<BackupChooser*>(modal);
+                    ASSERT_NE(chooser, nullptr);
+                    for (int i = 0; i < chooser->List()->count(); ++i)
+                        offered.append(chooser->List()->item(i)->text());
+                    QTest::keyClick(chooser->List(), Qt::Key_Return);
+                },
+                [](QWidget* box) { QTest::keyClick(box, Qt::Key_Return); }});
     EXPECT_EQ(offered, QStringList({QDate::currentDate().toString(Qt::ISODate) + QStringLiteral(" \u00B7 2 texts")}));
     EXPECT_EQ(ListTitles(), QStringList({"Annabel Lee", "Mary had a little lamb"}));
     EXPECT_EQ(StoredTitles(), QStringList({"Annabel Lee", "Mary had a little lamb"}));
     // The one-text collection it replaced was kept first.
     EXPECT_EQ(Backups().size(), 2);
     EXPECT_TRUE(panel->isVisible());
+}
+
+// The chooser never offers a copy ready to empty the collection: the newest
+// copy holding texts is selected, an unreadable one is greyed with its reason
+// and cannot be chosen, and "Restore all" says what goes, comes back and
+// changes before anything is replaced.
+TEST_F(CollectionFilesAppTest, RestoreAllSaysWhatChangesAndNeverStartsOnAnEmptyCopy)
+{
+    PutBackup(QStringLiteral("2026-12-20"), {{u"Ode", u"old words"}, {u"Lamb", u"fleece"}, {u"Gone", u"g"}});
+    PutBackup(QStringLiteral("2026-12-22"), {});
+    QDir().mkpath(DataDir());
+    QFile damaged(DataDir() + QStringLiteral("/backups/texts-2026-12-21.dat"));
+    ASSERT_TRUE(damaged.open(QIODevice::WriteOnly));
+    damaged.write("\x03\x00\x05\x00garbage", 11);
+    damaged.close();
+    WriteCollection({{u"Ode", u"new words"}, {u"Lee", u"kingdom"}, {u"Gone", u"g"}});
+    StartProgram();
+    CollectionPanel* panel = form2_->Collection();
+    form1_->Image6Click();
+    ASSERT_TRUE(panel->isVisible());
+
+    QStringList offered, titlesShown;
+    QString selectedAtStart, selectedAfterClick, question;
+    const auto openChooser = [&](const std::function<void(BackupChooser*)>& choose) {
+        return [&, choose](QWidget* modal) {
+            auto* chooser = qobject_cast<BackupChooser*>(modal);
+            ASSERT_NE(chooser, nullptr);
+            choose(chooser);
+        };
+    };
+    const auto cancelQuestion = [&](QWidget* box) {
+        question = form3_->Message();
+        QTest::keyClick(box, Qt::Key_Escape);
+    };
+    EXPECT_EQ(WithModals([&] { panel->SortMenu()->actions().at(2)->trigger(); },
+                         {openChooser([&](BackupChooser* chooser) {
+                              QListWidget* list = chooser->List();
+                              for (int i = 0; i < list->count(); ++i)
+                                  offered.append(list->item(i)->text());
+                              ASSERT_EQ(list->selectedItems().size(), 1);
+                              selectedAtStart = list->selectedItems().front()->text();
+                              for (int i = 0; i < chooser->Titles()->count(); ++i)
+                                  titlesShown.append(chooser->Titles()->item(i)->text());
+                              EXPECT_FALSE(list->item(1)->flags() & Qt::ItemIsEnabled);
+                              // A click on the unreadable copy chooses nothing.
+                              QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                                                list->visualItemRect(list->item(1)).center());
+                              selectedAfterClick = list->selectedItems().value(0) ? list->selectedItems().front()->text()
+                                                                                  : QString();
+                              QTest::mouseClick(chooser->RestoreButton(), Qt::LeftButton);
+                          }),
+                          cancelQuestion}),
+              2);
+    ASSERT_EQ(offered.size(), 3);
+    EXPECT_EQ(offered[0], QStringLiteral("2026-12-22 \u00B7 0 texts"));
+    EXPECT_TRUE(offered[1].startsWith(QStringLiteral("2026-12-21 \u00B7 cannot be read ("))) << offered[1].toStdString();
+    EXPECT_EQ(offered[2], QStringLiteral("2026-12-20 \u00B7 3 texts"));
+    EXPECT_EQ(selectedAtStart, offered[2]);
+    EXPECT_EQ(selectedAfterClick, offered[2]);
+    EXPECT_EQ(titlesShown, QStringList({"Ode", "Lamb", "Gone"}));
+    EXPECT_EQ(question, QStringLiteral("Restore the backup of 2026-12-20?\n"
+                                       "Now 3 texts, in the backup 3.\n"
+                                       "These would go: \"Lee\".\n"
+                                       "These would come back: \"Lamb\".\n"
+                                       "These would change: \"Ode\".\n"
+                                       "The collection as it is now is kept as a backup first."));
+    // Cancelled: nothing changed, nothing kept.
+    EXPECT_EQ(StoredTitles(), QStringList({"Ode", "Lee", "Gone"}));
+    EXPECT_EQ(Backups().size(), 3);
+
+    // The empty copy, chosen on purpose, asks twice; the second "Cancel"
+    // still changes nothing, the second yes empties the collection.
+    for (const bool empty : {false, true}) {
+        QStringList questions;
+        EXPECT_EQ(WithModals([&] { panel->SortMenu()->actions().at(2)->trigger(); },
+                             {openChooser([&](BackupChooser* chooser) {
+                                  QListWidget* list = chooser->List();
+                                  QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                                                    list->visualItemRect(list->item(0)).center());
+                                  EXPECT_EQ(chooser->Titles()->count(), 0);
+                                  QTest::mouseClick(chooser->RestoreButton(), Qt::LeftButton);
+                              }),
+                              [&](QWidget* box) {
+                                  questions.append(form3_->Message());
+                                  QTest::keyClick(box, Qt::Key_Return);
+                              },
+                              [&](QWidget* box) {
+                                  questions.append(form3_->Message());
+                                  QTest::keyClick(box, empty ? Qt::Key_Return : Qt::Key_Escape);
+                              }}),
+                  3);
+        ASSERT_EQ(questions.size(), 2);
+        EXPECT_TRUE(questions[0].contains(QStringLiteral("These would go: \"Ode\", \"Lee\", \"Gone\".")))
+            << questions[0].toStdString();
+        EXPECT_EQ(questions[1], QStringLiteral("This backup holds no texts: the collection would be empty, its "
+                                               "3 texts gone. Empty the collection?"));
+        EXPECT_EQ(StoredTitles(), empty ? QStringList() : QStringList({"Ode", "Lee", "Gone"}));
+    }
+}
+
+// One text comes back beside the others: a title the collection lacks as it
+// was, a title it has with other words under the day of the copy.
+TEST_F(CollectionFilesAppTest, RestoreThisTextAddsOneTextAndReplacesNothing)
+{
+    PutBackup(QStringLiteral("2026-12-20"), {{u"Ode", u"old words"}, {u"Lamb", u"fleece"}});
+    WriteCollection({{u"Ode", u"new words"}, {u"Lee", u"kingdom"}});
+    StartProgram();
+    CollectionPanel* panel = form2_->Collection();
+    form1_->Image6Click();
+
+    const auto restoreText = [&](int text, QString& question) {
+        return WithModals([&] { panel->SortMenu()->actions().at(2)->trigger(); },
+                          {[&](QWidget* modal) {
+                               auto* chooser = qobject_cast<BackupChooser*>(modal);
+                               ASSERT_NE(chooser, nullptr);
+                               EXPECT_FALSE(chooser->RestoreTextButton()->isEnabled());
+                               QListWidget* titles = chooser->Titles();
+                               QTest::mouseClick(titles->viewport(), Qt::LeftButton, {},
+                                                 titles->visualItemRect(titles->item(text)).center());
+                               QTest::mouseClick(chooser->RestoreTextButton(), Qt::LeftButton);
+                           },
+                           [&](QWidget* box) {
+                               question = form3_->Message();
+                               QTest::keyClick(box, Qt::Key_Return);
+                           }});
+    };
+    QString question;
+    EXPECT_EQ(restoreText(1, question), 2);
+    EXPECT_EQ(question, QStringLiteral("Bring \"Lamb\" back from the backup of 2026-12-20?\n"
+                                       "The other texts stay as they are."));
+    EXPECT_EQ(StoredTitles(), QStringList({"Lamb", "Ode", "Lee"}));
+    EXPECT_EQ(panel->CurrentRow(), 0);
+
+    EXPECT_EQ(restoreText(0, question), 2);
+    EXPECT_TRUE(question.endsWith(QStringLiteral("added as \"Ode (restored 2026-12-20)\"."))) << question.toStdString();
+    EXPECT_EQ(StoredTitles(), QStringList({"Ode (restored 2026-12-20)", "Lamb", "Ode", "Lee"}));
+    EXPECT_EQ(ListTitles(), StoredTitles());
+    EXPECT_EQ(form2_->Collection()->List()->count(), 4);
+
+    // Brought back once, the same text is there as the copy has it.
+    EXPECT_EQ(restoreText(1, question), 2);
+    EXPECT_EQ(question, QStringLiteral("\"Lamb\" is in the collection as the backup of 2026-12-20 has it: "
+                                       "there is nothing to restore."));
+    EXPECT_EQ(StoredTitles().size(), 4);
 }
 
 TEST_F(CollectionFilesAppTest, WithEveryTextDeletedTheListOffersItsBackups)
@@ -253,20 +427,14 @@ TEST_F(CollectionFilesAppTest, WithEveryTextDeletedTheListOffersItsBackups)
     EXPECT_FALSE(panel->isVisible());
 
     // The second button leads to the chooser; the restored list opens.
-    QTimer poll;
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (!modal)
-            return;
-        if (auto* chooser = qobject_cast<BackupChooser*>(modal)) {
-            poll.stop();
-            QTest::keyClick(chooser->List(), Qt::Key_Return);
-        } else if (form3_->SecondButton()->isVisible()) {
-            QTest::mouseClick(form3_->SecondButton(), Qt::LeftButton);
-        }
-    });
-    poll.start(5);
-    form1_->Image6Click();
+    WithModals([&] { form1_->Image6Click(); },
+               {[&](QWidget*) { QTest::mouseClick(form3_->SecondButton(), Qt::LeftButton); },
+                [&](QWidget* modal) {
+                    auto* chooser = qobject_cast<BackupChooser*>(modal);
+                    ASSERT_NE(chooser, nullptr);
+                    QTest::keyClick(chooser->List(), Qt::Key_Return);
+                },
+                [](QWidget* box) { QTest::keyClick(box, Qt::Key_Return); }});
     EXPECT_EQ(ListTitles(), QStringList({"Annabel Lee", "Mary had a little lamb"}));
     EXPECT_EQ(StoredTitles(), QStringList({"Annabel Lee", "Mary had a little lamb"}));
     EXPECT_TRUE(panel->isVisible());

@@ -98,19 +98,20 @@ protected:
         ASSERT_FALSE(editor->isVisible());
     }
 
-    // Runs `act` while the next modal window opens, and hands that window
-    // to `answer`, which must close it.
-    void WithModal(const std::function<void()>& act, const std::function<void(QWidget*)>& answer)
+    // Runs `act` and hands each modal window that opens meanwhile to the
+    // next of `answers`, each of which must close its window.
+    void WithModals(const std::function<void()>& act, const std::vector<std::function<void(QWidget*)>>& answers)
     {
+        std::size_t next = 0;
         QTimer poll;
         QObject::connect(&poll, &QTimer::timeout, [&] {
-            if (QWidget* modal = QApplication::activeModalWidget()) {
-                poll.stop();
-                answer(modal);
-            }
+            QWidget* modal = QApplication::activeModalWidget();
+            if (modal && modal->isVisible() && next < answers.size())
+                answers[next++](modal);
         });
         poll.start(5);
         act();
+        EXPECT_EQ(next, answers.size());
     }
 
     std::vector<ProgressRecord> Rows() const { return ProgressFile(MachineProgressPath()).Read().Records; }
@@ -165,13 +166,14 @@ TEST_F(HistoryApp, ABackupFromBeforeAnEditGivesTheOldBodyItsHistoryBack)
     CollectionPanel* panel = form2_->Collection();
     ASSERT_TRUE(panel->isVisible());
     ASSERT_EQ(panel->SortMenu()->actions().at(2)->text(), u"Restore a backup..."_qs);
-    WithModal([&] { panel->SortMenu()->actions().at(2)->trigger(); },
-              [&](QWidget* modal) {
-                  auto* chooser = qobject_cast<BackupChooser*>(modal);
-                  ASSERT_NE(chooser, nullptr);
-                  ASSERT_EQ(chooser->List()->count(), 1);
-                  QTest::keyClick(chooser->List(), Qt::Key_Return);
-              });
+    WithModals([&] { panel->SortMenu()->actions().at(2)->trigger(); },
+               {[&](QWidget* modal) {
+                    auto* chooser = qobject_cast<BackupChooser*>(modal);
+                    ASSERT_NE(chooser, nullptr);
+                    ASSERT_EQ(chooser->List()->count(), 1);
+                    QTest::keyClick(chooser->List(), Qt::Key_Return);
+                },
+                [](QWidget* box) { QTest::keyClick(box, Qt::Key_Return); }});
     // The restored body continues the edited one, its lines carried back.
     const std::vector<ProgressRecord> rows = Rows();
     ASSERT_EQ(rows.size(), 2u);
@@ -193,6 +195,40 @@ TEST_F(HistoryApp, ABackupFromBeforeAnEditGivesTheOldBodyItsHistoryBack)
     EXPECT_FALSE(page->StatusText().startsWith(u"New"_qs)) << page->StatusText().toStdString();
     EXPECT_EQ(page->WeakLinesText(), u"Weak lines: 2 (2), 3 (2)"_qs);
     EXPECT_EQ(page->HeatMap()->Heat().WordCount(2, 3).Drills(), 2);
+}
+
+// One text brought back from a backup follows its title's history as a
+// whole restore does: Ode, edited and then deleted, comes back with its
+// drills.
+TEST_F(HistoryApp, OneTextBroughtBackFromABackupTakesItsHistoryBack)
+{
+    StartWithDrilledOde();
+    AddTitleLineInTheEditor();
+    const std::string before = StoredTextHash(Ode);
+    const std::string edited = StoredTextHash(form1_->State().CurrentText);
+    form1_->Image6Click();
+    CollectionPanel* panel = form2_->Collection();
+    ASSERT_TRUE(panel->isVisible());
+    panel->List()->setCurrentRow(0, QItemSelectionModel::ClearAndSelect);
+    WithModals([&] { panel->DeleteSelected(); }, {[](QWidget* box) { QTest::keyClick(box, Qt::Key_Return); }});
+    ASSERT_EQ(panel->List()->count(), 0);
+    WithModals([&] { panel->SortMenu()->actions().at(2)->trigger(); },
+               {[&](QWidget* modal) {
+                    auto* chooser = qobject_cast<BackupChooser*>(modal);
+                    ASSERT_NE(chooser, nullptr);
+                    QListWidget* titles = chooser->Titles();
+                    ASSERT_EQ(titles->count(), 1);
+                    QTest::mouseClick(titles->viewport(), Qt::LeftButton, {},
+                                      titles->visualItemRect(titles->item(0)).center());
+                    QTest::mouseClick(chooser->RestoreTextButton(), Qt::LeftButton);
+                },
+                [](QWidget* box) { QTest::keyClick(box, Qt::Key_Return); }});
+    ASSERT_EQ(panel->List()->count(), 1);
+    const std::vector<ProgressRecord> rows = Rows();
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[1].Lines, edited);
+    EXPECT_EQ(rows[1].Hash, before);
+    EXPECT_EQ(form1_->Reviews().StateOf(before).Drills, 2);
 }
 
 } // namespace

@@ -3,7 +3,8 @@
 # Installs the build into a temporary prefix and checks that the programs,
 # the desktop entry, the icon and the AppStream metadata land where desktop
 # environments look for them, that what the entry names is installed, and
-# that the README and the copyright file are in the package's doc folder.
+# that the README and the copyright file are in the package's doc folder,
+# and that no placeholder address was left in any of it.
 # The validators run when they are installed (desktop-file-utils, appstream).
 # Usage: install_tree_test.sh CMAKE BUILD_DIR
 set -euo pipefail
@@ -77,5 +78,10 @@ else
 fi
 [ ! -f "$metainfo" ] || grep -q '<project_license>GPL-3.0-or-later</project_license>' "$metainfo" \
   || fail "the metadata names no GPL-3.0-or-later licence"
+
+# No placeholder address stands anywhere: not in the metadata, the copyright
+# file or the programs (the About box's last way to the README).
+placeholders=$(grep -rl 'example\.org' "$prefix" || true)
+[ -z "$placeholders" ] || fail "a placeholder address stands in: ${placeholders//$prefix\//}"
 
 [ "$failures" -eq 0 ]

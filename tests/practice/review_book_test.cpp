@@ -8,6 +8,7 @@
 
 #include "drill_records.h"
 
+#include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -100,6 +101,36 @@ TEST(ReviewBookTest, AddingRecordsGivesWhatReadingTheFilesGives)
     EXPECT_EQ(added.Rows().size(), read.Rows().size());
     EXPECT_EQ(added.StateOf("d").Drills, 4);  // the practice among them
     EXPECT_EQ(added.StateOf("e").Drills, 3);
+}
+
+// A damaged progress file counts with the drills read before the damage
+// from the first read on: the schedule is the one the next drill's rewrite
+// of the file (which keeps just those) will give.
+TEST(ReviewBookTest, TheDrillsBeforeTheDamageCountFromTheFirstRead)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("progress-3fa0.dat"));
+    ProgressFile file(path);
+    for (const char* when : {"2026-12-01T08:00:00Z", "2026-12-03T08:00:00Z", "2026-12-07T08:00:00Z"})
+        ASSERT_TRUE(file.Append(DrillRecord("a", when)).Written());
+    QFile damaged(path);
+    ASSERT_TRUE(damaged.open(QIODevice::ReadWrite));
+    damaged.resize(damaged.size() - 5);  // the last drill cut short
+    damaged.close();
+
+    ReviewBook book;
+    book.Load(dir.path());
+    EXPECT_EQ(book.StateOf("a").Drills, 2);
+    ASSERT_EQ(book.Problems().size(), 1);
+    EXPECT_TRUE(book.Problems()[0].contains(QStringLiteral("The 2 records read before the damage are used")))
+        << book.Problems()[0].toStdString();
+
+    ASSERT_TRUE(file.Append(DrillRecord("b", "2026-12-08T08:00:00Z")).Written());
+    ReviewBook after;
+    after.Load(dir.path());
+    EXPECT_TRUE(after.Problems().isEmpty());
+    EXPECT_EQ(after.StateOf("a").Drills, 2);
+    EXPECT_EQ(after.StateOf("a").NextReview, book.StateOf("a").NextReview);
 }
 
 TEST(PracticeClockTest, TheVariableSetsTheDateAndKeepsTheTimeOfDay)

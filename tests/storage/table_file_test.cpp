@@ -3,6 +3,7 @@
 #include "storage/table_error.h"
 #include "storage/table_file.h"
 #include "storage/xml_table_reader.h"
+#include "file_size_limit.h"
 #include "table_bytes.h"
 #include "table_error_of.h"
 
@@ -436,6 +437,39 @@ TEST(TableFile, FilesThatCannotBeOpenedOrCreated)
     EXPECT_EQ(created.rfind("Cannot create file \"" + QDir::toNativeSeparators(noFolder).toStdString() + "\". ", 0), 0u)
         << created;
     EXPECT_FALSE(QFile::exists(noFolder));
+}
+
+// A failed write names the system's reason, never Qt's "Unknown error"
+// (QSaveFile says that after a failed flush). Both cases fail as root too.
+TEST(TableFile, AFailedSaveNamesTheSystemsReason)
+{
+    QTemporaryDir dir;
+    QFile plain(dir.filePath(QStringLiteral("plain")));
+    ASSERT_TRUE(plain.open(QIODevice::WriteOnly));
+    plain.close();
+    const QString inAFile = dir.filePath(QStringLiteral("plain/texts.dat"));
+    const QString tooLarge = dir.filePath(QStringLiteral("texts.dat"));
+    struct Case {
+        QString Path;
+        rlim_t Room;  // the largest file this process may write
+        std::string Reason;
+    };
+    const std::vector<Case> cases = {
+        {inAFile, RLIM_INFINITY, "Not a directory"},
+        {tooLarge, 16, "File too large"},  // how the tests fake a full disk
+    };
+    for (const Case& c : cases) {
+        TMemoryTable t;
+        LoadTableBytes(t, SmallFile(3));
+        std::string error;
+        {
+            const FileSizeLimit limit(c.Room);
+            error = ErrorOf([&] { SaveTableFile(t, c.Path); });
+        }
+        EXPECT_EQ(error, "Cannot create file \"" + QDir::toNativeSeparators(c.Path).toStdString() + "\". " + c.Reason);
+        EXPECT_FALSE(QFile::exists(c.Path));
+    }
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("plain")});
 }
 
 TEST(TableFile, SaveReplacesTheFileWhole)

@@ -96,6 +96,9 @@ TEST_F(TextFiles, ReadsTheGoodFilesAndRefusesTheOthersByName)
         dir_.filePath(QStringLiteral("gone.txt")),
         Put(QStringLiteral("limit.txt"), QByteArray(MaxTextFileBytes, 'a')),
         Put(QStringLiteral(".txt"), "no name"),
+        Put(QStringLiteral("empty.txt"), ""),
+        Put(QStringLiteral("blank.txt"), " \r\n\n\t \n"),
+        Put(QStringLiteral("bom.txt"), "\xEF\xBB\xBF\r\n"),  // a UTF-8 mark and one line break
     };
     const TextFilesRead read = ReadTextFiles(paths);
 
@@ -109,7 +112,7 @@ TEST_F(TextFiles, ReadsTheGoodFilesAndRefusesTheOthersByName)
     EXPECT_EQ(read.Texts[2].Text.size(), std::size_t(MaxTextFileBytes));
     EXPECT_EQ(read.Texts[3].Title, u"Untitled");
 
-    ASSERT_EQ(read.Refused.size(), 4u);
+    ASSERT_EQ(read.Refused.size(), 7u);
     EXPECT_EQ(read.Refused[0].Path, paths[1]);  // ...one byte more is not
     const QStringList notes = ImportNotes(read);
     EXPECT_EQ(notes, QStringList({
@@ -118,6 +121,9 @@ TEST_F(TextFiles, ReadsTheGoodFilesAndRefusesTheOthersByName)
                          QStringLiteral("Not added: \"tar.txt\" is a binary file."),
                          QStringLiteral("Not added: \"notes.md\" is not a .txt file."),
                          QStringLiteral("Not added: \"gone.txt\" could not be read (No such file or directory)."),
+                         QStringLiteral("Not added: \"empty.txt\" is empty."),
+                         QStringLiteral("Not added: \"blank.txt\" is empty."),
+                         QStringLiteral("Not added: \"bom.txt\" is empty."),
                      }));
 }
 

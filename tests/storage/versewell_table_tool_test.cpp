@@ -194,12 +194,14 @@ TEST_F(TableTool, ImportAddsWhatItCanInOneWriteAndNamesTheRest)
         put(QStringLiteral("wide.txt"), QByteArray("\xFF\xFE" "t\0w\0o\0", 8)),
         put(QStringLiteral("old.txt"), "thr\xE9\xE9"),
         put(QStringLiteral("bin.txt"), QByteArray("a\0b", 3)),
+        put(QStringLiteral("empty.txt"), "\n \n"),
     };
     const ToolRun run = Start(QStringList{QStringLiteral("import"), texts} + files);
     EXPECT_EQ(run.exitCode, 1);  // not every file was added
     EXPECT_EQ(run.out.count("added \""), 3);
     EXPECT_TRUE(run.out.contains("added \"old\" from " + files[2].toLocal8Bit() + " (Windows-1252)"));
-    EXPECT_EQ(run.err, "Read as Windows-1252: \"old.txt\".\nNot added: \"bin.txt\" is a binary file.\n");
+    EXPECT_EQ(run.err, "Read as Windows-1252: \"old.txt\".\nNot added: \"bin.txt\" is a binary file.\n"
+                       "Not added: \"empty.txt\" is empty.\n");
 
     const QJsonArray records = QJsonDocument::fromJson(Start({QStringLiteral("dump"), texts}).out)
                                    .object()[QStringLiteral("records")].toArray();

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "practice/practice_clock.h"
+#include "storage/program_clock.h"
 
 #include <QString>
 #include <QTimeZone>
