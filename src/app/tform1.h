@@ -367,6 +367,9 @@ private:
 
     // Collection model and panels (tform1_collection.cpp, tform1_messages.cpp).
     void ConnectCollectionPanels();
+    // texts.dat changed by another program (tform1_outside.cpp).
+    void WatchCollection();
+    void FollowCollectionOnDisk(const QStringList& notes);
     void WriteCollectionBeforeClose();
     bool MayCloseWithEditor();  // false: the learner went back to unsaved edits
     void ReportStartupProblems();
