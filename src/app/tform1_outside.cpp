@@ -6,6 +6,13 @@
 #include "collection/collection_model.h"
 #include "collection/collection_panel.h"
 #include "collection/collection_watcher.h"
+#include "practice/retention_option.h"
+#include "practice/review_book.h"
+#include "storage/data_folder.h"
+
+#include <QFile>
+
+#include <cmath>
 
 namespace versewell {
 
@@ -33,6 +40,24 @@ void TForm1::FollowCollectionOnDisk(const QStringList& notes)
     }
     if (!notes.isEmpty())
         ShowMessageBox(notes.join(QStringLiteral("\n\n")), QStringLiteral("Ok"));
+}
+
+void TForm1::FollowRetentionOnDisk()
+{
+    // One value: the later change wins. A value on disk other than the one
+    // last read or written here is another program's later change.
+    ReviewBook& book = Reviews();
+    const QString folder = DataFolder();
+    if (!QFile::exists(RetentionOptionPath(folder)))
+        return;
+    const RetentionRead onDisk = ReadDesiredRetention(folder);
+    if (!onDisk.Problem.isEmpty())
+        return;
+    const auto hundredths = [](double retention) { return std::lround(retention * 100); };
+    if (hundredths(onDisk.Retention) == hundredths(retentionOnDisk_.value_or(book.DesiredRetention())))
+        return;
+    book.SetDesiredRetention(onDisk.Retention);
+    retentionOnDisk_ = onDisk.Retention;
 }
 
 } // namespace versewell
