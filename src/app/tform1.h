@@ -367,6 +367,12 @@ private:
 
     // Collection model and panels (tform1_collection.cpp, tform1_messages.cpp).
     void ConnectCollectionPanels();
+    // texts.dat changed by another program (tform1_outside.cpp).
+    void WatchCollection();
+    void FollowCollectionOnDisk(const QStringList& notes);
+    // review.dat changed by another program: taken when the progress page opens.
+    void FollowRetentionOnDisk();
+    std::optional<double> retentionOnDisk_;  // as last written here; unset: as read at start
     void WriteCollectionBeforeClose();
     bool MayCloseWithEditor();  // false: the learner went back to unsaved edits
     void ReportStartupProblems();

@@ -57,6 +57,7 @@ void TForm1::ConnectCollectionPanels()
     form2_->Editor()->Connect(*collectionHost_, *collection_, *form2_->Collection());
     new FileDrop(*this, *collectionHost_, *collection_, *form2_->Collection(), *form2_->Editor());
     ConnectReviewMarks();
+    WatchCollection();
 }
 
 void TForm1::Image6Click()

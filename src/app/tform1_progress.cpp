@@ -48,6 +48,7 @@ void TForm1::OpenProgressPage()
     ClosePracticePanel();
     HideRevealBox();
     PlacePracticePanels();
+    FollowRetentionOnDisk();
     FillProgressPage(true);
     form2_->Progress()->Open();
 }
@@ -71,8 +72,12 @@ void TForm1::FillProgressPage(bool withText)
 
 void TForm1::ChangeDesiredRetention(double retention)
 {
+    if (!retentionOnDisk_)
+        retentionOnDisk_ = Reviews().DesiredRetention();
     Reviews().SetDesiredRetention(retention);
     const QString problem = WriteDesiredRetention(DataFolder(), Reviews().DesiredRetention());
+    if (problem.isEmpty())
+        retentionOnDisk_ = Reviews().DesiredRetention();
     if (form2_ && form2_->Progress()->isVisible())
         FillProgressPage(false);
     if (!problem.isEmpty()) {

@@ -20,6 +20,7 @@ TextCollection::TextCollection(TMemoryTable& table, QString path) : table_(table
 QStringList TextCollection::Load()
 {
     QStringList problems;
+    known_ = StampOf(path_);
     if (QFile::exists(path_)) {
         QString damage;
         try {
@@ -106,7 +107,7 @@ int TextCollection::RowOf(const TextEntry& entry)
 
 QString CollectionChange::Report() const
 {
-    QStringList problems;
+    QStringList problems = Notes;
     if (!WriteError.isEmpty())
         problems.append(WriteError);
     if (!BackupError.isEmpty())
@@ -114,54 +115,151 @@ QString CollectionChange::Report() const
     return problems.join(QStringLiteral("\n\n"));
 }
 
-void TextCollection::Store(const TextEntry& entry)
-{
-    StoreTextRecord(table_, entry.Title, entry.Text);
-}
-
 CollectionChange TextCollection::Add(const TextEntry& entry)
 {
-    InsertTextRecord(table_, entry.Title, entry.Text);
-    const int row = CurrentRow();
-    CollectionChange change = Write();
-    change.SelectRow = row;
-    return change;
+    return Commit({NamedChange{NamedChange::Kind::Add, {}, entry}});
 }
 
 CollectionChange TextCollection::Update(int row, const TextEntry& entry)
 {
-    table_.SetCurrentRecordNumber(row + 1);
-    table_.StartEdit();  // on an empty collection this inserts the first entry
-    Store(entry);
-    const int stored = CurrentRow();
-    CollectionChange change = Write();
-    change.SelectRow = stored;
-    return change;
+    // On an empty collection nothing is there to change: the entry is added.
+    const TextEntry before = (row >= 0 && row < Count()) ? ReadEntry(table_, row + 1) : TextEntry{};
+    return Update(before, entry);
+}
+
+CollectionChange TextCollection::Update(const TextEntry& before, const TextEntry& after)
+{
+    return Commit({NamedChange{NamedChange::Kind::Update, before, after}});
 }
 
 CollectionChange TextCollection::AddImported(const std::vector<ImportedText>& texts)
 {
     if (texts.empty())
         return CollectionChange{};
-    const int row = AddImportedTexts(table_, texts) - 1;
-    CollectionChange change = Write();
-    change.SelectRow = row;
-    return change;
+    // Each goes in front of the one before it, so the first given is added last.
+    std::vector<NamedChange> changes;
+    for (auto it = texts.rbegin(); it != texts.rend(); ++it)
+        changes.push_back(NamedChange{NamedChange::Kind::Add, {}, {it->Title, it->Text}});
+    return Commit(changes);
 }
 
 CollectionChange TextCollection::Remove(std::vector<int> rows)
 {
-    // From the last down, so the rows not yet visited keep their records.
+    // From the last down, so that of two equal entries the later goes first.
     std::sort(rows.begin(), rows.end(), std::greater<>());
     rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+    std::vector<NamedChange> changes;
     for (const int row : rows) {
-        if (row < 0 || row >= Count())
-            continue;
-        table_.SetCurrentRecordNumber(row + 1);
-        table_.StartEdit();
-        table_.RemoveCurrent();
+        if (row >= 0 && row < Count())
+            changes.push_back(NamedChange{NamedChange::Kind::Remove, ReadEntry(table_, row + 1), {}});
     }
-    return Write();
+    CollectionChange change = Commit(changes);
+    change.SelectRow = -1;
+    return change;
+}
+
+CollectionChange TextCollection::Commit(const std::vector<NamedChange>& changes)
+{
+    QStringList notes;
+    QString refused;
+    TakeInOutsideChange(&notes, true, &refused);
+    int row = -1;
+    for (const NamedChange& named : changes) {
+        const NamedChangeResult made = MakeNamedChange(table_, named);
+        row = made.Row;
+        if (!made.Conflict.isEmpty())
+            notes.append(made.Conflict);
+        unwrittenChanges_.push_back(named);
+    }
+    if (row >= 0)
+        table_.SetCurrentRecordNumber(row + 1);
+    CollectionChange change;
+    if (refused.isEmpty()) {
+        change = Write();
+    } else {
+        unwritten_ = true;
+        change.WriteError = refused;
+    }
+    change.SelectRow = row;
+    change.Notes = notes + change.Notes;
+    return change;
+}
+
+bool TextCollection::FollowDisk(QStringList* notes)
+{
+    return TakeInOutsideChange(notes, false, nullptr);
+}
+
+void TextCollection::NoteOutsideChange(QStringList* notes)
+{
+    if (toldOfOutsideChange_)
+        return;
+    toldOfOutsideChange_ = true;
+    notes->append(QStringLiteral("The collection was changed by another program (perhaps on another computer, "
+                                 "through a sync tool). Its changes are kept, together with the changes made here."));
+}
+
+bool TextCollection::TakeInOutsideChange(QStringList* notes, bool beforeWrite, QString* refused)
+{
+    QByteArray bytes;
+    const DiskStamp now = StampOf(path_, &bytes);
+    if (now == known_)
+        return false;
+    // A file taken away is not taken for an empty collection: the next
+    // write puts it back with every text.
+    if (!now.Exists)
+        return false;
+    TMemoryTable check;
+    QString damage;
+    try {
+        LoadTableBytes(check, bytes);
+        if (!HasTextsFields(check))
+            damage = QStringLiteral("it holds no texts");
+    } catch (const TableError& error) {
+        damage = QString::fromUtf8(error.what());
+    }
+    if (!damage.isEmpty()) {
+        // A sync tool may be writing it in steps; the watcher sees it again
+        // when it is done. A write now would replace it, so a copy is kept.
+        if (!beforeWrite)
+            return false;
+        const QString copy = KeepUnreadableCopy(path_);
+        const QString file = QDir::toNativeSeparators(path_);
+        if (copy.isEmpty()) {
+            *refused = QStringLiteral("Cannot create file \"%1\". Another program changed it and it could not "
+                                      "be read (%2); no copy of it could be made, so it is kept as it is.")
+                           .arg(file, damage);
+            return false;
+        }
+        notes->append(QStringLiteral("Another program changed the collection \"%1\" and it could not be read "
+                                     "(%2). It is kept in \"%3\"; the collection shown here is written.")
+                          .arg(file, damage, QDir::toNativeSeparators(copy)));
+        known_ = now;
+        return false;
+    }
+    const int current = table_.CurrentRecordNumber();
+    const TextEntry currentEntry = current > 0 ? ReadEntry(table_, current) : TextEntry{};
+    const QString sort = table_.IndexFieldNames();
+    LoadTableBytes(table_, bytes);
+    table_.SetActive(true);
+    if (!sort.isEmpty())
+        table_.SetIndexFieldNames(sort);
+    protected_ = false;
+    known_ = now;
+    NoteOutsideChange(notes);
+    for (const NamedChange& named : unwrittenChanges_) {
+        const NamedChangeResult made = MakeNamedChange(table_, named);
+        if (!made.Conflict.isEmpty())
+            notes->append(made.Conflict);
+    }
+    if (!unwrittenChanges_.empty())
+        unwritten_ = true;
+    int row = current > 0 ? FindEntry(table_, currentEntry.Title, &currentEntry.Text) : -1;
+    if (row < 0 && current > 0)
+        row = FindEntry(table_, currentEntry.Title, nullptr);
+    if (table_.RecordTotal() > 0)
+        table_.SetCurrentRecordNumber(row >= 0 ? row + 1 : 1);
+    return true;
 }
 
 void TextCollection::Sort(bool ascending)
@@ -172,7 +270,12 @@ void TextCollection::Sort(bool ascending)
 
 QString TextCollection::WriteIfUnwritten()
 {
-    return unwritten_ ? Write().Report() : QString();
+    if (!unwritten_)
+        return QString();
+    // At the close only a problem is told.
+    CollectionChange change = Commit({});
+    change.Notes.clear();
+    return change.Report();
 }
 
 QString TextCollection::WriteCopy(const QString& path)
@@ -208,6 +311,8 @@ CollectionChange TextCollection::Write()
         return change;
     }
     unwritten_ = false;
+    unwrittenChanges_.clear();
+    known_ = StampOf(path_);
     return change;
 }
 
@@ -249,6 +354,8 @@ CollectionChange TextCollection::Restore(const QString& backupPath)
     table_.SetActive(true);
     protected_ = false;
     unwritten_ = false;
+    unwrittenChanges_.clear();  // the learner chose the copy over them
+    known_ = StampOf(path_);
     if (!sort.isEmpty()) {
         table_.SetIndexFieldNames(sort);
         unwritten_ = true;  // the file holds the copy's order

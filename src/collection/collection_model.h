@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
+#include "collection/named_change.h"
 #include "collection/texts_table.h"
 #include "storage/daily_backup.h"
+#include "storage/disk_stamp.h"
 #include "storage/program_clock.h"
 #include "storage/text_file_import.h"
 
@@ -28,9 +30,13 @@ struct CollectionChange {
     int SelectRow = -1;
     QString WriteError;
     QString BackupError;
+    // What the learner is told of another program's change to texts.dat
+    // that this change was made on top of: that it happened (once a run) and
+    // which entries both changed.
+    QStringList Notes;
     bool Written() const { return WriteError.isEmpty(); }
-    // What the learner is told: the write's and the backup's problems, empty
-    // when all went well.
+    // What the learner is told: the notes, the write's and the backup's
+    // problems; empty when all went well.
     QString Report() const;
 };
 
@@ -39,6 +45,13 @@ struct CollectionChange {
 // sorting never write. Rows are list items, counted from 0 (row r is record
 // r + 1 in the table's current order). No widgets: the panels call this and
 // refill themselves from what it returns.
+//
+// Another program may change texts.dat meanwhile (a second instance, the
+// table tool, a sync tool). Before every write the file is compared with what
+// was last read or written (DiskStamp); when it changed, it is read again and
+// the changes not yet written are made on it by name (named_change.h), so
+// the other program's changes are kept. FollowDisk does the same without a
+// write, for a change a watcher saw.
 //
 // Example: Add({u"Ode", u"a\r\nb"}) on a collection of two unsorted entries
 // stores "Ode" as record 1, writes the file and returns SelectRow 0.
@@ -77,6 +90,10 @@ public:
     // Changes the entry of `row` (on an empty collection: stores the first
     // entry). The entry may move to its sorted place.
     CollectionChange Update(int row, const TextEntry& entry);
+    // Changes the entry that had `before`'s title and body (as an editor
+    // opened it); when another program changed or deleted it, both are kept
+    // (MakeNamedChange) and Notes say so.
+    CollectionChange Update(const TextEntry& before, const TextEntry& after);
     // Removes the entries of `rows` from the last down, then writes once.
     CollectionChange Remove(std::vector<int> rows);
     // Adds texts read from files in one write, the first one given first;
@@ -99,6 +116,17 @@ public:
     // not be texts.dat itself. The error message or empty.
     QString WriteCopy(const QString& path);
 
+    // Takes in texts.dat when another program changed it since it was last
+    // read or written: the table becomes the file with this program's
+    // unwritten changes made on it, the sort in force kept, and the current
+    // record stays on the entry of its title where there still is one.
+    // Writes nothing. True when the table changed; *notes gets what the
+    // learner is to be told. A file that cannot be read as a whole (a sync
+    // tool still writing it) or that is missing changes nothing.
+    bool FollowDisk(QStringList* notes);
+
+    QString Path() const { return path_; }
+
     // The copy kept of an unreadable texts.dat at Load, empty when none.
     QString UnreadableCopy() const { return unreadableCopy_; }
 
@@ -117,13 +145,24 @@ public:
 
 private:
     CollectionChange Write();
-    void Store(const TextEntry& entry);
+    // Makes the changes on the table (after taking in another program's
+    // change), keeps them until written, writes. SelectRow is the row of the
+    // last change's entry.
+    CollectionChange Commit(const std::vector<NamedChange>& changes);
+    // FollowDisk's work; before a write an unreadable file is copied aside
+    // (a problem in *notes, and false returned with *refused set when no copy
+    // can be made).
+    bool TakeInOutsideChange(QStringList* notes, bool beforeWrite, QString* refused);
+    void NoteOutsideChange(QStringList* notes);
 
     TMemoryTable& table_;
     QString path_;
     bool unwritten_ = false;
     bool protected_ = false;  // the unreadable file could not be copied aside
     QString unreadableCopy_;
+    DiskStamp known_;                    // texts.dat as last read or written
+    std::vector<NamedChange> unwrittenChanges_;  // made since the last successful write
+    bool toldOfOutsideChange_ = false;   // the learner is told once a run
     std::function<QDateTime()> clock_ = [] { return PracticeNow().toLocalTime(); };
 };
 

@@ -130,8 +130,9 @@ void EditorPanel::EditCurrent()
     // The current item's row; with none shown (the due filter hides the
     // loaded text) the current record.
     const int shown = collectionPanel_->CurrentRow();
-    openedRow_ = std::max(0, shown >= 0 ? shown : collection_->CurrentRow());
-    const TextEntry entry = collection_->Entry(openedRow_);
+    const int openedRow = std::max(0, shown >= 0 ? shown : collection_->CurrentRow());
+    const TextEntry entry = collection_->Entry(openedRow);
+    openedEntry_ = entry;
     SetTitle(QString::fromStdU16String(entry.Title));
     richMemo1_->SetBodyText(entry.Text);
     Place();
@@ -171,8 +172,8 @@ void EditorPanel::Accept()
         SetTitle(QStringLiteral("Untitled"));
     const TextEntry entry{wideEdit1_->text().toStdU16String(), richMemo1_->BodyText()};
     const bool changing = editorMode_ == EditorMode::ChangeText;
-    const std::u16string oldBody = changing ? collection_->Entry(openedRow_).Text : std::u16string();
-    const CollectionChange change = changing ? collection_->Update(openedRow_, entry) : collection_->Add(entry);
+    const std::u16string oldBody = changing ? openedEntry_.Text : std::u16string();
+    const CollectionChange change = changing ? collection_->Update(openedEntry_, entry) : collection_->Add(entry);
     if (changing && change.Written() && oldBody != entry.Text)
         host_->TextBodyChanged(entry.Title, oldBody, entry.Text);
     // The list follows the table whether or not the file was written.

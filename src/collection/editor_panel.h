@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
+#include "collection/texts_table.h"
+
 #include <QWidget>
 
 #include <string>
@@ -81,7 +83,9 @@ private:
     FlatScrollBar* flatScrollBar1_;
     EditorBody* richMemo1_;
     EditorMode editorMode_ = EditorMode::NewText;
-    int openedRow_ = 0;  // the entry "Accept" changes in ChangeText
+    // The entry "Accept" changes in ChangeText, by its title and body: its row
+    // may move while the editor is open (another program changed texts.dat).
+    TextEntry openedEntry_;
     QString openedTitle_;        // the title and body as the editor opened,
     std::u16string openedBody_;  // to tell an edit from none
 };

@@ -204,6 +204,32 @@ TEST_F(ProgressApp, TheDesiredRetentionIsReadKeptAndReschedules)
     EXPECT_TRUE(Page()->isVisible());
 }
 
+TEST_F(ProgressApp, TheDesiredRetentionAnotherProgramWroteIsTakenWhenThePageOpens)
+{
+    Record({First, Second});
+    ASSERT_TRUE(WriteDesiredRetention(DataDir(), 0.85).isEmpty());
+    StartWith(Ode);
+    QTest::keyClick(form1_->View(), Qt::Key_P);
+    ASSERT_TRUE(Page()->isVisible());
+    EXPECT_DOUBLE_EQ(Page()->RetentionBox()->value(), 0.85);
+    QTest::keyClick(Page(), Qt::Key_Escape);
+
+    // The other computer's review.dat arrives: its later value wins.
+    ASSERT_TRUE(WriteDesiredRetention(DataDir(), 0.93).isEmpty());
+    QTest::keyClick(form1_->View(), Qt::Key_P);
+    ASSERT_TRUE(Page()->isVisible());
+    EXPECT_DOUBLE_EQ(Page()->RetentionBox()->value(), 0.93);
+    EXPECT_DOUBLE_EQ(form1_->Reviews().DesiredRetention(), 0.93);
+
+    // Then this program's change is the later one, and stays.
+    Page()->RetentionBox()->setFocus();
+    QTest::keyClick(Page()->RetentionBox(), Qt::Key_Down);
+    EXPECT_DOUBLE_EQ(ReadDesiredRetention(DataDir()).Retention, 0.92);
+    QTest::keyClick(Page(), Qt::Key_Escape);
+    QTest::keyClick(form1_->View(), Qt::Key_P);
+    EXPECT_DOUBLE_EQ(Page()->RetentionBox()->value(), 0.92);
+}
+
 TEST_F(ProgressApp, ADamagedOptionFileGivesTheDefaultAndAMessage)
 {
     QDir().mkpath(DataDir());

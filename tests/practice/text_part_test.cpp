@@ -142,6 +142,33 @@ TEST(PartFile, KeepsEachTextsPartAndForgetsAWholeText)
     EXPECT_EQ(table.FieldDefs().size(), 4u);  // with numbering: the text's own lines
 }
 
+TEST(PartFile, AnotherProgramsPartsOfOtherTextsSurviveAStore)
+{
+    // The program and another one (a second instance, or the other computer's
+    // file brought by a sync tool with a rename over this one) store parts
+    // in turn; each store reads the file again, so no part is lost.
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("parts.dat"));
+    PartFile ours(path);
+    EXPECT_TRUE(ours.Store("Ode", {Lines(1, 4), false}).isEmpty());
+
+    PartFile otherInstance(path);
+    EXPECT_TRUE(otherInstance.Store("Lee", {Lines(5, 8), true}).isEmpty());
+
+    const QString synced = dir.filePath(QStringLiteral(".parts.dat.syncing"));
+    ASSERT_TRUE(QFile::copy(path, synced));
+    EXPECT_TRUE(PartFile(synced).Store("Psalm", {Lines(2, 3), false}).isEmpty());
+    EXPECT_TRUE(PartFile(synced).Store("Ode", {Lines(9, 12), false}).isEmpty());  // the later change of Ode
+    ASSERT_TRUE(QFile::remove(path));
+    ASSERT_TRUE(QFile::rename(synced, path));
+
+    EXPECT_TRUE(ours.Store("Sonnet", {Lines(1, 2), true}).isEmpty());
+    EXPECT_EQ(ours.Read().Parts, (std::map<std::string, StoredPart>{{"Lee", {Lines(5, 8), true}},
+                                                                    {"Ode", {Lines(9, 12), false}},
+                                                                    {"Psalm", {Lines(2, 3), false}},
+                                                                    {"Sonnet", {Lines(1, 2), true}}}));
+}
+
 TEST(PartFile, ADamagedFileIsKeptAsideAndItsRowsBeforeTheDamageKept)
 {
     QTemporaryDir dir;

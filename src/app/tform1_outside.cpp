@@ -1,0 +1,63 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// texts.dat changed by another program while the window is open: the list
+// follows, the loaded text and an open editor keep theirs.
+#include "app/tform1.h"
+#include "app/tform2.h"
+#include "collection/collection_model.h"
+#include "collection/collection_panel.h"
+#include "collection/collection_watcher.h"
+#include "practice/retention_option.h"
+#include "practice/review_book.h"
+#include "storage/data_folder.h"
+
+#include <QFile>
+
+#include <cmath>
+
+namespace versewell {
+
+void TForm1::WatchCollection()
+{
+    auto* watcher = new CollectionWatcher(*collection_, this);
+    watcher->OnFollowed = [this](const QStringList& notes) { FollowCollectionOnDisk(notes); };
+}
+
+void TForm1::FollowCollectionOnDisk(const QStringList& notes)
+{
+    // The loaded text keeps its place in the list where its title is still
+    // there; the view shows it as it did either way.
+    int row = -1;
+    if (loadedTitle_) {
+        row = collection_->RowOf(LoadedEntry());
+        if (row < 0)
+            row = collection_->Titles().indexOf(QString::fromStdU16String(*loadedTitle_));
+    }
+    RefreshCollectionList();
+    if (row >= 0) {
+        collection_->Entry(row);
+        if (form2_)
+            form2_->Collection()->SelectRow(row, false);
+    }
+    if (!notes.isEmpty())
+        ShowMessageBox(notes.join(QStringLiteral("\n\n")), QStringLiteral("Ok"));
+}
+
+void TForm1::FollowRetentionOnDisk()
+{
+    // One value: the later change wins. A value on disk other than the one
+    // last read or written here is another program's later change.
+    ReviewBook& book = Reviews();
+    const QString folder = DataFolder();
+    if (!QFile::exists(RetentionOptionPath(folder)))
+        return;
+    const RetentionRead onDisk = ReadDesiredRetention(folder);
+    if (!onDisk.Problem.isEmpty())
+        return;
+    const auto hundredths = [](double retention) { return std::lround(retention * 100); };
+    if (hundredths(onDisk.Retention) == hundredths(retentionOnDisk_.value_or(book.DesiredRetention())))
+        return;
+    book.SetDesiredRetention(onDisk.Retention);
+    retentionOnDisk_ = onDisk.Retention;
+}
+
+} // namespace versewell
