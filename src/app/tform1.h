@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 #include "app/collection_copy.h"
+#include "app/drafts_copy.h"
 #include "app/page_export.h"
 #include "app/progress_copy.h"
 #include "app/review_marks.h"
@@ -150,6 +151,8 @@ public:
     const PendingRecords& Pending() const { return pendingRecords_; }
     // --- a copy of the drills still unwritten at close ---
     ProgressCopy& ProgressCopySaving() { return progressCopy_; }
+    // --- a copy of the write-out drafts when drafts.dat cannot be written at close ---
+    DraftsCopy& DraftsCopySaving() { return draftsCopy_; }
     // Every drill record of the data folder and the review state of each
     // text; the progress files are read at the first call.
     ReviewBook& Reviews();
@@ -334,8 +337,9 @@ private:
     std::unique_ptr<ProgressFile> progress_;
     PendingRecords pendingRecords_;  // what progress_ could not take yet
     ProgressCopy progressCopy_;
-    // At close: the records still pending are written once more, or offered
-    // as a copy.
+    DraftsCopy draftsCopy_;
+    // At close: the records still pending, and write-out drafts that could
+    // not be written, are written once more, or offered as a copy.
     void WriteProgressBeforeClose();
     bool closing_ = false;  // no box of a failed write while the close tells it
     std::unique_ptr<ReviewBook> reviews_;

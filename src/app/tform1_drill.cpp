@@ -350,12 +350,18 @@ void TForm1::TellProgressTrouble(const QString& message)
 void TForm1::WriteProgressBeforeClose()
 {
     closing_ = true;
-    if (pendingRecords_.Empty() || !progress_)
-        return;
-    // The folder may take the file again (space freed, a sync ended).
-    const ProgressAppend append = pendingRecords_.Append(*progress_, {});
-    if (!append.Written())
-        progressCopy_.OfferAtClose(*this, pendingRecords_, progress_->Path(), append.WriteError);
+    // The folder may take the files again (space freed, a sync ended).
+    if (!pendingRecords_.Empty() && progress_) {
+        const ProgressAppend append = pendingRecords_.Append(*progress_, {});
+        if (!append.Written())
+            progressCopy_.OfferAtClose(*this, pendingRecords_, progress_->Path(), append.WriteError);
+    }
+    if (form2_ && form2_->WriteOut()->Drafts().Unwritten()) {
+        WriteOutDrafts& drafts = form2_->WriteOut()->Drafts();
+        const QString error = drafts.WriteAgain();
+        if (!error.isEmpty())
+            draftsCopy_.OfferAtClose(*this, drafts, error);
+    }
 }
 
 } // namespace versewell

@@ -83,6 +83,18 @@ QString WriteOutDrafts::Write()
                 .arg(QDir::toNativeSeparators(path_), damage_);
         damage_.clear();
     }
+    EnsureDataFolder();
+    const QString error = SaveCopy(path_);
+    if (!error.isEmpty()) {
+        unwritten_ = true;
+        return error;
+    }
+    unwritten_ = false;
+    return {};
+}
+
+QString WriteOutDrafts::SaveCopy(const QString& path) const
+{
     // In the order of their keys, so the same drafts give the same bytes.
     QStringList keys = drafts_.keys();
     std::sort(keys.begin(), keys.end());
@@ -96,13 +108,10 @@ QString WriteOutDrafts::Write()
             table.SetStringValue(table.FieldNamed("attempt"), drafts_.value(key).toUtf8());
             table.StoreRecord();
         }
-        EnsureDataFolder();
-        SaveTableFile(table, path_);
+        SaveTableFile(table, path);
     } catch (const TableError& error) {
-        unwritten_ = true;
         return QString::fromUtf8(error.what());
     }
-    unwritten_ = false;
     return {};
 }
 

@@ -33,6 +33,15 @@ public:
     QString Keep(const QString& key, const QString& attempt);
     QString Remove(const QString& key) { return Keep(key, QString()); }
 
+    // Whether the last write failed, so that the file lacks what is kept
+    // here; WriteAgain tries once more (the error, or empty).
+    bool Unwritten() const { return unwritten_; }
+    QString WriteAgain() { return Write(); }
+    // Writes every draft kept here as a drafts file at path, replacing what
+    // is there (at close, when the file itself cannot be written). Returns
+    // the error, empty when written.
+    QString SaveCopy(const QString& path) const;
+
     const QString& Path() const { return path_; }
 
 private:

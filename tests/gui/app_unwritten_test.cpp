@@ -23,6 +23,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
 #include <QTest>
@@ -102,25 +103,27 @@ protected:
         QTest::qWait(30);  // the box of a failed write, once the result stands
     }
 
-    // This machine's progress file, held aside, made a link into a folder
-    // that cannot exist (its parent is a file): no one, root included, can
-    // write it, and it reads as no file at all. Unblocked, the file is back.
-    QString Held() const { return home_.filePath(QStringLiteral("held.dat")); }
-    void BlockProgressFile()
+    // A file of the data folder, held aside, made a link into a folder that
+    // cannot exist (its parent is a file): no one, root included, can write
+    // it, and it reads as no file at all. Unblocked, the file is back.
+    QString Held(const QString& path) const { return home_.filePath(QFileInfo(path).fileName() + ".held"); }
+    void Block(const QString& path)
     {
         QFile blocker(home_.filePath(QStringLiteral("a-file")));
         ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
         blocker.close();
-        if (QFile::exists(MachineProgressPath()))
-            ASSERT_TRUE(QFile::rename(MachineProgressPath(), Held()));
-        ASSERT_TRUE(QFile::link(blocker.fileName() + QStringLiteral("/progress.dat"), MachineProgressPath()));
+        if (QFile::exists(path))
+            ASSERT_TRUE(QFile::rename(path, Held(path)));
+        ASSERT_TRUE(QFile::link(blocker.fileName() + QStringLiteral("/") + QFileInfo(path).fileName(), path));
     }
-    void UnblockProgressFile()
+    void Unblock(const QString& path)
     {
-        ASSERT_TRUE(QFile::remove(MachineProgressPath()));
-        if (QFile::exists(Held()))
-            ASSERT_TRUE(QFile::rename(Held(), MachineProgressPath()));
+        ASSERT_TRUE(QFile::remove(path));
+        if (QFile::exists(Held(path)))
+            ASSERT_TRUE(QFile::rename(Held(path), path));
     }
+    void BlockProgressFile() { Block(MachineProgressPath()); }
+    void UnblockProgressFile() { Unblock(MachineProgressPath()); }
 
     std::vector<ProgressRecord> Records() const { return ProgressFile(MachineProgressPath()).Read().Records; }
     static std::vector<std::string> Whens(const std::vector<ProgressRecord>& records)
@@ -274,6 +277,33 @@ TEST_F(UnwrittenApp, AnUncheckedAttemptOutlivesTheProgramUntilItIsChecked)
     QTest::keyClick(form1_->View(), Qt::Key_R);
     EXPECT_TRUE(form2_->WriteOut()->Attempt()->toPlainText().isEmpty());
     EXPECT_TRUE(messages_.isEmpty());
+}
+
+// drafts.dat cannot be written when the window closes over an unchecked
+// attempt: the attempt is offered as a copy, which, put back as drafts.dat,
+// brings it back.
+TEST_F(UnwrittenApp, AnAttemptThatCannotBeKeptAtCloseIsOfferedAsACopy)
+{
+    StartProgram();
+    Block(DraftsPath());
+    QTest::keyClick(form1_->View(), Qt::Key_R);
+    QTest::keyClicks(form2_->WriteOut()->Attempt(), QStringLiteral("it was"));
+    QTemporaryDir elsewhere;
+    const QString copy = elsewhere.filePath(QStringLiteral("drafts.dat"));
+    form1_->DraftsCopySaving().AskFileName = [copy](QWidget*) { return copy; };
+    AnswerNextBox(Qt::Key_Return);  // "Save a copy"
+    form1_->close();
+    EXPECT_FALSE(form1_->isVisible());
+    ASSERT_EQ(messages_.size(), 1);  // the offer alone
+    EXPECT_TRUE(messages_[0].contains(QStringLiteral("could not be kept in \"%1\"")
+                                          .arg(QDir::toNativeSeparators(DraftsPath()))))
+        << messages_[0].toStdString();
+
+    Unblock(DraftsPath());
+    ASSERT_TRUE(QFile::copy(copy, DraftsPath()));
+    Restart();
+    QTest::keyClick(form1_->View(), Qt::Key_R);
+    EXPECT_EQ(form2_->WriteOut()->Attempt()->toPlainText(), QStringLiteral("it was"));
 }
 
 } // namespace
