@@ -66,11 +66,10 @@ private:
     void ShowAttempt(bool editing);
     void Close();
     void Place();
+    void KeepDraft(const QString& attempt);  // empty: removes the draft
 
     AttemptChecker checker_;
     QString draftKey_;
-    void KeepDraft(const QString& attempt);
-
     WriteOutDrafts drafts_;  // unchecked attempts by their key
     QLabel* heading_;
     QLabel* score_;

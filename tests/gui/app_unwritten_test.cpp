@@ -112,15 +112,17 @@ protected:
         QFile blocker(home_.filePath(QStringLiteral("a-file")));
         ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
         blocker.close();
-        if (QFile::exists(path))
+        if (QFile::exists(path)) {
             ASSERT_TRUE(QFile::rename(path, Held(path)));
+        }
         ASSERT_TRUE(QFile::link(blocker.fileName() + QStringLiteral("/") + QFileInfo(path).fileName(), path));
     }
     void Unblock(const QString& path)
     {
         ASSERT_TRUE(QFile::remove(path));
-        if (QFile::exists(Held(path)))
+        if (QFile::exists(Held(path))) {
             ASSERT_TRUE(QFile::rename(Held(path), path));
+        }
     }
     void BlockProgressFile() { Block(MachineProgressPath()); }
     void UnblockProgressFile() { Unblock(MachineProgressPath()); }
@@ -197,6 +199,7 @@ TEST_F(UnwrittenApp, AtCloseAnUnwrittenDrillIsOfferedAsACopyThatReadsBack)
     DrillOn("2026-12-01");
     ASSERT_EQ(form1_->Pending().Records().size(), 1u);
     const ProgressRecord drill = form1_->Pending().Records().front();
+    EXPECT_EQ(form1_->Reviews().DrillsOf(TextHash(kOde)).size(), 1u);
 
     QTemporaryDir elsewhere;
     const QString name = PendingRecords::CopyFileName(QDateTime(QDate(2026, 12, 16), QTime(7, 5, 9)));
