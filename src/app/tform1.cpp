@@ -106,6 +106,7 @@ void TForm1::closeEvent(QCloseEvent* event)
         return;
     }
     StopPractice();  // a drill under way is recorded where it stands
+    WriteProgressBeforeClose();
     WriteCollectionBeforeClose();  // a sorted order reaches texts.dat before settings.dat counts in it
     SaveSettings();
     QWidget::closeEvent(event);

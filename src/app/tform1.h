@@ -1,13 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 #include "app/collection_copy.h"
+#include "app/drafts_copy.h"
 #include "app/page_export.h"
+#include "app/progress_copy.h"
 #include "app/review_marks.h"
 #include "collection/texts_table.h"
 #include "collection/wrap.h"
 #include "engine/view_state.h"
 #include "interaction/window_frame.h"
 #include "practice/drill_record.h"
+#include "practice/pending_records.h"
 #include "practice/text_part.h"
 #include "settings/settings_table.h"
 #include "storage/memory_table.h"
@@ -143,6 +146,13 @@ public:
     QMenu* RecallMenu() const { return recallMenu_; }
     // The last message about the progress file the message box was asked to show.
     QString ProgressMessage() const { return progressMessage_; }
+    // The records not written yet to this machine's progress file, in order:
+    // written first with the next record that can be written.
+    const PendingRecords& Pending() const { return pendingRecords_; }
+    // --- a copy of the drills still unwritten at close ---
+    ProgressCopy& ProgressCopySaving() { return progressCopy_; }
+    // --- a copy of the write-out drafts when drafts.dat cannot be written at close ---
+    DraftsCopy& DraftsCopySaving() { return draftsCopy_; }
     // Every drill record of the data folder and the review state of each
     // text; the progress files are read at the first call.
     ReviewBook& Reviews();
@@ -318,10 +328,20 @@ private:
     // Appends records to this machine's progress file in one write, tells
     // the review book, and tells the learner of any trouble.
     void AppendRecords(const std::vector<ProgressRecord>& records);
+    // Shows a message about the progress or drafts file once the window
+    // settles (ProgressMessage keeps it).
+    void TellProgressTrouble(const QString& message);
     void PlacePracticePanels();
     bool PracticeShown() const;
     std::unique_ptr<DrillSession> drillSession_;
     std::unique_ptr<ProgressFile> progress_;
+    PendingRecords pendingRecords_;  // what progress_ could not take yet
+    ProgressCopy progressCopy_;
+    DraftsCopy draftsCopy_;
+    // At close: the records still pending, and write-out drafts that could
+    // not be written, are written once more, or offered as a copy.
+    void WriteProgressBeforeClose();
+    bool closing_ = false;  // no box of a failed write while the close tells it
     std::unique_ptr<ReviewBook> reviews_;
 
     // The progress page and the desired retention (tform1_progress.cpp).

@@ -28,6 +28,7 @@
 #include "practice/text_continuation.h"
 #include "practice/text_lines.h"
 #include "storage/data_folder.h"
+#include "practice/write_out_drafts.h"
 #include "practice/write_out_panel.h"
 #include "widgets/flat_button.h"
 #include "widgets/rich_memo.h"
@@ -91,6 +92,13 @@ void TForm1::ConnectPracticePanels()
         form2_->WriteOut()->SetGradingLine(GradingLineOf(record));
     });
     connect(writeOut, &WriteOutPanel::Closed, this, [this] { richMemo1_->setFocus(); });
+    // An unchecked attempt outlives the program in the data folder.
+    writeOut->Drafts().SetPath(DraftsPath());
+    connect(writeOut, &WriteOutPanel::DraftNotWritten, this, [this](const QString& error) {
+        TellProgressTrouble(QStringLiteral("The unchecked attempt could not be kept in \"%1\" (%2). It comes back "
+                                           "while the program runs.")
+                                .arg(QDir::toNativeSeparators(form2_->WriteOut()->Drafts().Path()), error));
+    });
     ConnectProgressPage();
 }
 
@@ -273,6 +281,9 @@ ReviewBook& TForm1::Reviews()
         const RetentionRead option = ReadDesiredRetention(DataFolder());
         reviews_->SetDesiredRetention(option.Retention);
         reviews_->Load(DataFolder());
+        // Drills not written yet are the learner's all the same.
+        if (!pendingRecords_.Empty())
+            reviews_->Add(pendingRecords_.Records());
         // A progress file that cannot be read whole (another computer's,
         // half synced) counts with what was read of it: the learner is told.
         QStringList problems = reviews_->Problems();
@@ -299,8 +310,11 @@ void TForm1::AppendRecords(const std::vector<ProgressRecord>& records)
         return;
     if (!progress_)
         progress_ = std::make_unique<ProgressFile>(MachineProgressPath());
-    const ProgressAppend append = progress_->Append(records);
-    if (append.Written() && reviews_) {
+    // Records that could not be written before go first, in the same write.
+    const ProgressAppend append = pendingRecords_.Append(*progress_, records);
+    // A record kept for a later write counts in the schedule at once: the
+    // learner did the drill, and it is written later or offered at close.
+    if (reviews_) {
         reviews_->Add(records);
         reviewMarks_.ForgetStates();
         if (form2_ && form2_->Collection()->isVisible())
@@ -311,16 +325,43 @@ void TForm1::AppendRecords(const std::vector<ProgressRecord>& records)
         messages.append(append.Problem);
     if (!append.Written())
         messages.append((IsContinuation(records.front())
-                             ? QStringLiteral("The change of the text could not be recorded in \"%1\" (%2). Its "
-                                              "drills before the change no longer count for it.")
-                             : QStringLiteral("The drill could not be recorded in \"%1\" (%2). The drills recorded "
-                                              "before are kept."))
+                             ? QStringLiteral("The change of the text could not be recorded in \"%1\" (%2). It is "
+                                              "kept and will be written there with the next drill that can be "
+                                              "recorded; at close a copy of it can be saved.")
+                             : QStringLiteral("The drill could not be recorded in \"%1\" (%2). It is kept and will "
+                                              "be written there later, with the next drill that can be recorded; at "
+                                              "close a copy of it can be saved. The drills recorded before are kept."))
                             .arg(QDir::toNativeSeparators(progress_->Path()), append.WriteError));
-    if (messages.isEmpty())
-        return;
-    progressMessage_ = messages.join(QStringLiteral("\n\n"));
-    // Once the result stands on the screen.
-    QTimer::singleShot(0, this, [this, message = progressMessage_] { ShowMessageBox(message, QStringLiteral("Ok")); });
+    if (!messages.isEmpty())
+        TellProgressTrouble(messages.join(QStringLiteral("\n\n")));
+}
+
+void TForm1::TellProgressTrouble(const QString& message)
+{
+    progressMessage_ = message;
+    // Once the result stands on the screen; at close the offer of a copy
+    // tells it instead.
+    QTimer::singleShot(0, this, [this, message] {
+        if (!closing_)
+            ShowMessageBox(message, QStringLiteral("Ok"));
+    });
+}
+
+void TForm1::WriteProgressBeforeClose()
+{
+    closing_ = true;
+    // The folder may take the files again (space freed, a sync ended).
+    if (!pendingRecords_.Empty() && progress_) {
+        const ProgressAppend append = pendingRecords_.Append(*progress_, {});
+        if (!append.Written())
+            progressCopy_.OfferAtClose(*this, pendingRecords_, progress_->Path(), append.WriteError);
+    }
+    if (form2_ && form2_->WriteOut()->Drafts().Unwritten()) {
+        WriteOutDrafts& drafts = form2_->WriteOut()->Drafts();
+        const QString error = drafts.WriteAgain();
+        if (!error.isEmpty())
+            draftsCopy_.OfferAtClose(*this, drafts, error);
+    }
 }
 
 } // namespace versewell

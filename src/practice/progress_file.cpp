@@ -69,6 +69,15 @@ void WriteRecord(TMemoryTable& table, const ProgressRecord& r)
     table.SetStringValue(table.FieldNamed("line map"), Bytes(r.LineMap));
 }
 
+void AppendRows(TMemoryTable& table, const std::vector<ProgressRecord>& records)
+{
+    for (const ProgressRecord& record : records) {
+        table.StartAppend();
+        WriteRecord(table, record);
+        table.StoreRecord();
+    }
+}
+
 // Loads the file into a table of the progress fields; the damage, or empty.
 QString Load(TMemoryTable& table, const QString& path)
 {
@@ -101,6 +110,20 @@ void DefineProgressFields(TMemoryTable& table)
 QString ProgressPath() { return QDir(DataFolder()).filePath(QStringLiteral("progress.dat")); }
 
 QString MachineProgressPath() { return QDir(DataFolder()).filePath(ThisMachineProgressFileName()); }
+
+QString WriteProgressFile(const QString& path, const std::vector<ProgressRecord>& records)
+{
+    TMemoryTable table;
+    DefineProgressFields(table);
+    try {
+        table.SetActive(true);
+        AppendRows(table, records);
+        SaveTableFile(table, path);
+    } catch (const TableError& error) {
+        return QString::fromUtf8(error.what());
+    }
+    return {};
+}
 
 ProgressFile::ProgressFile(QString path) : path_(std::move(path)) {}
 
@@ -150,11 +173,7 @@ ProgressAppend ProgressFile::Append(const std::vector<ProgressRecord>& records)
     EnsureDataFolder();
     try {
         table.SetActive(true);  // a failed read may leave it closed
-        for (const ProgressRecord& record : records) {
-            table.StartAppend();
-            WriteRecord(table, record);
-            table.StoreRecord();
-        }
+        AppendRows(table, records);
         SaveTableFile(table, path_);
     } catch (const TableError& error) {
         result.WriteError = QString::fromUtf8(error.what());

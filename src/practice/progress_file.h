@@ -28,6 +28,12 @@ QString ProgressPath();
 // (ThisMachineProgressFileName).
 QString MachineProgressPath();
 
+// Writes `records` as the whole progress file at path, replacing any file
+// there (SaveTableFile: the old file or the new one, never half of one).
+// Returns the error, empty when written.
+//   WriteProgressFile("/backup/progress-unsaved-20261216-070509.dat", {a, b})
+QString WriteProgressFile(const QString& path, const std::vector<ProgressRecord>& records);
+
 // What reading the file found. Problem is the damage as told to the learner
 // (empty when the file read whole or does not exist yet).
 struct ProgressRead {

@@ -75,7 +75,7 @@ void WriteOutPanel::Open(std::vector<std::string> textLines, std::vector<int> li
     draftKey_ = std::move(draftKey);
     // An attempt closed before its check is the learner's work: it comes
     // back for the same key. A checked one, or another text, starts anew.
-    attempt_->setPlainText(drafts_.value(draftKey_));
+    attempt_->setPlainText(drafts_.Draft(draftKey_));
     attempt_->moveCursor(QTextCursor::End);
     attempt_->setFont(viewFont);
     result_->SetViewFont(viewFont);
@@ -88,12 +88,16 @@ void WriteOutPanel::Open(std::vector<std::string> textLines, std::vector<int> li
 void WriteOutPanel::Close()
 {
     const QString attempt = attempt_->toPlainText();
-    if (checked_ || NothingWritten(attempt))
-        drafts_.remove(draftKey_);
-    else
-        drafts_.insert(draftKey_, attempt);
+    KeepDraft(checked_ || NothingWritten(attempt) ? QString() : attempt);
     hide();
     emit Closed();
+}
+
+void WriteOutPanel::KeepDraft(const QString& attempt)
+{
+    const QString error = drafts_.Keep(draftKey_, attempt);
+    if (!error.isEmpty())
+        emit DraftNotWritten(error);
 }
 
 void WriteOutPanel::ShowAttempt(bool editing)
@@ -123,7 +127,7 @@ void WriteOutPanel::Check()
     }
     const WriteOutCheck& check = checker_.Check(attempt);
     ShowCheckIn(*result_, ShowCheck(check));
-    drafts_.remove(draftKey_);
+    KeepDraft(QString());
     grading_->clear();
     ShowAttempt(false);
     score_->setText(QStringLiteral("%1 / %2 words right").arg(check.Right).arg(check.Words()));

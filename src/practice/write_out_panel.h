@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 #include "practice/write_out.h"
+#include "practice/write_out_drafts.h"
 
 #include <QColor>
 #include <QFont>
-#include <QHash>
 #include <QWidget>
 
 class QLabel;
@@ -34,6 +34,9 @@ public:
     // attempt left unchecked at the last closing under the same `draftKey`.
     //   Open({"It was many", "a year ago"}, {1, 2}, "Annabel Lee|<hash>", font)
     void Open(std::vector<std::string> textLines, std::vector<int> lineNumbers, QString draftKey, const QFont& viewFont);
+    // The unchecked attempts, kept at each closing and removed at a check;
+    // in memory until the window gives them a file.
+    WriteOutDrafts& Drafts() { return drafts_; }
     void Check();  // nothing on a checked attempt or when nothing is typed
     void Again();  // a new, empty attempt
     bool Checked() const { return checked_; }
@@ -52,6 +55,8 @@ signals:
     // After each check of an attempt, with what it found.
     void AttemptChecked(const WriteOutCheck& check);
     void Closed();
+    // A draft could not be written to its file (why); it stays for this run.
+    void DraftNotWritten(const QString& error);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -61,10 +66,11 @@ private:
     void ShowAttempt(bool editing);
     void Close();
     void Place();
+    void KeepDraft(const QString& attempt);  // empty: removes the draft
 
     AttemptChecker checker_;
     QString draftKey_;
-    QHash<QString, QString> drafts_;  // unchecked attempts by their key
+    WriteOutDrafts drafts_;  // unchecked attempts by their key
     QLabel* heading_;
     QLabel* score_;
     QLabel* grading_;

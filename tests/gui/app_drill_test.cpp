@@ -480,7 +480,14 @@ TEST_F(DrillApp, ADamagedProgressFileIsKeptAsideAndAReadOnlyFolderLosesNothing)
     if (Records().size() == 2u)
         GTEST_SKIP() << "the folder stays writable (running as root)";
     EXPECT_TRUE(form1_->ProgressMessage().contains(u"could not be recorded"_qs));
+    EXPECT_TRUE(form1_->ProgressMessage().contains(u"It is kept"_qs));
     EXPECT_EQ(Records().size(), 1u);
+    ASSERT_EQ(form1_->Pending().Records().size(), 1u);
+    // The folder writable again, the next drill takes the waiting one along.
+    QTest::keyClick(form2_->DrillResult()->AgainButton(), Qt::Key_Space);
+    Type(u"iw"_qs);
+    EXPECT_EQ(Records().size(), 3u);
+    EXPECT_TRUE(form1_->Pending().Empty());
 }
 
 TEST_F(DrillApp, ADrillAppendsToThisMachinesFileAndCountsWithTheOtherFiles)

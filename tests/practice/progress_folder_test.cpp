@@ -39,13 +39,16 @@ TEST_F(ProgressFolderTest, MergesThePlainFileAndEveryMachinesFileByTime)
     Append("progress-b7.dat", "2026-12-02T08:00:00Z");
     Append("progress-b7.dat", "2026-12-04T08:00:00Z");
     Append("progress-b7.dat", "2026-12-05T08:00:00Z");  // the same drill synced twice counts once
+    // A copy of drills that could not be written, saved at close under its
+    // offered name and put back by the learner.
+    Append("progress-unsaved-20261216-070509.dat", "2026-12-04T12:00:00Z");
     Append("other.dat", "2026-12-06T08:00:00Z");       // not a progress file
 
     const ProgressFolder folder = LoadProgressFolder(dir_.path());
     EXPECT_TRUE(folder.Problems.isEmpty());
     EXPECT_EQ(WhensOf(folder), (std::vector<std::string>{"2026-12-01T08:00:00Z", "2026-12-02T08:00:00Z",
                                                          "2026-12-03T08:00:00Z", "2026-12-04T08:00:00Z",
-                                                         "2026-12-05T08:00:00Z"}));
+                                                         "2026-12-04T12:00:00Z", "2026-12-05T08:00:00Z"}));
 }
 
 TEST_F(ProgressFolderTest, ADamagedFileCountsWithWhatWasReadAndIsKeptAsideAtOnce)

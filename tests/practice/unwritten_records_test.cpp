@@ -1,0 +1,153 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Records that wait for a progress file that cannot be written, their copy,
+// and the drafts of "Write it out" in drafts.dat.
+#include "practice/pending_records.h"
+#include "practice/progress_file.h"
+#include "practice/progress_folder.h"
+#include "practice/write_out_drafts.h"
+
+#include "drill_records.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace versewell {
+namespace {
+
+using test::DrillRecord;
+
+std::vector<std::string> WhensOf(const std::vector<ProgressRecord>& records)
+{
+    std::vector<std::string> whens;
+    for (const ProgressRecord& r : records)
+        whens.push_back(r.When);
+    return whens;
+}
+
+class UnwrittenTest : public ::testing::Test {
+protected:
+    QString Path(const char* name) const { return dir_.filePath(QString::fromLatin1(name)); }
+    // Makes `path` a place no one can write, root included: a folder where
+    // the file should be.
+    static void Block(const QString& path) { ASSERT_TRUE(QDir().mkpath(path)); }
+    static void Unblock(const QString& path) { ASSERT_TRUE(QDir().rmdir(path)); }
+    QTemporaryDir dir_;
+};
+
+TEST_F(UnwrittenTest, PendingRecordsGoFirstWithTheNextWriteAllOrNone)
+{
+    const QString path = Path("progress-3fa0.dat");
+    ProgressFile file(path);
+    PendingRecords pending;
+    ASSERT_TRUE(pending.Append(file, {DrillRecord("h", "2026-12-01T08:00:00Z")}).Written());
+    EXPECT_TRUE(pending.Empty());
+
+    QFile::rename(path, Path("held.dat"));
+    Block(path);
+    EXPECT_FALSE(pending.Append(file, {DrillRecord("h", "2026-12-02T08:00:00Z")}).Written());
+    EXPECT_FALSE(pending.Append(file, {DrillRecord("h", "2026-12-03T08:00:00Z"), DrillRecord("h", "2026-12-04T08:00:00Z")})
+                     .Written());
+    EXPECT_EQ(WhensOf(pending.Records()), (std::vector<std::string>{"2026-12-02T08:00:00Z", "2026-12-03T08:00:00Z",
+                                                                     "2026-12-04T08:00:00Z"}));
+    Unblock(path);
+    QFile::rename(Path("held.dat"), path);
+
+    // Nothing new: the waiting ones alone, as at close.
+    ASSERT_TRUE(pending.Append(file, {}).Written());
+    EXPECT_TRUE(pending.Empty());
+    ASSERT_TRUE(pending.Append(file, {DrillRecord("h", "2026-12-05T08:00:00Z")}).Written());
+    EXPECT_EQ(WhensOf(file.Read().Records),
+              (std::vector<std::string>{"2026-12-01T08:00:00Z", "2026-12-02T08:00:00Z", "2026-12-03T08:00:00Z",
+                                        "2026-12-04T08:00:00Z", "2026-12-05T08:00:00Z"}));
+}
+
+// The copy at close replaces what is at its path, reads as a progress file
+// and, under its offered name, is one of the data folder's progress files.
+TEST_F(UnwrittenTest, ACopyOfPendingRecordsIsAProgressFileOfItsOwn)
+{
+    ProgressFile file(Path("progress-3fa0.dat"));
+    Block(file.Path());
+    PendingRecords pending;
+    ASSERT_FALSE(pending.Append(file, {DrillRecord("h", "2026-12-02T08:00:00Z"), DrillRecord("g", "2026-12-03T08:00:00Z")})
+                     .Written());
+    const QString name = PendingRecords::CopyFileName(QDateTime(QDate(2026, 12, 16), QTime(7, 5, 9)));
+    ASSERT_EQ(name, QStringLiteral("progress-unsaved-20261216-070509.dat"));
+
+    // Saved over a file that cannot be written: nothing is lost.
+    const QString blocked = Path("blocked/progress-unsaved.dat");
+    Block(blocked);
+    EXPECT_FALSE(pending.SaveCopy(blocked).isEmpty());
+    EXPECT_EQ(pending.Records().size(), 2u);
+
+    QFile old(Path(name.toLatin1().constData()));
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write("replaced whole");
+    old.close();
+    EXPECT_EQ(pending.SaveCopy(old.fileName()), QString());
+    EXPECT_TRUE(pending.Empty());
+    const ProgressRead read = ProgressFile(old.fileName()).Read();
+    EXPECT_TRUE(read.Problem.isEmpty()) << read.Problem.toStdString();
+    EXPECT_EQ(WhensOf(read.Records), (std::vector<std::string>{"2026-12-02T08:00:00Z", "2026-12-03T08:00:00Z"}));
+
+    Unblock(file.Path());
+    ASSERT_TRUE(ProgressFile(file.Path()).Append(DrillRecord("h", "2026-12-01T08:00:00Z")).Written());
+    const ProgressFolder folder = LoadProgressFolder(dir_.path());
+    EXPECT_TRUE(folder.Problems.isEmpty()) << folder.Problems.join(u'\n').toStdString();
+    EXPECT_EQ(folder.Records.size(), 3u);
+}
+
+TEST_F(UnwrittenTest, DraftsOutliveTheirObjectAndGoWhenEmptied)
+{
+    const QString path = Path("drafts.dat");
+    {
+        WriteOutDrafts drafts(path);
+        EXPECT_EQ(drafts.Draft(QStringLiteral("Ode|h|")), QString());
+        EXPECT_FALSE(QFile::exists(path));  // nothing to keep, nothing written
+        EXPECT_EQ(drafts.Keep(QStringLiteral("Ode|h|"), QStringLiteral("Thou still\nunravish'd")), QString());
+        EXPECT_EQ(drafts.Keep(QStringLiteral("Ode|h|1-2"), QStringLiteral("Thou")), QString());
+        EXPECT_EQ(drafts.Keep(QStringLiteral("Ωδή|g|"), QStringLiteral("Ἀλλ’ ὦ")), QString());
+    }
+    WriteOutDrafts again(path);
+    EXPECT_EQ(again.Draft(QStringLiteral("Ode|h|")), QStringLiteral("Thou still\nunravish'd"));
+    EXPECT_EQ(again.Draft(QStringLiteral("Ode|h|1-2")), QStringLiteral("Thou"));
+    EXPECT_EQ(again.Draft(QStringLiteral("Ωδή|g|")), QStringLiteral("Ἀλλ’ ὦ"));
+    EXPECT_EQ(again.Remove(QStringLiteral("Ode|h|")), QString());
+    EXPECT_EQ(WriteOutDrafts(path).Draft(QStringLiteral("Ode|h|")), QString());
+    EXPECT_EQ(WriteOutDrafts(path).Draft(QStringLiteral("Ode|h|1-2")), QStringLiteral("Thou"));
+
+    // Without a path they live in memory only.
+    WriteOutDrafts memory;
+    EXPECT_EQ(memory.Keep(QStringLiteral("k"), QStringLiteral("a")), QString());
+    EXPECT_EQ(memory.Draft(QStringLiteral("k")), QStringLiteral("a"));
+}
+
+TEST_F(UnwrittenTest, ADamagedDraftsFileIsCopiedAsideAndAnUnwritableOneKeepsTheDraftForTheRun)
+{
+    const QString path = Path("drafts.dat");
+    ASSERT_EQ(WriteOutDrafts(path).Keep(QStringLiteral("a"), QStringLiteral("first")), QString());
+    ASSERT_EQ(WriteOutDrafts(path).Keep(QStringLiteral("b"), QStringLiteral("second")), QString());
+    QFile damaged(path);
+    ASSERT_TRUE(damaged.open(QIODevice::ReadWrite));
+    damaged.resize(damaged.size() - 3);  // the last row cut short
+    damaged.close();
+
+    WriteOutDrafts drafts(path);
+    EXPECT_EQ(drafts.Draft(QStringLiteral("a")), QStringLiteral("first"));
+    EXPECT_EQ(drafts.Keep(QStringLiteral("c"), QStringLiteral("third")), QString());
+    EXPECT_EQ(QDir(dir_.path()).entryList({QStringLiteral("drafts-unreadable-*.dat")}).size(), 1);
+    EXPECT_EQ(WriteOutDrafts(path).Draft(QStringLiteral("c")), QStringLiteral("third"));
+
+    QFile::remove(path);
+    Block(path);
+    EXPECT_FALSE(drafts.Keep(QStringLiteral("d"), QStringLiteral("fourth")).isEmpty());
+    EXPECT_EQ(drafts.Draft(QStringLiteral("d")), QStringLiteral("fourth"));
+    Unblock(path);
+    // The next change writes what the failed one could not.
+    EXPECT_EQ(drafts.Keep(QStringLiteral("d"), QStringLiteral("fourth")), QString());
+    EXPECT_EQ(WriteOutDrafts(path).Draft(QStringLiteral("d")), QStringLiteral("fourth"));
+}
+
+} // namespace
+} // namespace versewell
