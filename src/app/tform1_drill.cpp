@@ -91,6 +91,8 @@ void TForm1::ConnectPracticePanels()
         AppendProgress(record);
         form2_->WriteOut()->SetGradingLine(GradingLineOf(record));
     });
+    // An attempt is timed from its own start.
+    connect(writeOut, &WriteOutPanel::AttemptStarted, this, [this] { writeOutStart_.Started = PracticeNow(); });
     connect(writeOut, &WriteOutPanel::Closed, this, [this] { richMemo1_->setFocus(); });
     // An unchecked attempt outlives the program in the data folder.
     writeOut->Drafts().SetPath(DraftsPath());

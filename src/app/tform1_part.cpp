@@ -81,10 +81,6 @@ void TForm1::ChoosePart(TextPart part, bool buildUp)
 {
     // A drill never moves to other lines: it is recorded where it stands.
     StopPractice();
-    // A part that holds every line with words is the whole text: its drills
-    // grade the schedule, and build-up has reached its end.
-    if (!part.Whole() && CoversEveryLineWithWords(part, TextLinesOf(state_.CurrentText)))
-        part = {};
     WrappedText whole = TakeWholeLines();
     part_ = std::move(part);
     buildUp_ = buildUp && !part_.Whole();
@@ -108,9 +104,13 @@ WrappedText TForm1::TakeWholeLines()
 void TForm1::SetWholeLines(WrappedText wrapped)
 {
     textLineCount_ = wrapped.TextLineCount();
-    if (!PartFits(part_, textLineCount_)) {
-        // The text became shorter than its part (edited): the whole text is
-        // shown. The stored part is kept until another part is chosen.
+    // A part the text became shorter than (edited) gives way to the whole
+    // text; so does one that holds every line with words (grown by build-up,
+    // chosen so, or read so from parts.dat): its drills are drills of the
+    // whole text and grade the schedule. The stored part stays until another
+    // part is chosen.
+    if (!part_.Whole() &&
+        (!PartFits(part_, textLineCount_) || CoversEveryLineWithWords(part_, TextLinesOf(state_.CurrentText)))) {
         part_ = {};
         buildUp_ = false;
     }

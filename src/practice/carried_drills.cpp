@@ -68,10 +68,13 @@ std::optional<ProgressRecord> CarriedRecord(const ProgressRecord& record, const 
     carried.PromptedWords = CarriedWordPlaces(record.PromptedWords, map);
     const std::optional<TextPart> part = PartFromText(record.Part);
     if (part && !part->Whole()) {
+        // Only the lines the map carries: a damaged part may name lines by
+        // the billion, the map names the body's own.
         std::vector<int> lines;
-        for (const int line : PartLineNumbers(*part, part->Last()))
-            if (const std::optional<int> to = map.NewLineOf(line))
-                lines.push_back(*to);
+        for (const LineRange& range : part->Ranges)
+            for (const LineRun& run : map.Runs)
+                for (int line = std::max(range.First, run.OldFirst); line <= std::min(range.Last, run.OldLast); ++line)
+                    lines.push_back(run.NewFirst + line - run.OldFirst);
         if (lines.empty())
             return std::nullopt;
         carried.Part = PartToText(PartOfLines(std::move(lines)));

@@ -86,7 +86,8 @@ ProgressRecord DrillSession::End(const QDateTime& ended)
     record.Prompted = tally.Prompted;
     record.NotReached = tally.NotReached;
     record.Hidden = drill_->HiddenAtStart();
-    record.Grading = GradingOf(start_.Part.empty(), record.Hidden, record.Words);
+    // Stopped before its first word, it tells nothing of what the learner knows.
+    record.Grading = tally.Reached == 0 ? kPractice : GradingOf(start_.Part.empty(), record.Hidden, record.Words);
     const std::vector<WordPlace> wrong = drill_->PlacesScored(WordScore::Wrong);
     const std::vector<WordPlace> prompted = drill_->PlacesScored(WordScore::Prompted);
     record.Lines = LineListOf(wrong);

@@ -23,6 +23,9 @@ FirstLetterDrill::FirstLetterDrill(const ViewState& state, const std::vector<int
     }
     places_ = PlacesOfWords(lines);
     hiddenAtStart_ = HiddenDrillWords(state, words_);
+    // A word shown when the drill starts has been seen, whatever the view
+    // hides later.
+    RevealedShown(state);
 }
 
 std::optional<int> FirstLetterDrill::Type(QStringView typed, const ViewState& state)

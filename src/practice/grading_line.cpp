@@ -47,6 +47,10 @@ QString GradingLine(const ProgressRecord& record, const ReviewState& after, cons
 {
     if (!record.Part.empty())
         return Practice(PartReason(record.Part, textLines));
+    if (record.Words <= 0)
+        return Practice(QStringLiteral("the text has no words"));
+    if (record.NotReached == record.Words)
+        return Practice(QStringLiteral("stopped before the first word"));
     if (!MayGrade(record))
         return Practice(ShownReason(record));
     // The drill that counted ended when this one did and got its grade

@@ -4,7 +4,7 @@
 namespace versewell {
 
 int GradingOf(bool wholeText, int hiddenWords, int words) {
-  if (!wholeText)
+  if (!wholeText || words <= 0)  // a text without words tells nothing
     return kPractice;
   return static_cast<long long>(hiddenWords) * 5 >= static_cast<long long>(words) * 4 ? kGraded : kPractice;
 }
@@ -20,9 +20,12 @@ Grade GradeOf(const ProgressRecord& record) {
     return Grade::Again;
   if (record.Wrong > 0 || record.Prompted > 0 || record.NotReached > 0 || record.Recalled < record.Words)
     return Grade::Hard;
+  // A write-out shows nothing of the text, whatever the view behind it;
+  // those of earlier versions keep the grade their view's mode gave them.
+  const bool writtenFromMemory = record.Drill == kDrillWriteOut && record.Grading != kGradingUnmarked;
   const bool wholeTextHidden =
-      (record.Mode == kModeCoverText || record.Mode == kModeBlanks) &&
-      record.Amount == kWholeTextHidden;
+      writtenFromMemory ||
+      ((record.Mode == kModeCoverText || record.Mode == kModeBlanks) && record.Amount == kWholeTextHidden);
   return wholeTextHidden ? Grade::Easy : Grade::Good;
 }
 

@@ -16,7 +16,7 @@ inline constexpr int kWholeTextHidden = 10;
 // A write-out of the whole text hides all of it (hidden = words).
 //   GradingOf(true, 8, 10) -> kGraded     GradingOf(true, 7, 10) -> kPractice
 //   GradingOf(false, 10, 10) -> kPractice (a part)
-// A text of no words grades: there was nothing to show.
+// A text of no words is practice: a drill of it tells nothing.
 int GradingOf(bool wholeText, int hiddenWords, int words);
 
 // Whether the record may change its text's memory state: a drill marked
@@ -32,7 +32,8 @@ bool MayGrade(const ProgressRecord& record);
 //          stopped drill's NotReached words are part of Words, never
 //          recalled);
 //   Easy   every word recalled with the whole text hidden (amount 10 in
-//          "Cover text" or "Blanks");
+//          "Cover text" or "Blanks", or a write-out marked with its
+//          Grading: it shows nothing);
 //   Good   every word recalled otherwise.
 // 80% is exact: 8 recalled of 10 is Hard, 7 of 10 is Again. A drill of no
 // words recalled every one of them.

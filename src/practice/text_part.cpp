@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <limits>
 
 namespace versewell {
 
@@ -32,10 +33,10 @@ std::optional<int> LineNumber(std::string_view text)
 
 int TextPart::LineCount() const
 {
-    int count = 0;
+    long long count = 0;  // a damaged part may count past what an int holds
     for (const LineRange& range : Ranges)
-        count += range.Last - range.First + 1;
-    return count;
+        count += static_cast<long long>(range.Last) - range.First + 1;
+    return static_cast<int>(std::min<long long>(count, std::numeric_limits<int>::max()));
 }
 
 TextPart PartOfLines(std::vector<int> lines)
@@ -69,7 +70,7 @@ std::vector<int> PartLineNumbers(const TextPart& part, int lineCount)
             numbers.push_back(line);
         return numbers;
     }
-    numbers.reserve(static_cast<std::size_t>(part.LineCount()));
+    numbers.reserve(static_cast<std::size_t>(std::clamp(part.LineCount(), 0, std::max(0, lineCount))));
     for (const LineRange& range : part.Ranges)
         for (int line = range.First; line <= std::min(range.Last, lineCount); ++line)
             numbers.push_back(line);

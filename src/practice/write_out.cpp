@@ -87,7 +87,7 @@ QString WrittenText::Shown(int word) const
 bool NothingWritten(QStringView attempt)
 {
     for (const QChar c : attempt)
-        if (!c.isSpace())
+        if (c.isLetterOrNumber())
             return false;
     return true;
 }

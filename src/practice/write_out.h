@@ -52,7 +52,8 @@ struct WriteOutCheck {
     int Missed() const { return Words() - Right; }
 };
 
-// True when `attempt` holds nothing but blanks and line breaks: nothing to check.
+// True when `attempt` holds no letter or digit (only blanks, line breaks or
+// punctuation): nothing to check.
 bool NothingWritten(QStringView attempt);
 
 // Checks `attempt` (lines separated by LF, CR LF or CR) against the lines

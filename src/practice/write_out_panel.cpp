@@ -139,6 +139,7 @@ void WriteOutPanel::Again()
 {
     attempt_->clear();
     ShowAttempt(true);
+    emit AttemptStarted();
 }
 
 QString WriteOutPanel::Score() const { return score_->text(); }

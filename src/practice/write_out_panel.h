@@ -54,6 +54,8 @@ public:
 signals:
     // After each check of an attempt, with what it found.
     void AttemptChecked(const WriteOutCheck& check);
+    // "Again": a new, empty attempt begins.
+    void AttemptStarted();
     void Closed();
     // A draft could not be written to its file (why); it stays for this run.
     void DraftNotWritten(const QString& error);

@@ -6,6 +6,7 @@
 #include "app/frame_image.h"
 #include "app/mode_bar.h"
 #include "app/title_strip.h"
+#include "widgets/check_label.h"
 #include "practice/review_book.h"
 #include "collection/collection_panel.h"
 #include "interaction/key_codes.h"
@@ -15,6 +16,8 @@
 #include "practice/part_file.h"
 #include "practice/progress_file.h"
 #include "practice/weak_lines.h"
+#include "storage/memory_table.h"
+#include "storage/table_file.h"
 #include "practice/write_out_panel.h"
 #include "widgets/rich_memo.h"
 #include "widgets/flat_button.h"
@@ -145,6 +148,64 @@ TEST_F(DrillRecordApp, TheSameWordKeepsItsLineAndPlaceWhateverTheFontSize)
     }
     // One weak line, by its own number.
     EXPECT_EQ(WeakLinesOf(form1_->Reviews().Drills(), TextHash(kOde)), (std::vector<WeakLine>{{2, 2}}));
+}
+
+TEST_F(DrillRecordApp, AWordShownWhenTheDrillStartsIsNeverRecalled)
+{
+    WriteCollection({{u"Ode", kOde}});
+    Start();
+    form1_->SelectModeByIndex(static_cast<int>(DisplayMode::ShowAll));
+    Press(Qt::Key_T);
+    // Covered once the drill runs: every word was in sight at its start.
+    QTest::mousePress(form1_->Modes()->ModeLabel(DisplayMode::CoverText), Qt::LeftButton);
+    form1_->Modes()->AmountBar()->SetPosition(10);
+    Type(QStringLiteral("tsuboqtfcosast"));
+    const std::vector<ProgressRecord> records = Records();
+    ASSERT_EQ(records.size(), 1u);
+    EXPECT_EQ(records[0].Recalled, 0);
+    EXPECT_EQ(records[0].Prompted, 14);
+    EXPECT_EQ(records[0].Hidden, 0);
+    EXPECT_FALSE(form2_->DrillResult()->Summary().startsWith(QStringLiteral("Memorised")));
+}
+
+TEST_F(DrillRecordApp, ADrillStoppedBeforeItsFirstWordIsPractice)
+{
+    StartWithOde();
+    Press(Qt::Key_T);
+    Press(Qt::Key_Escape);
+    const std::vector<ProgressRecord> records = Records();
+    ASSERT_EQ(records.size(), 1u);
+    EXPECT_EQ(records[0].NotReached, 14);
+    EXPECT_EQ(records[0].Grading, kPractice);
+    EXPECT_EQ(form2_->DrillResult()->Grading(), QStringLiteral("Practice (stopped before the first word): not graded"));
+    EXPECT_EQ(form1_->Reviews().StateOf(TextHash(kOde)).CountedDrills, 0);  // the day's review is still to come
+}
+
+TEST_F(DrillRecordApp, AStoredPartHoldingEveryLineIsTheWholeText)
+{
+    // A row of an earlier version counting from the view's empty line: lines
+    // 2-3 of the view are the Ode's two lines, the whole text.
+    QDir().mkpath(DataDir());
+    {
+        TMemoryTable table;
+        table.AddFieldDefinition("title", ftMemo);
+        table.AddFieldDefinition("lines", ftMemo);
+        table.AddFieldDefinition("buildup", ftBoolean);
+        table.SetActive(true);
+        table.StartAppend();
+        table.SetStringValue(table.FieldNamed("title"), "Ode");
+        table.SetStringValue(table.FieldNamed("lines"), "2-3");
+        table.StoreRecord();
+        SaveTableFile(table, PartsPath());
+    }
+    StartWithOde();
+    EXPECT_EQ(form1_->Title()->PartCaption(), QString());
+    Press(Qt::Key_T);
+    Type(QStringLiteral("tsuboqtfcosast"));
+    const std::vector<ProgressRecord> records = Records();
+    ASSERT_EQ(records.size(), 1u);
+    EXPECT_EQ(records[0].Part, "");
+    EXPECT_EQ(records[0].Grading, kGraded);
 }
 
 TEST_F(DrillRecordApp, ClosingTheWindowMidDrillRecordsItWhereItStopped)

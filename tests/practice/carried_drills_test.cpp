@@ -65,6 +65,8 @@ TEST(CarriedRecord, RenumbersLinesWordsAndPart)
         {"1-12>2,14-40>15", "", "", "", "", "12-14", "||||13,15"},
         {"1-4>1", "", "", "", "", "9-16", "none"},
         {"1-40>2", "", "", "", "", "2-3,17", "||||3-4,18"},
+        // A damaged part naming lines by the billion costs what the map holds.
+        {"1-40>2", "", "", "", "", "39-2000000000", "||||40-41"},
         // A damaged list keeps what it can read.
         {"1-40>2", "3,x", "", "3.2,y.1", "", "", "4||4.2||"},
         {"", "3", "4", "3.1", "4.1", "", "||||"},

@@ -76,8 +76,15 @@ TEST(GradingLine, SaysTheGradeAndDateOrWhyNot)
          "Practice (this text was graded today already): not graded"},
         {"practice after a graded drill", Drill("2026-12-15T10:00:00Z", 1, 1, 0), {morning},
          "Practice (31 of 31 words were shown by 'Show all'): not graded"},
-        {"a write-out of the whole text", written, {}, "Graded Good: next review on 17 Dec 2026"},
+        {"a write-out of the whole text: nothing shown", written, {}, "Graded Easy: next review on 23 Dec 2026"},
         {"an earlier version's record", unmarked, {}, "Graded Good: next review on 17 Dec 2026"},
+        {"stopped before the first word", [] {
+             ProgressRecord stopped = Drill("2026-12-15T10:00:00Z", 5, 10, 31, "", 0);
+             stopped.Wrong = 0;
+             stopped.NotReached = stopped.Words;
+             stopped.Grading = kPractice;
+             return stopped;
+         }(), {}, "Practice (stopped before the first word): not graded"},
     };
     QLocale::setDefault(QLocale(QLocale::German));  // the months stay English
     for (const Case& c : cases)

@@ -50,6 +50,15 @@ TEST(GradeOf, WordsNotReachedWhenStoppedAreNotRecalled) {
   EXPECT_EQ(GradeOf(stopped), Grade::Again);
 }
 
+TEST(GradeOf, AWriteOutShowsNothingWhateverTheViewBehindIt) {
+  ProgressRecord written = DrillRecord("h", "2026-12-15T10:00:00Z", 10, 0, 0, "", 1, 1);  // "Show all" behind
+  written.Drill = kDrillWriteOut;
+  written.Grading = kGraded;
+  EXPECT_EQ(GradeOf(written), Grade::Easy);
+  written.Grading = kGradingUnmarked;  // an earlier version's: graded as it was
+  EXPECT_EQ(GradeOf(written), Grade::Good);
+}
+
 TEST(GradingOf, OnlyTheWholeTextMostlyHiddenGrades) {
   struct Case {
     bool WholeText;
@@ -59,7 +68,7 @@ TEST(GradingOf, OnlyTheWholeTextMostlyHiddenGrades) {
       {true, 10, 10, kGraded},      {true, 8, 10, kGraded},       {true, 7, 10, kPractice},
       {true, 0, 31, kPractice},     {true, 799, 1000, kPractice}, {true, 800, 1000, kGraded},
       {true, 4, 5, kGraded},        {true, 3, 4, kPractice},      {false, 10, 10, kPractice},
-      {false, 0, 10, kPractice},    {true, 0, 0, kGraded},
+      {false, 0, 10, kPractice},    {true, 0, 0, kPractice},  // no words: nothing to grade
       // Counts far beyond a text's size do not overflow.
       {true, 1800000000, 2000000000, kGraded}, {true, 1500000000, 2000000000, kPractice},
   };

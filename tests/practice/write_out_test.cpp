@@ -153,11 +153,11 @@ TEST(WriteOut, CountsTheTextsOwnLinesByTheirNumbers)
     EXPECT_EQ(FormatWordPlaces(wrong.MissedWords), "8.3");
 }
 
-TEST(WriteOut, NothingButBlanksIsNothingWritten)
+TEST(WriteOut, NothingButBlanksAndPunctuationIsNothingWritten)
 {
-    for (const QString& attempt : {QString(), u"   "_qs, u" \n\t\r\n "_qs})
+    for (const QString& attempt : {QString(), u"   "_qs, u" \n\t\r\n "_qs, u" .\n ... ; "_qs, u"\u201C\u2014\u201D"_qs})
         EXPECT_TRUE(NothingWritten(attempt)) << attempt.toStdString();
-    for (const QString& attempt : {u"a"_qs, u" ."_qs})
+    for (const QString& attempt : {u"a"_qs, u" .3"_qs, u"\u05E9"_qs})
         EXPECT_FALSE(NothingWritten(attempt)) << attempt.toStdString();
 }
 
