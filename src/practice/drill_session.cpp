@@ -8,9 +8,12 @@
 
 namespace versewell {
 
-DrillSession::DrillSession(RichMemo& view, const ViewState& state) : view_(view), state_(state) {}
+DrillSession::DrillSession(RichMemo& view, const ViewState& state) : view_(view), state_(state)
+{
+    scrolled_ = QObject::connect(&view_, &RichMemo::VerticalScroll, &view_, [this] { SeenInView(); });
+}
 
-DrillSession::~DrillSession() = default;
+DrillSession::~DrillSession() { QObject::disconnect(scrolled_); }
 
 bool DrillSession::Start(DrillStart start, const std::vector<int>& textLineOfView)
 {
@@ -23,6 +26,7 @@ bool DrillSession::Start(DrillStart start, const std::vector<int>& textLineOfVie
     running_ = true;
     view_.SetSolidCover(true);
     KeepLineInView(drill_->Word(0).Line);
+    SeenInView();  // what is in sight at the start has been seen
     return true;
 }
 
@@ -51,7 +55,20 @@ void DrillSession::RevealedAt(int line, int token, bool wholeLine)
 void DrillSession::RevealedAll()
 {
     if (running_)
-        drill_->RevealedAll();
+        drill_->RevealedAll(view_.FirstVisibleLine(), view_.FirstVisibleLine() + view_.VisibleLineCount());
+}
+
+void DrillSession::SeenInView()
+{
+    if (!running_)
+        return;
+    // A line cut by the view's lower edge is in sight too.
+    const int first = view_.FirstVisibleLine();
+    const int last = first + view_.VisibleLineCount();
+    if (state_.QuickRevealActive)
+        drill_->RevealedAll(first, last);
+    else
+        drill_->RevealedShown(state_, first, last);
 }
 
 bool DrillSession::Recomposed()
@@ -61,9 +78,8 @@ bool DrillSession::Recomposed()
     view_.ClearLineOverlays();
     if (!drill_->Follow(state_))
         return false;
-    // What the new composition shows of the words ahead has been seen.
-    if (running_)
-        drill_->RevealedShown(state_);
+    // What the new composition shows of the words ahead in sight has been seen.
+    SeenInView();
     int last = -1;
     for (int w = 0; w < drill_->Next(); ++w) {
         if (drill_->Word(w).Line != last)

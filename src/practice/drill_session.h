@@ -5,6 +5,7 @@
 #include "practice/first_letter_drill.h"
 
 #include <QColor>
+#include <QMetaObject>
 
 #include <memory>
 #include <vector>
@@ -41,7 +42,8 @@ public:
     // The reveal box showed token `token` of view line `line` (or, with
     // wholeLine, every token of the line).
     void RevealedAt(int line, int token, bool wholeLine);
-    // The whole text was shown (quick reveal).
+    // The whole text was shown (quick reveal): the words on the lines in
+    // sight have been seen, and those scrolled into sight while it lasts.
     void RevealedAll();
 
     // After a new composition: the marks follow the words to their new
@@ -61,6 +63,10 @@ public:
     static QColor WrongColour() { return QColor(220, 0, 0); }
 
 private:
+    // The words on the lines in sight that the learner can see now: those
+    // the composition shows, or every one during a quick reveal. Follows
+    // every scroll of the view while the drill runs.
+    void SeenInView();
     void DrawLine(int line);
     void KeepLineInView(int line);
 
@@ -69,6 +75,7 @@ private:
     std::unique_ptr<FirstLetterDrill> drill_;
     DrillStart start_;
     bool running_ = false;
+    QMetaObject::Connection scrolled_;
 };
 
 } // namespace versewell

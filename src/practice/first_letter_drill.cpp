@@ -23,9 +23,6 @@ FirstLetterDrill::FirstLetterDrill(const ViewState& state, const std::vector<int
     }
     places_ = PlacesOfWords(lines);
     hiddenAtStart_ = HiddenDrillWords(state, words_);
-    // A word shown when the drill starts has been seen, whatever the view
-    // hides later.
-    RevealedShown(state);
 }
 
 std::optional<int> FirstLetterDrill::Type(QStringView typed, const ViewState& state)
@@ -68,16 +65,18 @@ void FirstLetterDrill::Revealed(int word)
         revealed_[static_cast<std::size_t>(word)] = 1;
 }
 
-void FirstLetterDrill::RevealedAll()
+void FirstLetterDrill::RevealedAll(int firstLine, int lastLine)
 {
-    std::fill(revealed_.begin() + static_cast<std::ptrdiff_t>(next_), revealed_.end(), std::uint8_t{1});
+    for (std::size_t i = std::max(next_, static_cast<std::size_t>(FirstWordOfLine(firstLine)));
+         i < words_.size() && words_[i].Line <= lastLine; ++i)
+        revealed_[i] = 1;
 }
 
-void FirstLetterDrill::RevealedShown(const ViewState& state)
+void FirstLetterDrill::RevealedShown(const ViewState& state, int firstLine, int lastLine)
 {
     const std::vector<std::string>& shown = ShownLineList(state);
-    std::size_t i = next_;
-    while (i < words_.size()) {
+    std::size_t i = std::max(next_, static_cast<std::size_t>(FirstWordOfLine(firstLine)));
+    while (i < words_.size() && words_[i].Line <= lastLine) {
         // One walk over each line's entries, words in token order.
         const int line = words_[i].Line;
         const std::string_view entries =

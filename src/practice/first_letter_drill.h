@@ -7,6 +7,7 @@
 #include <QStringView>
 
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <string>
 #include <vector>
@@ -56,11 +57,13 @@ public:
 
     // The word was shown by hover or click; counts only before it is reached.
     void Revealed(int word);
-    // Every word not reached yet was shown (quick reveal).
-    void RevealedAll();
-    // The words not reached yet that `state`'s composition lets be seen (a
-    // mode or amount changed with the mouse) count as revealed.
-    void RevealedShown(const ViewState& state);
+    // Every word not reached yet on view lines firstLine..lastLine was shown
+    // (quick reveal over the lines in sight).
+    void RevealedAll(int firstLine = 0, int lastLine = std::numeric_limits<int>::max());
+    // The words not reached yet on those lines that `state`'s composition
+    // lets be seen (at the start, after a mode or amount changed with the
+    // mouse, after a scroll) count as revealed.
+    void RevealedShown(const ViewState& state, int firstLine = 0, int lastLine = std::numeric_limits<int>::max());
     // Stops the drill early: the words not reached count as NotReached.
     void End();
 

@@ -168,6 +168,47 @@ TEST_F(DrillRecordApp, AWordShownWhenTheDrillStartsIsNeverRecalled)
     EXPECT_FALSE(form2_->DrillResult()->Summary().startsWith(QStringLiteral("Memorised")));
 }
 
+TEST_F(DrillRecordApp, AQuickRevealShowsTheLinesInSightAndThoseScrolledTo)
+{
+    // Sixty lines "Line N alpha": three words each, far more than the view holds.
+    std::u16string text;
+    QString keys;
+    for (int n = 1; n <= 60; ++n) {
+        text += QStringLiteral("Line %1 alpha\r\n").arg(n).toStdU16String();
+        keys += QStringLiteral("l%1a").arg(QString::number(n).at(0));
+    }
+    WriteCollection({{u"Sixty", text}});
+    Start({800, 500});
+    CoverWhole();
+    Press(Qt::Key_T);
+    const int inSight = form1_->View()->VisibleLineCount();
+    ASSERT_LT(inSight, 40);
+    FrameImage* eye = form1_->Tool(ToolSlot::QuickReveal);
+    QTest::mousePress(eye, Qt::LeftButton);
+    QTest::mouseRelease(eye, Qt::LeftButton);
+    Type(keys);
+    std::vector<ProgressRecord> records = Records();
+    ASSERT_EQ(records.size(), 1u);
+    // View line 0 is the empty one; the lines in sight are those up to
+    // view line inSight, the one cut by the lower edge among them.
+    EXPECT_EQ(records[0].Prompted, 3 * inSight);
+    EXPECT_EQ(records[0].Recalled, 3 * (60 - inSight));
+    const std::vector<int> prompted = ParseLineList(records[0].PromptedLines);
+    ASSERT_FALSE(prompted.empty());
+    EXPECT_EQ(prompted.back(), inSight);
+
+    // Scrolled while the whole text shows: the lines scrolled to were seen too.
+    Press(Qt::Key_Escape);
+    Press(Qt::Key_T);
+    QTest::mousePress(eye, Qt::LeftButton);
+    form1_->View()->SetFirstVisibleLine(30);
+    QTest::mouseRelease(eye, Qt::LeftButton);
+    Type(keys);
+    records = Records();
+    ASSERT_EQ(records.size(), 2u);
+    EXPECT_EQ(ParseLineList(records[1].PromptedLines).back(), std::min(60, 30 + inSight));
+}
+
 TEST_F(DrillRecordApp, ADrillStoppedBeforeItsFirstWordIsPractice)
 {
     StartWithOde();
