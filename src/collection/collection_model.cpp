@@ -15,6 +15,21 @@
 
 namespace versewell {
 
+namespace {
+// What is wrong with texts.dat as `load` fills `table` from it: the reader's
+// message, or that it holds no texts; empty when it read whole.
+template <typename Load>
+QString DamageOfLoad(TMemoryTable& table, Load load)
+{
+    try {
+        load();
+        return HasTextsFields(table) ? QString() : QStringLiteral("it holds no texts");
+    } catch (const TableError& error) {
+        return QString::fromUtf8(error.what());
+    }
+}
+} // namespace
+
 TextCollection::TextCollection(TMemoryTable& table, QString path) : table_(table), path_(std::move(path)) {}
 
 QStringList TextCollection::Load()
@@ -22,14 +37,7 @@ QStringList TextCollection::Load()
     QStringList problems;
     known_ = StampOf(path_);
     if (QFile::exists(path_)) {
-        QString damage;
-        try {
-            LoadTableFile(table_, path_);
-            if (!HasTextsFields(table_))
-                damage = QStringLiteral("it holds no texts");
-        } catch (const TableError& error) {
-            damage = QString::fromUtf8(error.what());
-        }
+        const QString damage = DamageOfLoad(table_, [this] { LoadTableFile(table_, path_); });
         if (!damage.isEmpty()) {
             if (!HasTextsFields(table_)) {
                 table_.ReplaceDefinitions({});
@@ -210,14 +218,7 @@ bool TextCollection::TakeInOutsideChange(QStringList* notes, bool beforeWrite, Q
     if (!now.Exists)
         return false;
     TMemoryTable check;
-    QString damage;
-    try {
-        LoadTableBytes(check, bytes);
-        if (!HasTextsFields(check))
-            damage = QStringLiteral("it holds no texts");
-    } catch (const TableError& error) {
-        damage = QString::fromUtf8(error.what());
-    }
+    const QString damage = DamageOfLoad(check, [&check, &bytes] { LoadTableBytes(check, bytes); });
     if (!damage.isEmpty()) {
         // A sync tool may be writing it in steps; the watcher sees it again
         // when it is done. A write now would replace it, so a copy is kept.
