@@ -156,6 +156,7 @@ ShownCheck ShowCheck(const WriteOutCheck& check)
         const WrittenWord& place = text.Words[static_cast<std::size_t>(w)];
         return std::string_view(text.Lines[static_cast<std::size_t>(place.Line)]).substr(place.Start, place.Length);
     };
+    const auto TextPlace = [&check](int w) -> const WrittenWord& { return check.Text.Words[static_cast<std::size_t>(w)]; };
     // Begins the lines up to `to`; a line without words shows as it stands.
     const auto lineTo = [&](int to) {
         while (line < to) {
@@ -171,8 +172,14 @@ ShownCheck ShowCheck(const WriteOutCheck& check)
             }
         }
     };
-    const auto put = [&](std::string_view text, int mark) {
-        if (!first) {
+    // The end of the last text word put, so that words the text joins
+    // ("high-born") stay joined.
+    const WrittenWord* previous = nullptr;
+    const auto put = [&](std::string_view text, int mark, const WrittenWord* place = nullptr) {
+        const bool joined = place && previous && previous->Line == place->Line &&
+                            previous->Start + previous->Length == place->Start;
+        previous = place;
+        if (!first && !joined) {
             bytes += ' ';
             ++at;
         }
@@ -185,10 +192,10 @@ ShownCheck ShowCheck(const WriteOutCheck& check)
     for (const AlignStep& step : check.Steps) {
         lineTo(step.TextWord >= 0 ? check.Text.WordLines[static_cast<std::size_t>(step.TextWord)] : std::max(line, 0));
         switch (step.Kind) {
-        case AlignKind::Right: put(word(check.Text, step.TextWord), -1); break;
-        case AlignKind::Missing: put(word(check.Text, step.TextWord), 0); break;
+        case AlignKind::Right: put(word(check.Text, step.TextWord), -1, &TextPlace(step.TextWord)); break;
+        case AlignKind::Missing: put(word(check.Text, step.TextWord), 0, &TextPlace(step.TextWord)); break;
         case AlignKind::Wrong:
-            put(word(check.Text, step.TextWord), 0);
+            put(word(check.Text, step.TextWord), 0, &TextPlace(step.TextWord));
             put(word(check.Typed, step.TypedWord), 1);
             break;
         case AlignKind::Extra: put(word(check.Typed, step.TypedWord), 1); break;

@@ -120,7 +120,7 @@ void WriteOutPanel::Check()
         return;  // an attempt is checked and recorded once
     const QString attempt = attempt_->toPlainText();
     if (NothingWritten(attempt)) {
-        score_->setText(QStringLiteral("Nothing is typed yet, so there is nothing to check: type the text from memory first."));
+        score_->setText(QStringLiteral("No word is typed yet, so there is nothing to check: type the text from memory first."));
         score_->show();
         attempt_->setFocus();
         return;

@@ -393,7 +393,7 @@ TEST_F(DrillApp, AWriteOutIsCheckedOnceAndNeverEmpty)
     // Nothing typed, or only blanks: nothing is checked or recorded.
     QTest::keyClick(panel->Attempt(), Qt::Key_Return, Qt::ControlModifier);
     EXPECT_FALSE(panel->Checked());
-    EXPECT_TRUE(panel->Score().startsWith(u"Nothing is typed yet"_qs)) << panel->Score().toStdString();
+    EXPECT_TRUE(panel->Score().startsWith(u"No word is typed yet"_qs)) << panel->Score().toStdString();
     QTest::keyClicks(panel->Attempt(), u"   "_qs);
     QTest::keyClick(panel->Attempt(), Qt::Key_Return);
     QTest::mouseClick(panel->CheckButton(), Qt::LeftButton);

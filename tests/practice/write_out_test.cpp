@@ -103,6 +103,9 @@ TEST(WriteOut, MarksTheMostWordsRightAndKeepsATypedLineOnOneTextLine)
          u"\"Come,\" she said,\n\"come away.\" \u2014"_qs, 5, 5, "RRRRR", "",
          u"\"Come,\" she said,\n\"come away.\" \u2014"_qs},
         {"nothing typed", {"It was many", "", "a year ago"}, QString(), 0, 6, "MMMMMM", "1,3", {}},
+        {"words the text joins stay joined", {"So that her high-born kinsmen came"},
+         u"So that her high born kinsmen came"_qs, 7, 7, std::string(7, 'R'), "",
+         u"So that her high-born kinsmen came"_qs},
     };
     for (const auto& c : cases) {
         const WriteOutCheck check = CheckWrittenAttempt(c.Text, {}, c.Attempt);
