@@ -160,7 +160,7 @@ int Import(const QString& textsPath, const QStringList& files)
         QString backupProblem;
         bool written = true;
         try {
-            SaveTextsFile(table, textsPath, QDate::currentDate(), &backupProblem);
+            SaveTextsFile(table, textsPath, PracticeToday(), &backupProblem);  // the program's clock
         } catch (const TableError& e) {
             std::fprintf(stderr, "%s\n", e.what());
             written = false;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "collection/named_change.h"
 
+#include "collection/texts_table.h"
 #include "storage/memory_table.h"
 #include "storage/text_record.h"
 
@@ -36,13 +37,17 @@ NamedChangeResult MakeNamedChange(TMemoryTable& table, const NamedChange& change
         result.Row = Insert(table, change.After);
         break;
     case NamedChange::Kind::Remove: {
-        int row = FindEntry(table, change.Before.Title, &change.Before.Text);
-        if (row < 0)
-            row = FindEntry(table, change.Before.Title, nullptr);
+        const int row = FindEntry(table, change.Before.Title, &change.Before.Text);
         if (row >= 0) {
             table.SetCurrentRecordNumber(row + 1);
             table.StartEdit();
             table.RemoveCurrent();
+        } else if (FindEntry(table, change.Before.Title, nullptr) >= 0) {
+            // The text deleted here is no longer the one on disk: the other
+            // program's version was never seen here, so it stays.
+            result.Conflict = QStringLiteral("Another program changed %1 while it was being deleted here. Its "
+                                             "version is kept.")
+                                  .arg(Quoted(change.Before.Title));
         }
         break;
     }
@@ -60,7 +65,8 @@ NamedChangeResult MakeNamedChange(TMemoryTable& table, const NamedChange& change
             break;
         }
         const bool stillThere = FindEntry(table, change.Before.Title, nullptr) >= 0;
-        const TextEntry ours{change.After.Title + ThisComputerMark, change.After.Text};
+        const TextEntry ours{NotedTitle(change.After.Title, QStringLiteral("this computer"), CollectionTitles(table)),
+                             change.After.Text};
         result.Row = Insert(table, ours);
         result.Conflict =
             stillThere ? QStringLiteral("Another program changed %1 while it was being changed here. Both are kept: "

@@ -22,8 +22,6 @@ struct NamedChange {
 
 // What was added to the title of an entry that both programs changed:
 // "Ode" -> "Ode (this computer)".
-inline constexpr char16_t ThisComputerMark[] = u" (this computer)";
-
 // What making a change found.
 struct NamedChangeResult {
     int Row = -1;      // the row of the entry stored (-1 after a removal)
@@ -32,12 +30,14 @@ struct NamedChangeResult {
 
 // Makes `change` on the collection table.
 // - Add inserts After (in front of record 1, or at its sorted place).
-// - Remove takes out the first entry of Before's title and body, else the
-//   first of Before's title; none of that title: nothing happens.
+// - Remove takes out the first entry of Before's title and body. When the
+//   title stands with another body (the other program changed it), that
+//   version stays and Conflict says so; none of that title: nothing happens.
 // - Update stores After over the first entry of Before's title and body.
 //   When there is none (the other program changed or deleted it), both are
 //   kept: the other program's entry as it is, and After under its title
-//   with ThisComputerMark added, and Conflict says so. An empty Before
+//   with "(this computer)" added (made unique: "(this computer, 2)"), and
+//   Conflict says so. An empty Before
 //   (nothing was there to change) adds After as it is.
 // Example: table {"Ode": "a"}, Update {"Ode": "b"} -> {"Ode": "c"}
 //   -> table {"Ode (this computer)": "c", "Ode": "a"}, Conflict names both.

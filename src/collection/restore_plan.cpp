@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "collection/restore_plan.h"
 
+#include "collection/texts_table.h"
+
 #include "storage/memory_table.h"
 #include "storage/table_error.h"
 #include "storage/table_file.h"
@@ -105,12 +107,7 @@ QString EmptyingQuestion(int textsNow)
 
 std::u16string RestoredTitle(const std::u16string& title, QDate day, const QStringList& titles)
 {
-    const QString base = QString::fromStdU16String(title);
-    const QString stamp = day.toString(Qt::ISODate);
-    QString candidate = QStringLiteral("%1 (restored %2)").arg(base, stamp);
-    for (int n = 2; titles.contains(candidate); ++n)
-        candidate = QStringLiteral("%1 (restored %2, %3)").arg(base, stamp).arg(n);
-    return candidate.toStdU16String();
+    return NotedTitle(title, QStringLiteral("restored ") + day.toString(Qt::ISODate), titles);
 }
 
 } // namespace versewell

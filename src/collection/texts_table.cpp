@@ -25,4 +25,13 @@ TextEntry ReadEntry(TMemoryTable& table, int recordNumber)
     return TextEntry{Utf8ToWide(ByteView(table.StringValue("title"))), Utf8ToWide(ByteView(table.StringValue("text")))};
 }
 
+std::u16string NotedTitle(const std::u16string& title, const QString& note, const QStringList& titles)
+{
+    const QString base = QString::fromStdU16String(title);
+    QString candidate = QStringLiteral("%1 (%2)").arg(base, note);
+    for (int n = 2; titles.contains(candidate); ++n)
+        candidate = QStringLiteral("%1 (%2, %3)").arg(base, note).arg(n);
+    return candidate.toStdU16String();
+}
+
 } // namespace versewell

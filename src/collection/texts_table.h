@@ -15,6 +15,12 @@ class TMemoryTable;
 // stands for record i + 1. Leaves the table on its last record.
 QStringList CollectionTitles(TMemoryTable& table);
 
+// `title` with `note` in brackets, made unique among `titles`, for a second
+// version of a text kept beside the first:
+//   u"Ode", "this computer", {}                      -> u"Ode (this computer)"
+//   u"Ode", "this computer", {"Ode (this computer)"} -> u"Ode (this computer, 2)"
+std::u16string NotedTitle(const std::u16string& title, const QString& note, const QStringList& titles);
+
 struct TextEntry {
     std::u16string Title;
     std::u16string Text;

@@ -25,49 +25,52 @@ void DefineDraftFields(TMemoryTable& table)
 
 QString DraftsPath() { return QDir(DataFolder()).filePath(QStringLiteral("drafts.dat")); }
 
-void WriteOutDrafts::SetPath(QString path)
-{
-    path_ = std::move(path);
-    read_ = false;
-}
+void WriteOutDrafts::SetPath(QString path) { path_ = std::move(path); }
 
-void WriteOutDrafts::ReadOnce()
+void WriteOutDrafts::ReadAgain()
 {
-    if (read_ || path_.isEmpty())
+    if (path_.isEmpty())
         return;
-    read_ = true;
     TMemoryTable table;
     DefineDraftFields(table);
     table.SetActive(true);
     damage_ = LoadTableFileIfPresent(table, path_);
-    // Drafts kept in memory before the read (a write that failed) stay.
+    QHash<QString, QString> drafts;
     const int total = table.RecordTotal();
     for (int r = 1; r <= total; ++r) {
         table.SetCurrentRecordNumber(r);
-        const QString key = QString::fromUtf8(table.StringValue("key"));
-        if (!drafts_.contains(key))
-            drafts_.insert(key, QString::fromUtf8(table.StringValue("attempt")));
+        drafts.insert(QString::fromUtf8(table.StringValue("key")), QString::fromUtf8(table.StringValue("attempt")));
     }
+    for (auto it = ownKept_.cbegin(); it != ownKept_.cend(); ++it)
+        drafts.insert(it.key(), it.value());
+    for (const QString& key : ownRemoved_)
+        drafts.remove(key);
+    drafts_ = std::move(drafts);
 }
 
 QString WriteOutDrafts::Draft(const QString& key)
 {
-    ReadOnce();
+    ReadAgain();
     return drafts_.value(key);
 }
 
 QString WriteOutDrafts::Keep(const QString& key, const QString& attempt)
 {
-    ReadOnce();
+    ReadAgain();
     const auto found = drafts_.constFind(key);
     const bool unchanged = attempt.isEmpty() ? found == drafts_.constEnd()
                                              : found != drafts_.constEnd() && *found == attempt;
     if (unchanged && !unwritten_)
         return {};
-    if (attempt.isEmpty())
+    if (attempt.isEmpty()) {
         drafts_.remove(key);
-    else
+        ownKept_.remove(key);
+        ownRemoved_.insert(key);
+    } else {
         drafts_.insert(key, attempt);
+        ownRemoved_.remove(key);
+        ownKept_.insert(key, attempt);
+    }
     return Write();
 }
 
@@ -75,6 +78,7 @@ QString WriteOutDrafts::Write()
 {
     if (path_.isEmpty())
         return {};
+    ReadAgain();  // another program's drafts, with this program's on top
     if (!damage_.isEmpty()) {
         unwritten_ = true;
         if (KeepUnreadableCopy(path_).isEmpty())
@@ -90,6 +94,8 @@ QString WriteOutDrafts::Write()
         return error;
     }
     unwritten_ = false;
+    ownKept_.clear();
+    ownRemoved_.clear();
     return {};
 }
 

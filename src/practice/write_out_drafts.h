@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 #include <QHash>
+#include <QSet>
 #include <QString>
 
 namespace versewell {
@@ -15,14 +16,17 @@ QString DraftsPath();
 //   Keep("Annabel Lee|<hash>|", "it was many")  -> drafts.dat holds that row
 //   Draft("Annabel Lee|<hash>|")                -> "it was many", also after
 //                                                  a new start
-// The file is read at the first use. A file that cannot be read completely
+// The file is read again at every use and before every write, and this
+// program's changes not yet written are made on top of what it holds, so
+// that the drafts another program (another instance, a sync tool) wrote
+// survive. A file that cannot be read completely
 // keeps the rows read before the damage and is copied aside
 // ("drafts-unreadable-YYYYMMDD-HHMMSS.dat") before it is written anew; when
 // no copy can be made it is never overwritten.
 class WriteOutDrafts {
 public:
     explicit WriteOutDrafts(QString path = QString()) : path_(std::move(path)) {}
-    void SetPath(QString path);  // read anew at the next use
+    void SetPath(QString path);
 
     // The attempt kept under key, or empty.
     QString Draft(const QString& key);
@@ -45,11 +49,13 @@ public:
     const QString& Path() const { return path_; }
 
 private:
-    void ReadOnce();
+    // drafts_ = the file's drafts with this program's unwritten changes on top.
+    void ReadAgain();
     QString Write();
 
     QString path_;
-    bool read_ = false;
+    QHash<QString, QString> ownKept_;  // changes made here and not written yet
+    QSet<QString> ownRemoved_;
     QString damage_;  // what the read found wrong; the file is copied aside before a write
     bool unwritten_ = false;  // the last write failed: the next change writes again
     QHash<QString, QString> drafts_;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "storage/daily_backup.h"
 
+#include "storage/file_error.h"
 #include "storage/memory_table.h"
 #include "storage/table_error.h"
 #include "storage/table_file.h"
@@ -10,6 +11,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+
+#include <cerrno>
 #include <QRegularExpression>
 
 #include <algorithm>
@@ -56,8 +59,12 @@ std::optional<QString> CopyWhole(const QString& from, const QString& to)
         return QStringLiteral("Cannot open file \"%1\". %2").arg(QDir::toNativeSeparators(from), source.errorString());
     const QString folder = QFileInfo(to).absolutePath();
     const bool folderWasThere = QFileInfo::exists(folder);
-    if (!QDir().mkpath(folder))
-        return QStringLiteral("Cannot create folder \"%1\".").arg(QDir::toNativeSeparators(folder));
+    errno = 0;
+    if (!QDir().mkpath(folder)) {
+        const int reason = errno;
+        const QString message = QStringLiteral("Cannot create folder \"%1\".").arg(QDir::toNativeSeparators(folder));
+        return reason != 0 ? message + QLatin1Char(' ') + SystemErrorText(reason) : message;
+    }
     if (const std::optional<QString> reason = WriteWholeFile(to, bytes)) {
         if (!folderWasThere)
             QDir().rmdir(folder);  // no empty folder is left behind by a failed first copy

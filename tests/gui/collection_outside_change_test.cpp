@@ -125,6 +125,9 @@ TEST_F(OutsideChangeTest, TheOtherProgramsChangeIsKeptUnderEveryChangeOfOurs)
         {"other deletes, we delete the same", OtherDeletesB, WeDeleteB, {"A|a", "C|c"}},
         {"other changes, we update another", OtherChangesC, WeUpdateB, {"A|a", "B|b2", "C|c from elsewhere"}},
         {"other changes, we delete another", OtherChangesC, WeDeleteA, {"B|b", "C|c from elsewhere"}},
+        // The version deleted here is not the one on disk: the other's stays.
+        {"other changes, we delete the same", OtherChangesC, [](TextCollection& m) { EXPECT_TRUE(m.Remove({2}).Written()); },
+         {"A|a", "B|b", "C|c from elsewhere"}},
         {"other sorts, we update", OtherSortsDown, WeUpdateA, {"C|c", "B|b", "A2|a2"}},
         {"other sorts, we add", OtherSortsDown, WeAddN, {"N|n", "C|c", "B|b", "A|a"}},
     };
@@ -184,6 +187,15 @@ TEST_F(OutsideChangeTest, AnEntryBothChangedIsKeptTwiceAndTheNoteNamesBoth)
     ASSERT_EQ(change.Notes.size(), 1);
     EXPECT_TRUE(change.Notes[0].contains("deleted \"B\"")) << change.Notes[0].toStdString();
     EXPECT_TRUE(change.Report().startsWith(change.Notes[0]));
+    // A second clash over A: this computer's new version takes a name of its own.
+    OtherProgram([](TMemoryTable& t) {
+        t.SetCurrentRecordNumber(3);
+        t.StartEdit();
+        StoreTextRecord(t, u"A", u"a from elsewhere again");
+    });
+    change = model_.Update(TextEntry{u"A", u"a from elsewhere"}, {u"A", u"a from here again"});
+    EXPECT_EQ(Stored(Path()).first(), "A (this computer, 2)|a from here again");
+    EXPECT_EQ(Stored(Path()).filter("A (this computer)|").size(), 1);
 }
 
 TEST_F(OutsideChangeTest, ARenameOverOfEqualSizeAndTimeIsStillSeen)

@@ -123,6 +123,22 @@ TEST_F(UnwrittenTest, DraftsOutliveTheirObjectAndGoWhenEmptied)
     EXPECT_EQ(memory.Draft(QStringLiteral("k")), QStringLiteral("a"));
 }
 
+TEST_F(UnwrittenTest, TwoProgramsKeepingDraftsInOneFileKeepEachOthers)
+{
+    // Two instances over one data folder (or a sync tool bringing the file).
+    const QString path = Path("drafts.dat");
+    WriteOutDrafts here(path);
+    WriteOutDrafts there(path);
+    EXPECT_EQ(here.Keep(QStringLiteral("Ode|h|"), QStringLiteral("from here")), QString());
+    EXPECT_EQ(there.Keep(QStringLiteral("Lee|g|"), QStringLiteral("from there")), QString());
+    EXPECT_EQ(here.Keep(QStringLiteral("Raven|r|"), QStringLiteral("here again")), QString());
+    EXPECT_EQ(here.Draft(QStringLiteral("Lee|g|")), QStringLiteral("from there"));
+    EXPECT_EQ(there.Remove(QStringLiteral("Ode|h|")), QString());  // checked over there
+    EXPECT_EQ(WriteOutDrafts(path).Draft(QStringLiteral("Ode|h|")), QString());
+    EXPECT_EQ(WriteOutDrafts(path).Draft(QStringLiteral("Lee|g|")), QStringLiteral("from there"));
+    EXPECT_EQ(WriteOutDrafts(path).Draft(QStringLiteral("Raven|r|")), QStringLiteral("here again"));
+}
+
 TEST_F(UnwrittenTest, ADamagedDraftsFileIsCopiedAsideAndAnUnwritableOneKeepsTheDraftForTheRun)
 {
     const QString path = Path("drafts.dat");

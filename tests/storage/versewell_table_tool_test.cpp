@@ -38,9 +38,14 @@ protected:
         f.close();
         return Start({QStringLiteral("dump"), path});
     }
-    ToolRun Start(const QStringList& args)
+    ToolRun Start(const QStringList& args, const QString& today = QString())
     {
         QProcess p;
+        if (!today.isEmpty()) {
+            QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+            environment.insert(QStringLiteral("VERSEWELL_TODAY"), today);
+            p.setProcessEnvironment(environment);
+        }
         p.start(QStringLiteral(VERSEWELL_TABLE_TOOL), args);
         p.waitForFinished(30000);
         return {p.exitCode(), p.readAllStandardOutput(), p.readAllStandardError()};
@@ -196,7 +201,8 @@ TEST_F(TableTool, ImportAddsWhatItCanInOneWriteAndNamesTheRest)
         put(QStringLiteral("bin.txt"), QByteArray("a\0b", 3)),
         put(QStringLiteral("empty.txt"), "\n \n"),
     };
-    const ToolRun run = Start(QStringList{QStringLiteral("import"), texts} + files);
+    // The day's copy is named by the program's clock, as the program names it.
+    const ToolRun run = Start(QStringList{QStringLiteral("import"), texts} + files, QStringLiteral("2031-03-04"));
     EXPECT_EQ(run.exitCode, 1);  // not every file was added
     EXPECT_EQ(run.out.count("added \""), 3);
     EXPECT_TRUE(run.out.contains("added \"old\" from " + files[2].toLocal8Bit() + " (Windows-1252)"));
@@ -212,7 +218,7 @@ TEST_F(TableTool, ImportAddsWhatItCanInOneWriteAndNamesTheRest)
     EXPECT_EQ(records[2].toArray()[1].toString(), QString::fromUtf16(u"thr\u00E9\u00E9"));
     // The day's copy of the collection as it was before.
     const QStringList copies = QDir(dir_.filePath(QStringLiteral("backups"))).entryList(QDir::Files);
-    ASSERT_EQ(copies.size(), 1);
+    ASSERT_EQ(copies, QStringList{QStringLiteral("texts-2031-03-04.dat")});
     QFile copy(dir_.filePath(QStringLiteral("backups/") + copies[0]));
     ASSERT_TRUE(copy.open(QIODevice::ReadOnly));
     EXPECT_EQ(copy.readAll(), StoredFile(0));
