@@ -2,7 +2,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # texts.dat changed by another program while the program runs: the table
 # tool imports a text, the program tells the learner once and shows it in
-# the list, and the program's next edit keeps it; so does the close.
+# the list, and the program's next edit keeps it; a sync tool's rename of a
+# new texts.dat over the old one is followed too; the close keeps both.
 # Usage: outside_change_e2e.sh VERSEWELL VERSEWELL_TABLE DISPLAY [FAILURE_SHOT]
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 e2e_init "$@"
@@ -58,5 +59,14 @@ printf 'Second\n' >"$E2E_WORK/Later.txt"
 "$E2E_TABLE" import "$TEXTS" "$E2E_WORK/Later.txt" >/dev/null
 sleep 1
 expect_no_message_box
+
+# A sync tool's way: the new texts.dat is written under another name, then
+# renamed over the old one; the program follows it as well.
+cp "$TEXTS" "$E2E_WORK/texts.sync"
+printf 'Synced\n' >"$E2E_WORK/Synced.txt"
+"$E2E_TABLE" import "$E2E_WORK/texts.sync" "$E2E_WORK/Synced.txt" >/dev/null
+mv "$E2E_WORK/texts.sync" "$TEXTS"
+sleep 1
+expect_no_message_box
 close_app
-expect_titles '["Later","WhileRunning","Annabel Lee","Mary had a little lamb"]' "after the close"
+expect_titles '["Synced","Later","WhileRunning","Annabel Lee","Mary had a little lamb"]' "after the close"
