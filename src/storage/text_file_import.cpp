@@ -7,6 +7,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
+
 namespace versewell {
 
 namespace {
@@ -21,6 +23,12 @@ std::u16string TitleOf(const QString& path)
 bool IsBlank(const std::u16string& text)
 {
     return QStringView(text).trimmed().isEmpty();
+}
+
+// No letter or digit anywhere ("--- ... !!!"): a text without a word.
+bool HoldsNoWord(const std::u16string& text)
+{
+    return std::none_of(text.begin(), text.end(), [](char16_t c) { return QChar(c).isLetterOrNumber(); });
 }
 
 QString Quoted(const QString& path) { return QStringLiteral("\"%1\"").arg(QFileInfo(path).fileName()); }
@@ -58,6 +66,10 @@ TextFilesRead ReadTextFiles(const QStringList& paths)
         }
         if (IsBlank(decoded->Text)) {
             read.Refused.push_back({path, QStringLiteral("is empty")});
+            continue;
+        }
+        if (HoldsNoWord(decoded->Text)) {
+            read.Refused.push_back({path, QStringLiteral("holds no word")});
             continue;
         }
         read.Texts.push_back({path, TitleOf(path), std::move(decoded->Text), decoded->Encoding});

@@ -99,6 +99,7 @@ TEST_F(TextFiles, ReadsTheGoodFilesAndRefusesTheOthersByName)
         Put(QStringLiteral("empty.txt"), ""),
         Put(QStringLiteral("blank.txt"), " \r\n\n\t \n"),
         Put(QStringLiteral("bom.txt"), "\xEF\xBB\xBF\r\n"),  // a UTF-8 mark and one line break
+        Put(QStringLiteral("dashes.txt"), "--- ... !!!\n* * *"),
     };
     const TextFilesRead read = ReadTextFiles(paths);
 
@@ -112,7 +113,7 @@ TEST_F(TextFiles, ReadsTheGoodFilesAndRefusesTheOthersByName)
     EXPECT_EQ(read.Texts[2].Text.size(), std::size_t(MaxTextFileBytes));
     EXPECT_EQ(read.Texts[3].Title, u"Untitled");
 
-    ASSERT_EQ(read.Refused.size(), 7u);
+    ASSERT_EQ(read.Refused.size(), 8u);
     EXPECT_EQ(read.Refused[0].Path, paths[1]);  // ...one byte more is not
     const QStringList notes = ImportNotes(read);
     EXPECT_EQ(notes, QStringList({
@@ -124,6 +125,7 @@ TEST_F(TextFiles, ReadsTheGoodFilesAndRefusesTheOthersByName)
                          QStringLiteral("Not added: \"empty.txt\" is empty."),
                          QStringLiteral("Not added: \"blank.txt\" is empty."),
                          QStringLiteral("Not added: \"bom.txt\" is empty."),
+                         QStringLiteral("Not added: \"dashes.txt\" holds no word."),
                      }));
 }
 
