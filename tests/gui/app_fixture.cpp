@@ -27,6 +27,7 @@ AppFixture::AppFixture()
 
 AppFixture::~AppFixture()
 {
+    form3_.reset();  // before the main window, its parent
     form1_.reset();
     form2_.reset();
     qputenv("HOME", savedHome_);
@@ -62,6 +63,19 @@ void AppFixture::Start(QSize size)
     form1_->SetHolder(form2_.get());
     form1_->resize(size);
     form1_->show();
+    QApplication::processEvents();
+}
+
+void AppFixture::StartWithMessageBox(QSize size)
+{
+    form1_ = std::make_unique<TForm1>();
+    form2_ = std::make_unique<TForm2>();
+    form3_ = std::make_unique<TForm3>(form1_.get());
+    form1_->SetHolder(form2_.get());
+    form1_->SetDialogs(form3_.get(), nullptr);
+    form1_->resize(size);
+    form1_->show();
+    QApplication::setActiveWindow(form1_.get());
     QApplication::processEvents();
 }
 

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
+#include "app/dialogs.h"
 #include "app/tform1.h"
 #include "app/tform2.h"
 
@@ -34,6 +35,9 @@ protected:
 
     // Creates TForm1 and TForm2, shows the main window and lets it settle.
     void Start(QSize size = {800, 600});
+    // The same with the program's message box (TForm3) over the main window,
+    // which is then the active window, as at a real start.
+    void StartWithMessageBox(QSize size = {800, 600});
     // Loads `text` as the current text (as loading a collection entry does).
     void LoadText(const std::u16string& text);
     // The text the view shows, with its CR LF line ends.
@@ -47,6 +51,7 @@ protected:
     QByteArray savedHome_, savedData_;
     std::unique_ptr<TForm1> form1_;
     std::unique_ptr<TForm2> form2_;
+    std::unique_ptr<TForm3> form3_;  // StartWithMessageBox; a child of the main window
 };
 
 } // namespace versewell

@@ -49,15 +49,7 @@ protected:
     {
         if (!QFile::exists(TextsFile()))
             WriteCollection({{u"Ode", kOde}});
-        form1_ = std::make_unique<TForm1>();
-        form2_ = std::make_unique<TForm2>();
-        form3_ = std::make_unique<TForm3>(form1_.get());
-        form1_->SetHolder(form2_.get());
-        form1_->SetDialogs(form3_.get(), nullptr);
-        form1_->resize(800, 600);
-        form1_->show();
-        QApplication::setActiveWindow(form1_.get());
-        QApplication::processEvents();
+        StartWithMessageBox();
         form1_->Modes()->AmountBar()->SetPosition(10);
         form1_->SelectModeByIndex(static_cast<int>(DisplayMode::CoverText));
     }
@@ -136,7 +128,6 @@ protected:
         return whens;
     }
 
-    std::unique_ptr<TForm3> form3_;
     QList<Qt::Key> answers_;
     QTimer* poll_ = nullptr;
     QStringList messages_;

@@ -44,15 +44,7 @@ protected:
     void StartProgram()
     {
         WriteCollection({{u"Ode", u"Thou still unravish'd bride"}, {u"Psalm", u"The Lord is my shepherd"}});
-        form1_ = std::make_unique<TForm1>();
-        form2_ = std::make_unique<TForm2>();
-        form3_ = std::make_unique<TForm3>(form1_.get());
-        form1_->SetHolder(form2_.get());
-        form1_->SetDialogs(form3_.get(), nullptr);
-        form1_->resize(800, 600);
-        form1_->show();
-        QApplication::setActiveWindow(form1_.get());
-        QApplication::processEvents();
+        StartWithMessageBox();
         // Every message box is answered and noted.
         poll_ = new QTimer;
         QObject::connect(poll_, &QTimer::timeout, poll_, [this] {
@@ -122,7 +114,6 @@ protected:
         ASSERT_EQ(::rename(QFile::encodeName(temporary).constData(), QFile::encodeName(TextsFile()).constData()), 0);
     }
 
-    std::unique_ptr<TForm3> form3_;
     QStringList messages_;
     QTimer* poll_ = nullptr;
 };

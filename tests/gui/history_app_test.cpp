@@ -72,15 +72,7 @@ protected:
         ProgressFile file(QDir(DataDir()).filePath(u"progress.dat"_qs));
         for (const char* when : {"2026-12-01T12:00:00Z", "2026-12-02T12:00:00Z"})
             ASSERT_TRUE(file.Append(DrillOn(Ode, when)).Written());
-        form1_ = std::make_unique<TForm1>();
-        form2_ = std::make_unique<TForm2>();
-        form3_ = std::make_unique<TForm3>(form1_.get());
-        form1_->SetHolder(form2_.get());
-        form1_->SetDialogs(form3_.get(), nullptr);
-        form1_->resize(800, 600);
-        form1_->show();
-        QApplication::setActiveWindow(form1_.get());
-        QApplication::processEvents();
+        StartWithMessageBox();
         LoadText(Ode);
     }
 
@@ -122,7 +114,6 @@ protected:
         return form2_->Progress();
     }
 
-    std::unique_ptr<TForm3> form3_;
 };
 
 TEST_F(HistoryApp, ALineAddedAtTheTopInTheEditorMovesTheMarksDownByOne)
