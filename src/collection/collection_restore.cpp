@@ -42,17 +42,29 @@ void CollectionPanel::RestoreBackup()
 void CollectionPanel::RestoreWholeCopy(const TextsBackup& copy)
 {
     const std::optional<std::vector<TextEntry>> entries = BackupEntries(copy.Path);
-    const std::vector<TextEntry> before = collection_->Entries();
+    std::vector<TextEntry> before = collection_->Entries();
     if (entries) {
         const QString day = copy.Taken.date().toString(Qt::ISODate);
-        const RestoreChanges changes = CompareForRestore(before, *entries);
-        if (!host_->ShowMessageBox(RestoreQuestion(changes, day), QStringLiteral("Restore"), Cancel))
-            return;
-        // A copy of no texts would empty the collection: asked twice.
-        if (entries->empty() && !before.empty()
-            && !host_->ShowMessageBox(EmptyingQuestion(static_cast<int>(before.size())),
-                                      QStringLiteral("Empty it"), Cancel))
-            return;
+        // The summary is of the collection as it is when the restore is
+        // made: another program may change texts.dat while a question is
+        // open, and then the learner is asked again about the new state.
+        for (;;) {
+            const RestoreChanges changes = CompareForRestore(before, *entries);
+            if (!host_->ShowMessageBox(RestoreQuestion(changes, day), QStringLiteral("Restore"), Cancel))
+                return;
+            // A copy of no texts would empty the collection: asked twice.
+            if (entries->empty() && !before.empty()
+                && !host_->ShowMessageBox(EmptyingQuestion(static_cast<int>(before.size())),
+                                          QStringLiteral("Empty it"), Cancel))
+                return;
+            QStringList notes;
+            collection_->FollowDisk(&notes);
+            const std::vector<TextEntry> now = collection_->Entries();
+            if (now == before)
+                break;
+            before = now;
+            host_->RefreshCollectionList();
+        }
     }
     // A copy that cannot be read (damaged since it was listed) is refused by
     // the model, which says why.

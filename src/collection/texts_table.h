@@ -24,6 +24,7 @@ std::u16string NotedTitle(const std::u16string& title, const QString& note, cons
 struct TextEntry {
     std::u16string Title;
     std::u16string Text;
+    bool operator==(const TextEntry&) const = default;
 };
 
 // Moves the table to `recordNumber` (1-based) and reads its title and body.

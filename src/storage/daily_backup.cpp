@@ -27,9 +27,13 @@ struct CopyName {
     QString Suffix;  // ".dat"
 };
 
+// A file whose name is all suffix (".sync2", a sync tool's temporary name)
+// keeps its whole name, so its copies never start with the day's dash.
 CopyName CopyNameOf(const QString& textsPath)
 {
     const QFileInfo info(textsPath);
+    if (info.completeBaseName().isEmpty())
+        return {info.fileName(), QStringLiteral(".dat")};
     return {info.completeBaseName(), QStringLiteral(".") + (info.suffix().isEmpty() ? QStringLiteral("dat") : info.suffix())};
 }
 
@@ -79,7 +83,7 @@ void RemoveOldCopies(const QString& textsPath)
     const QDir folder(BackupFolder(textsPath));
     const QRegularExpression pattern = CopyPattern(CopyNameOf(textsPath));
     std::set<QString, std::greater<>> days;
-    const QStringList names = folder.entryList(QDir::Files);
+    const QStringList names = folder.entryList(QDir::Files | QDir::Hidden);
     for (const QString& name : names) {
         const QRegularExpressionMatch match = pattern.match(name);
         if (match.hasMatch())
@@ -161,7 +165,7 @@ std::vector<TextsBackup> ListBackups(const QString& textsPath)
     const QDir folder(BackupFolder(textsPath));
     const QRegularExpression pattern = CopyPattern(CopyNameOf(textsPath));
     std::vector<TextsBackup> copies;
-    for (const QString& name : folder.entryList(QDir::Files)) {
+    for (const QString& name : folder.entryList(QDir::Files | QDir::Hidden)) {
         const QRegularExpressionMatch match = pattern.match(name);
         if (!match.hasMatch())
             continue;

@@ -357,6 +357,41 @@ TEST_F(CollectionFilesAppTest, RestoreAllSaysWhatChangesAndNeverStartsOnAnEmptyC
     }
 }
 
+// Another program adds a text while the restore question is open: the
+// learner is asked again with the text that would now go named, and a
+// "Cancel" then keeps it.
+TEST_F(CollectionFilesAppTest, RestoreAllAsksAgainWhenAnotherProgramChangedTheCollection)
+{
+    PutBackup(QStringLiteral("2026-12-20"), {{u"Ode", u"old words"}});
+    WriteCollection({{u"Ode", u"new words"}});
+    StartProgram();
+    CollectionPanel* panel = form2_->Collection();
+    form1_->Image6Click();
+
+    QStringList questions;
+    EXPECT_EQ(WithModals([&] { panel->SortMenu()->actions().at(2)->trigger(); },
+                         {[&](QWidget* modal) {
+                              auto* chooser = qobject_cast<BackupChooser*>(modal);
+                              ASSERT_NE(chooser, nullptr);
+                              QTest::mouseClick(chooser->RestoreButton(), Qt::LeftButton);
+                          },
+                          [&](QWidget* box) {
+                              questions.append(form3_->Message());
+                              WriteCollection({{u"Fresh", u"from the other computer"}, {u"Ode", u"new words"}});
+                              QTest::keyClick(box, Qt::Key_Return);
+                          },
+                          [&](QWidget* box) {
+                              questions.append(form3_->Message());
+                              QTest::keyClick(box, Qt::Key_Escape);
+                          }}),
+              3);
+    ASSERT_EQ(questions.size(), 2);
+    EXPECT_FALSE(questions[0].contains(QStringLiteral("Fresh"))) << questions[0].toStdString();
+    EXPECT_TRUE(questions[1].contains(QStringLiteral("These would go: \"Fresh\"."))) << questions[1].toStdString();
+    EXPECT_EQ(StoredTitles(), QStringList({"Fresh", "Ode"}));
+    EXPECT_EQ(ListTitles(), StoredTitles());
+}
+
 // One text comes back beside the others: a title the collection lacks as it
 // was, a title it has with other words under the day of the copy.
 TEST_F(CollectionFilesAppTest, RestoreThisTextAddsOneTextAndReplacesNothing)

@@ -131,5 +131,30 @@ TEST_F(DailyBackup, ACopyTakenNowCarriesItsTimeWhenTheDayHasOneAndIsListedFirst)
     EXPECT_EQ(copies[3].TextCount, -1);  // listed, but it cannot be read
 }
 
+// A copy is named after the file it keeps, whatever that file is called.
+TEST(DailyBackupNames, ACopyIsNamedAfterItsFile)
+{
+    const struct {
+        const char* file;
+        const char* copy;
+    } cases[] = {
+        {"texts.dat", "texts-2026-12-16.dat"},
+        {"poems", "poems-2026-12-16.dat"},
+        {"texts.old.dat", "texts.old-2026-12-16.dat"},
+        {".sync2", ".sync2-2026-12-16.dat"},
+    };
+    for (const auto& c : cases) {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QString::fromLatin1(c.file));
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("x");
+        file.close();
+        EXPECT_FALSE(BackUpBeforeWrite(path, QDate(2026, 12, 16))) << c.file;
+        EXPECT_EQ(QDir(BackupFolder(path)).entryList(QDir::Files | QDir::Hidden), QStringList({QString::fromLatin1(c.copy)})) << c.file;
+        EXPECT_EQ(ListBackups(path).size(), 1u) << c.file;
+    }
+}
+
 } // namespace
 } // namespace versewell
