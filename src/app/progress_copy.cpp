@@ -4,6 +4,7 @@
 #include "app/copy_offer.h"
 #include "practice/pending_records.h"
 #include "practice/text_continuation.h"
+#include "storage/program_clock.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -15,7 +16,7 @@ namespace versewell {
 
 QString ProgressCopy::AskCopyFileName(QWidget* parent)
 {
-    return versewell::AskCopyFileName(parent, PendingRecords::CopyFileName(QDateTime::currentDateTime()));
+    return versewell::AskCopyFileName(parent, PendingRecords::CopyFileName(PracticeNow().toLocalTime()));
 }
 
 void ProgressCopy::OfferAtClose(TForm1& form, PendingRecords& pending, const QString& progressPath,

@@ -390,6 +390,11 @@ private:
     // texts.dat changed by another program (tform1_outside.cpp).
     void WatchCollection();
     void FollowCollectionOnDisk(const QStringList& notes);
+    // What another program's change is told waits while the learner types a
+    // drill or a write-out, and is told once it stops.
+    bool Practising() const;
+    void TellHeldOutsideNotes();
+    QStringList heldOutsideNotes_;
     // review.dat changed by another program: taken when the progress page opens.
     void FollowRetentionOnDisk();
     std::optional<double> retentionOnDisk_;  // as last written here; unset: as read at start

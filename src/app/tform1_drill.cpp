@@ -93,7 +93,10 @@ void TForm1::ConnectPracticePanels()
     });
     // An attempt is timed from its own start.
     connect(writeOut, &WriteOutPanel::AttemptStarted, this, [this] { writeOutStart_.Started = PracticeNow(); });
-    connect(writeOut, &WriteOutPanel::Closed, this, [this] { richMemo1_->setFocus(); });
+    connect(writeOut, &WriteOutPanel::Closed, this, [this] {
+        richMemo1_->setFocus();
+        QTimer::singleShot(0, this, [this] { TellHeldOutsideNotes(); });
+    });
     // An unchecked attempt outlives the program in the data folder.
     writeOut->Drafts().SetPath(DraftsPath());
     connect(writeOut, &WriteOutPanel::DraftNotWritten, this, [this](const QString& error) {
@@ -188,6 +191,7 @@ void TForm1::StopPractice()
     }
     // An unchecked attempt stays with the write-out panel as its text's draft.
     ClosePracticePanel();
+    QTimer::singleShot(0, this, [this] { TellHeldOutsideNotes(); });
 }
 
 void TForm1::EndDrill()
@@ -210,6 +214,8 @@ void TForm1::EndDrill()
         form2_->DrillResult()->SetGradingLine(GradingLineOf(record));
     if (!form2_ && buildUpGrowPending_)
         GrowBuildUp();
+    // Once the result stands on the screen.
+    QTimer::singleShot(0, this, [this] { TellHeldOutsideNotes(); });
 }
 
 void TForm1::ClosePracticePanel()

@@ -6,6 +6,8 @@
 #include "collection/collection_model.h"
 #include "collection/collection_panel.h"
 #include "collection/collection_watcher.h"
+#include "practice/drill_session.h"
+#include "practice/write_out_panel.h"
 #include "practice/retention_option.h"
 #include "practice/review_book.h"
 #include "storage/data_folder.h"
@@ -38,8 +40,25 @@ void TForm1::FollowCollectionOnDisk(const QStringList& notes)
         if (form2_)
             form2_->Collection()->SelectRow(row, false);
     }
-    if (!notes.isEmpty())
-        ShowMessageBox(notes.join(QStringLiteral("\n\n")), QStringLiteral("Ok"));
+    // A box over a running drill or an open write-out would take the keys
+    // the learner is typing: it waits until the practice stops.
+    heldOutsideNotes_ += notes;
+    if (!Practising())
+        TellHeldOutsideNotes();
+}
+
+bool TForm1::Practising() const
+{
+    return (drillSession_ && drillSession_->Running()) || (form2_ && form2_->WriteOut()->isVisible());
+}
+
+void TForm1::TellHeldOutsideNotes()
+{
+    if (heldOutsideNotes_.isEmpty() || Practising() || closing_)
+        return;
+    const QString message = heldOutsideNotes_.join(QStringLiteral("\n\n"));
+    heldOutsideNotes_.clear();
+    ShowMessageBox(message, QStringLiteral("Ok"));
 }
 
 void TForm1::FollowRetentionOnDisk()

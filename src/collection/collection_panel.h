@@ -22,6 +22,7 @@ class FlatButton;
 class OverlayPlacement;
 class TextCollection;
 struct TextsBackup;
+struct TextEntry;
 
 // The collection panel (Panel6): the list of titles over a bottom bar with
 // its help lines, "Close", "Delete selected" and the title filter; the sort
@@ -103,6 +104,11 @@ protected:
 private:
     void RestoreWholeCopy(const TextsBackup& copy);
     void RestoreOneText(const TextsBackup& copy, int text);
+    // After a restore question: takes in another program's change to
+    // texts.dat made while it was open. True when the collection is no
+    // longer `before`, which then becomes what it is now, with what the
+    // learner is to be told of it in front of the question asked again.
+    bool CollectionChangedMeanwhile(std::vector<TextEntry>& before, QString* told);
     void LayoutBar();
     // Fills the list with titles_ in the shown order; the selection and the
     // current item follow their rows when `keepSelection`.

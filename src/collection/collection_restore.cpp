@@ -48,22 +48,19 @@ void CollectionPanel::RestoreWholeCopy(const TextsBackup& copy)
         // The summary is of the collection as it is when the restore is
         // made: another program may change texts.dat while a question is
         // open, and then the learner is asked again about the new state.
+        QString changedMeanwhile;
         for (;;) {
             const RestoreChanges changes = CompareForRestore(before, *entries);
-            if (!host_->ShowMessageBox(RestoreQuestion(changes, day), QStringLiteral("Restore"), Cancel))
+            if (!host_->ShowMessageBox(changedMeanwhile + RestoreQuestion(changes, day), QStringLiteral("Restore"),
+                                       Cancel))
                 return;
             // A copy of no texts would empty the collection: asked twice.
             if (entries->empty() && !before.empty()
                 && !host_->ShowMessageBox(EmptyingQuestion(static_cast<int>(before.size())),
                                           QStringLiteral("Empty it"), Cancel))
                 return;
-            QStringList notes;
-            collection_->FollowDisk(&notes);
-            const std::vector<TextEntry> now = collection_->Entries();
-            if (now == before)
+            if (!CollectionChangedMeanwhile(before, &changedMeanwhile))
                 break;
-            before = now;
-            host_->RefreshCollectionList();
         }
     }
     // A copy that cannot be read (damaged since it was listed) is refused by
@@ -85,40 +82,48 @@ void CollectionPanel::RestoreOneText(const TextsBackup& copy, int text)
                               Ok);
         return;
     }
-    const std::vector<TextEntry> before = collection_->Entries();
-    TextEntry restored = (*entries)[std::size_t(text)];
     const QString day = copy.Taken.date().toString(Qt::ISODate);
-    const QString title = QString::fromStdU16String(restored.Title);
-    QStringList titles;
-    bool titleTaken = false;
-    for (const TextEntry& entry : before) {
-        titles.append(QString::fromStdU16String(entry.Title));
-        if (entry.Title != restored.Title)
-            continue;
-        if (entry.Text == restored.Text) {
-            host_->ShowMessageBox(QStringLiteral("\"%1\" is in the collection as the backup of %2 has it: "
-                                                 "there is nothing to restore.")
-                                      .arg(title, day),
-                                  Ok);
-            return;
+    std::vector<TextEntry> before = collection_->Entries();
+    TextEntry restored;
+    QString changedMeanwhile;
+    for (;;) {
+        restored = (*entries)[std::size_t(text)];
+        const QString title = QString::fromStdU16String(restored.Title);
+        QStringList titles;
+        bool titleTaken = false;
+        for (const TextEntry& entry : before) {
+            titles.append(QString::fromStdU16String(entry.Title));
+            if (entry.Title != restored.Title)
+                continue;
+            if (entry.Text == restored.Text) {
+                host_->ShowMessageBox(changedMeanwhile +
+                                          QStringLiteral("\"%1\" is in the collection as the backup of %2 has it: "
+                                                         "there is nothing to restore.")
+                                              .arg(title, day),
+                                      Ok);
+                return;
+            }
+            titleTaken = true;
         }
-        titleTaken = true;
+        // A text of the title stays as it is: the restored one comes beside it
+        // under a title of its own, and the learner deletes the one not wanted.
+        QString question;
+        if (titleTaken) {
+            restored.Title = RestoredTitle(restored.Title, copy.Taken.date(), titles);
+            question = QStringLiteral("Bring \"%1\" back from the backup of %2?\nThe collection has a text of that "
+                                      "title with other words; it stays as it is, and the one from the backup is "
+                                      "added as \"%3\".")
+                           .arg(title, day, QString::fromStdU16String(restored.Title));
+        } else {
+            question = QStringLiteral("Bring \"%1\" back from the backup of %2?\nThe other texts stay as they are.")
+                           .arg(title, day);
+        }
+        if (!host_->ShowMessageBox(changedMeanwhile + question, QStringLiteral("Restore"), Cancel))
+            return;
+        // The title chosen must still be free when the text is added.
+        if (!CollectionChangedMeanwhile(before, &changedMeanwhile))
+            break;
     }
-    // A text of the title stays as it is: the restored one comes beside it
-    // under a title of its own, and the learner deletes the one not wanted.
-    QString question;
-    if (titleTaken) {
-        restored.Title = RestoredTitle(restored.Title, copy.Taken.date(), titles);
-        question = QStringLiteral("Bring \"%1\" back from the backup of %2?\nThe collection has a text of that "
-                                  "title with other words; it stays as it is, and the one from the backup is "
-                                  "added as \"%3\".")
-                       .arg(title, day, QString::fromStdU16String(restored.Title));
-    } else {
-        question = QStringLiteral("Bring \"%1\" back from the backup of %2?\nThe other texts stay as they are.")
-                       .arg(title, day);
-    }
-    if (!host_->ShowMessageBox(question, QStringLiteral("Restore"), Cancel))
-        return;
     const CollectionChange change = collection_->Add(restored);
     if (change.Written())
         host_->CollectionRestored(before, collection_->Entries());
@@ -126,6 +131,23 @@ void CollectionPanel::RestoreOneText(const TextsBackup& copy, int text)
     SelectRow(change.SelectRow);
     if (!change.Report().isEmpty())
         host_->ShowMessageBox(change.Report(), Ok);
+}
+
+bool CollectionPanel::CollectionChangedMeanwhile(std::vector<TextEntry>& before, QString* told)
+{
+    QStringList notes;
+    collection_->FollowDisk(&notes);
+    std::vector<TextEntry> now = collection_->Entries();
+    if (now == before)
+        return false;
+    before = std::move(now);
+    host_->RefreshCollectionList();
+    // The once-a-run note of another program's change, or a plain word when
+    // it was told before.
+    if (notes.isEmpty())
+        notes.append(QStringLiteral("The collection was changed by another program while the question was open."));
+    *told = notes.join(QStringLiteral("\n\n")) + QStringLiteral("\n\n");
+    return true;
 }
 
 } // namespace versewell

@@ -174,8 +174,15 @@ void EditorPanel::Accept()
     const bool changing = editorMode_ == EditorMode::ChangeText;
     const std::u16string oldBody = changing ? openedEntry_.Text : std::u16string();
     const CollectionChange change = changing ? collection_->Update(openedEntry_, entry) : collection_->Add(entry);
-    if (changing && change.Written() && oldBody != entry.Text)
-        host_->TextBodyChanged(entry.Title, oldBody, entry.Text);
+    // The body changed in memory whether or not texts.dat could be written
+    // (the next write stores it), so the drills follow it now; their edit row
+    // names the title the body is stored under, which is another than the one
+    // typed when another program changed the same text meanwhile.
+    if (changing && oldBody != entry.Text) {
+        const std::u16string storedTitle =
+            change.SelectRow >= 0 ? collection_->Entry(change.SelectRow).Title : entry.Title;
+        host_->TextBodyChanged(storedTitle, oldBody, entry.Text);
+    }
     // The list follows the table whether or not the file was written.
     host_->RefreshCollectionList();
     collectionPanel_->SelectRow(change.SelectRow);

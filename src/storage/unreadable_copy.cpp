@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "storage/unreadable_copy.h"
+#include "storage/program_clock.h"
 #include "storage/whole_file.h"
 
 #include <QByteArray>
@@ -26,7 +27,8 @@ QString KeepUnreadableCopy(const QString& path)
         if (QFileInfo(copy).size() == bytes.size() && ReadWholeFile(copy) == bytes)
             return copy;
     }
-    const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+    // Named by the program's clock, as every dated file of the folder.
+    const QString stamp = PracticeNow().toLocalTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
     for (int n = 0; n < 100; ++n) {
         const QString name = prefix + stamp + (n > 0 ? QStringLiteral("-%1").arg(n) : QString()) + suffix;
         const QString copy = folder.filePath(name);

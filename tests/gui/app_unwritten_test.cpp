@@ -8,12 +8,15 @@
 #include "app/dialogs.h"
 #include "app/mode_bar.h"
 #include "app/progress_copy.h"
+#include "collection/editor_body.h"
+#include "collection/editor_panel.h"
 #include "practice/drill_result_panel.h"
 #include "practice/drill_session.h"
 #include "practice/pending_records.h"
 #include "practice/progress_file.h"
 #include "practice/progress_folder.h"
 #include "practice/review_book.h"
+#include "practice/text_continuation.h"
 #include "practice/write_out_drafts.h"
 #include "practice/write_out_panel.h"
 #include "widgets/flat_button.h"
@@ -176,6 +179,34 @@ TEST_F(UnwrittenApp, DrillsThatCannotBeWrittenWaitAndGoWithTheNextWrite)
     // Read anew, the folder holds each drill once.
     Restart();
     EXPECT_EQ(form1_->Reviews().DrillsOf(hash).size(), 4u);
+}
+
+// A body changed in the editor while texts.dat cannot be written is the
+// text's body from then on (the file gets it with the next write that can be
+// made): its drills follow it at once, as after a written change.
+TEST_F(UnwrittenApp, AnEditThatCannotBeWrittenStillTakesTheDrillsAlong)
+{
+    StartProgram();
+    DrillOn("2026-12-01");
+    QTest::keyClick(form2_->DrillResult()->CloseButton(), Qt::Key_Escape);
+    Block(TextsFile());
+    form1_->Image8Click();
+    EditorPanel* editor = form2_->Editor();
+    ASSERT_TRUE(editor->isVisible());
+    QTest::keyClick(editor->Body(), Qt::Key_End, Qt::ControlModifier);
+    QTest::keyClicks(editor->Body(), u" years"_qs);
+    AnswerNextBox(Qt::Key_Return);
+    QTest::mouseClick(editor->AcceptButton(), Qt::LeftButton);
+    ASSERT_EQ(messages_.size(), 1);
+    EXPECT_TRUE(messages_[0].contains(QStringLiteral("texts.dat"))) << messages_[0].toStdString();
+    const std::u16string edited = kOde + u" years";
+    ASSERT_EQ(form1_->State().CurrentText, edited);
+    const std::vector<ProgressRecord> rows = Records();
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_TRUE(IsContinuation(rows[1]));
+    EXPECT_EQ(rows[1].Title, "Ode");
+    EXPECT_EQ(form1_->Reviews().DrillsOf(TextHash(edited)).size(), 1u);
+    Unblock(TextsFile());
 }
 
 // A drill still unwritten at close is offered as a copy in the collection

@@ -8,12 +8,16 @@
 
 #include "app/dialogs.h"
 #include "app/title_strip.h"
+#include "practice/drill_session.h"
 #include "collection/collection_list.h"
 #include "collection/collection_panel.h"
 #include "collection/editor_body.h"
 #include "collection/editor_panel.h"
 #include "collection/texts_table.h"
+#include "practice/progress_file.h"
+#include "practice/text_continuation.h"
 #include "storage/memory_table.h"
+#include "widgets/rich_memo.h"
 #include "storage/table_file.h"
 #include "storage/text_record.h"
 #include "widgets/flat_button.h"
@@ -160,6 +164,28 @@ TEST_F(OutsideChangeAppTest, ASyncToolsRenameOverTheFileIsFollowedEveryTime)
     EXPECT_EQ(Stored(), QStringList({"Laptop two|b", "Laptop one|a", "Ode|Thou still unravish'd bride"}));
 }
 
+// Another program's change seen while the learner types a drill is told
+// once the drill ends: no box takes the letters typed meanwhile.
+TEST_F(OutsideChangeAppTest, TheChangeIsToldAfterTheDrillNotOverIt)
+{
+    StartProgram();
+    QTest::keyClick(form1_->View(), Qt::Key_T);
+    ASSERT_TRUE(form1_->Drill().Running());
+    TypeInView(QStringLiteral("ts"));
+    SyncToolBrings([](TMemoryTable& t) { InsertTextRecord(t, u"Laptop one", u"a"); });
+    ASSERT_TRUE(WaitForList({"Laptop one", "Ode", "Psalm"})) << ListTitles().join(", ").toStdString();
+    QTest::qWait(100);
+    EXPECT_TRUE(messages_.isEmpty()) << messages_.join(" / ").toStdString();
+    TypeInView(QStringLiteral("ub"));
+    EXPECT_FALSE(form1_->Drill().Running());
+    const std::vector<ProgressRecord> rows = ProgressFile(MachineProgressPath()).Read().Records;
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0].Recalled + rows[0].Prompted, 4);
+    EXPECT_EQ(rows[0].Wrong, 0);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !messages_.isEmpty(); }, 2000));
+    EXPECT_TRUE(messages_[0].contains(QStringLiteral("changed by another program")));
+}
+
 TEST_F(OutsideChangeAppTest, AnEntryBothChangeIsKeptTwiceAndTheEditorKeepsItsText)
 {
     StartProgram();
@@ -185,6 +211,12 @@ TEST_F(OutsideChangeAppTest, AnEntryBothChangeIsKeptTwiceAndTheEditorKeepsItsTex
     ASSERT_TRUE(QTest::qWaitFor([&] { return messages_.size() >= 2; }, 2000));
     EXPECT_TRUE(messages_.last().contains(QStringLiteral("\"Ode (this computer)\""))) << messages_.last().toStdString();
     EXPECT_EQ(ListTitles(), QStringList({"Ode (this computer)", "Sonnet", "Ode", "Psalm"}));
+    // The drills of the body opened follow the learner's version, under the
+    // title it is stored with.
+    const std::vector<ProgressRecord> rows = ProgressFile(MachineProgressPath()).Read().Records;
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_TRUE(IsContinuation(rows[0]));
+    EXPECT_EQ(rows[0].Title, "Ode (this computer)");
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "storage/table_file.h"
 #include "storage/text_codec.h"
 #include "storage/text_record.h"
+#include "storage/unreadable_copy.h"
 
 #include <QDir>
 #include <QFile>
@@ -154,6 +155,22 @@ TEST(DailyBackupNames, ACopyIsNamedAfterItsFile)
         EXPECT_EQ(QDir(BackupFolder(path)).entryList(QDir::Files | QDir::Hidden), QStringList({QString::fromLatin1(c.copy)})) << c.file;
         EXPECT_EQ(ListBackups(path).size(), 1u) << c.file;
     }
+}
+
+// Every dated file of the data folder follows the program's clock: the day's
+// copy and the copy kept of an unreadable file alike.
+TEST(DatedFiles, FollowTheProgramsClock)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("texts.dat"));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("damaged");
+    file.close();
+    qputenv("VERSEWELL_TODAY", "2027-03-01");
+    const QString copy = KeepUnreadableCopy(path);
+    qunsetenv("VERSEWELL_TODAY");
+    EXPECT_TRUE(QFileInfo(copy).fileName().startsWith(QStringLiteral("texts-unreadable-20270301-"))) << copy.toStdString();
 }
 
 } // namespace
