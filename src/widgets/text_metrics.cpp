@@ -38,10 +38,13 @@ QStringList TextMetrics::FallbackFamilies()
 TextMetrics::TextMetrics(const QFont& font)
     : font_(font), digitFont_(font)
 {
-    // The face the font resolves to goes first: a name fontconfig maps to
-    // another face ("Courier New" to Liberation Mono) would otherwise lose
-    // to the first fallback that exists by its own name.
-    QStringList families{QFontInfo(font).family()};
+    // The face the font resolves to comes right after the name asked for: a
+    // name fontconfig maps to another face ("Courier New" to Liberation Mono)
+    // would otherwise lose to the first fallback that exists by its own name.
+    QStringList families{font.family()};
+    const QString resolved = QFontInfo(font).family();
+    if (!families.contains(resolved))
+        families.append(resolved);
     for (const QString& fallback : FallbackFamilies())
         if (!families.contains(fallback))
             families.append(fallback);
