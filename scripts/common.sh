@@ -12,6 +12,8 @@ RUN_PACKAGES=(
   qt6-base-dev qt6-qpa-plugins libgl-dev
   libicu-dev
   fonts-liberation
+  # Fonts for the scripts Liberation lacks (see the README's "Fonts").
+  fonts-noto-ui-core fonts-dejavu-core fonts-wqy-microhei
 )
 
 # Everything: the program, the tests, the benchmarks and the fuzzing.

@@ -27,7 +27,12 @@ PracticeSheet SheetOfView(const TForm1& form, const QDate& day, const QLocale& l
     const QStringList shown = form.View()->Text().split(QStringLiteral("\r\n"));
     for (qsizetype i = 0; i < static_cast<qsizetype>(plain.size()); ++i) {
         const int number = i < static_cast<qsizetype>(numbers.size()) ? numbers[static_cast<size_t>(i)] : 0;
-        sheet.Shown.append({number, i < shown.size() ? shown[i] : QString()});
+        SheetLine line{number, i < shown.size() ? shown[i] : QString(), {}};
+        if (i < form.View()->LineCount()) {
+            const LineOrder order = form.View()->LineOrderOf(static_cast<int>(i));
+            line.Levels.assign(order.Levels.begin(), order.Levels.end());
+        }
+        sheet.Shown.append(line);
         sheet.Answers.append({number, QString::fromStdU16String(Utf8ToWide(plain[static_cast<size_t>(i)]))});
     }
     return sheet;

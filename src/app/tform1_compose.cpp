@@ -4,6 +4,7 @@
 #include "app/tform1.h"
 #include "app/title_strip.h"
 #include "engine/compose.h"
+#include "engine/line_order.h"
 #include "engine/mask_counts.h"
 #include "engine/mode_handlers.h"
 #include "engine/random.h"
@@ -46,6 +47,9 @@ void TForm1::ApplyDisplayMode(bool newSelection)
     // The composed lines are the wrapped lines of TextLines: the view shows
     // them one to a line and does not wrap them again.
     view.SetWrappedText(Compose(state_, newSelection, ProgramRandom(), width, setAmountMax));
+    // Each word of a line that holds right-to-left letters keeps the place
+    // "Show all" gives it, whatever the mode made of its letters.
+    view.SetLineLevels(ShownLevels(state_));
     state_.ViewComposed = true;
     view.SetFirstVisibleLine(top);
     view.EndUpdate();

@@ -5,6 +5,9 @@
 #include <QPageSize>
 #include <QString>
 
+#include <cstdint>
+#include <vector>
+
 class QLocale;
 
 namespace versewell {
@@ -17,6 +20,11 @@ struct SheetLine {
     // a covered stretch (drawn as a solid box of its width, no letters);
     // in the answer key it is never there.
     QString Text;
+    // The order of Text's code units (engine/line_order.h), one level each,
+    // when the text alone cannot tell it (a masked line); empty: Text's own.
+    // A line whose first strong character runs right to left is aligned
+    // right, each of its rows too.
+    std::vector<std::uint8_t> Levels;
 };
 
 // Everything a practice sheet shows: the lines as shown, then the same

@@ -2,6 +2,8 @@
 #include "export/sheet_builder.h"
 
 #include "export/sheet_pages.h"
+#include "engine/line_order.h"
+#include "widgets/right_to_left_layout.h"
 #include "widgets/memo_layout.h"
 #include "widgets/memo_painter.h"
 #include "widgets/text_metrics.h"
@@ -149,10 +151,25 @@ void SheetLayout::Section(const QList<SheetLine>& lines, const QString& heading)
         numbers_.DrawLine(painter_, numberWidth - metrics_.Width(number), row_ * rowHeight_, number, false);
         bool covered = false;
         const auto& rows = pieces[static_cast<size_t>(i)];
+        // Rows are ordered by the levels of their whole line and keep its
+        // direction, as the wrapped lines of the view do.
+        const QString& text = lines[i].Text;
+        const bool rightToLeft = IsRightToLeftLine(text);
+        const std::u16string_view units(reinterpret_cast<const char16_t*>(text.utf16()),
+                                        static_cast<std::size_t>(text.size()));
+        std::vector<std::uint8_t> levels = lines[i].Levels;
+        if (levels.size() != units.size())
+            levels = MayNeedReordering(units, rightToLeft) ? BidiLevels(units, rightToLeft)
+                                                           : std::vector<std::uint8_t>();
         for (size_t r = 0; r < rows.size(); ++r) {
             if (r > 0)
                 NextRow();
-            rows_.DrawLine(painter_, textLeft, row_ * rowHeight_, rows[r], covered);
+            LineOrder order{rightToLeft, {}};
+            if (!levels.empty())
+                order.Levels = std::span<const std::uint8_t>(levels).subspan(
+                    static_cast<std::size_t>(rows[r].data() - text.data()), static_cast<std::size_t>(rows[r].size()));
+            const int x = rightToLeft ? textLeft + wrapWidth - metrics_.Width(rows[r]) : textLeft;
+            rows_.DrawLine(painter_, x, row_ * rowHeight_, rows[r], covered, {}, order);
             covered = covered != (rows[r].count(QChar(3)) % 2 == 1);
         }
         ++row_;  // the next line's page start, if any, comes from the list above

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "interaction/quick_reveal.h"
 
+#include "engine/line_order.h"
 #include "widgets/rich_memo.h"
 
 namespace versewell {
@@ -34,6 +35,7 @@ bool EndQuickReveal(ViewState& state, RichMemo& view)
         return false;
     state.QuickRevealActive = false;
     SwapText(view, QString::fromStdU16String(state.SavedViewText));
+    view.SetLineLevels(ShownLevels(state));
     return true;
 }
 

@@ -53,8 +53,12 @@ bool RevealBox::eventFilter(QObject* watched, QEvent* event)
 
 RevealHit RevealBox::RevealAt(QPoint viewPoint, bool wholeLine)
 {
+    const RichMemo& view = view_;
     const RevealGeometry geometry{view_.LineHeight(), view_.FirstVisibleLine(), view_.LeftMargin(),
-                                  view_.WrapWidth()};
+                                  view_.WrapWidth(), [&view](std::string_view token) {
+                                      const std::u16string wide = Utf8ToWide(token);
+                                      return view.TextWidth(QStringView(wide.data(), static_cast<qsizetype>(wide.size())));
+                                  }};
     RevealHit hit = RevealAtPoint(state_, geometry, viewPoint.x(), viewPoint.y(), wholeLine);
     if (hit.Text.empty())
         return hit;

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
+#include "engine/compose.h"
 #include "engine/view_state.h"
 
 #include <string>
@@ -14,6 +15,11 @@ struct RevealGeometry {
     int FirstVisibleLine = 0;
     int LeftMargin = 10;
     int WrapWidth = 0;  // from the left margin to the right one, where right-to-left lines start
+    // The view's measure of a token (the composition's): a line that holds
+    // right-to-left letters is ordered as the view orders it, and the
+    // separators whose level differs from their word's are measured apart.
+    // Empty: such a line is taken as a line of its base direction alone.
+    TokenWidth Measure;
 };
 
 // The unmasked text under a point of the view and where the box goes.
@@ -44,10 +50,16 @@ struct RevealHit {
 // - wholeLine: any point on a line with a token gives TextLines[d] at
 //   offset 0, the left margin included.
 // - A line whose first strong character runs right to left (a Hebrew or an
-//   Arabic line) is mirrored: its first token ends at the right margin
-//   (LeftMargin + WrapWidth) and the sums run leftwards from there, so a
-//   point on the boundary of two tokens belongs to the right one, the one
-//   read first. wholeLine starts the box at the right margin.
+//   Arabic line) ends at the right margin (LeftMargin + WrapWidth); a point
+//   on the boundary of two of its tokens belongs to the right one.
+//   wholeLine starts the box at the right margin.
+// - A line that holds right-to-left letters stands in the order of the
+//   bidirectional algorithm (engine/line_order.h), as the view draws it: the
+//   token is the one drawn under the point ("New" of "שלום New York" when
+//   the point is on it), and the box starts at its word's left edge when the
+//   word runs left to right (RightToLeft false, Offset from the left margin),
+//   at its right edge when it runs right to left (RightToLeft true, Offset
+//   from the right margin).
 // Example (8-pixel characters, margin 10): PlainLines[0] = "It·\0was·\0",
 // widths "24,32,"; x = 34 is the right edge of "It·" and gives "It·" at
 // offset 0; x = 35 gives "was" at offset 24.

@@ -2,6 +2,7 @@
 #pragma once
 #include "practice/first_letter_drill.h"
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,9 @@ struct DrillLine {
         bool Wrong = false;
     };
     std::vector<Word> Reached;
+    // The order of Text's code units (engine/line_order.h): every word in the
+    // place "Show all" gives it. Empty for a line without right-to-left letters.
+    std::vector<std::uint8_t> Levels;
 };
 
 // View line `line` of the composition in `state` with the drill's progress.

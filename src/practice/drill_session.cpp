@@ -146,7 +146,7 @@ void DrillSession::DrawLine(int line)
     std::vector<ColourSpan> spans;
     for (const DrillLine::Word& word : drawn.Reached)
         spans.push_back({word.Start, word.Length, word.Wrong ? WrongColour() : view_.TextColor()});
-    view_.SetLineOverlay(line, drawn.Text, std::move(spans));
+    view_.SetLineOverlay(line, drawn.Text, std::move(spans), drawn.Levels);
 }
 
 void DrillSession::KeepLineInView(int line)

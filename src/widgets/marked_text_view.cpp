@@ -178,11 +178,11 @@ std::vector<std::pair<int, int>> MarkedTextView::Extents(int line, int from, int
     std::vector<std::pair<int, int>> extents;
     if (from >= to)
         return extents;
-    if (!IsRightToLeftLine(shown)) {
+    if (DrawnAsStored(shown, OrderOf(shown))) {
         extents.push_back({metrics_->Width(shown.left(from)), metrics_->Width(shown.left(to))});
         return extents;
     }
-    for (const LinePiece& piece : LayOutRightToLeft(shown, *metrics_, false)) {
+    for (const LinePiece& piece : LayOutLine(shown, *metrics_, false, OrderOf(shown))) {
         const int s = std::max(from, piece.start), e = std::min(to, piece.start + piece.length);
         if (s >= e)
             continue;
@@ -206,13 +206,15 @@ int MarkedTextView::CaretX(int line, int at) const
 {
     const QStringView shown = Layout().LineView(line);
     at = std::clamp(at, 0, static_cast<int>(shown.size()));
-    if (!IsRightToLeftLine(shown))
+    if (DrawnAsStored(shown, OrderOf(shown)))
         return LineX(line) + metrics_->Width(shown.left(at));
     // The caret stands before its character in the character's direction.
-    const std::vector<LinePiece> pieces = LayOutRightToLeft(shown, *metrics_, false);
-    for (std::size_t k = 0; k < pieces.size(); ++k) {
-        const LinePiece& piece = pieces[k];
-        const bool last = k + 1 == pieces.size();
+    const std::vector<LinePiece> pieces = LayOutLine(shown, *metrics_, false, OrderOf(shown));
+    int end = 0;
+    for (const LinePiece& piece : pieces)
+        end = std::max(end, piece.start + piece.length);
+    for (const LinePiece& piece : pieces) {
+        const bool last = piece.start + piece.length == end;
         if (at < piece.start || at > piece.start + piece.length || (at == piece.start + piece.length && !last))
             continue;
         const int before = metrics_->Width(shown.mid(piece.start, at - piece.start));

@@ -58,6 +58,8 @@ public:
 
     int LineCount() const;
     QStringView LineView(int i) const;
+    int HardLineCount() const { return static_cast<int>(hardLines_.size()); }
+    QStringView HardLineView(int index) const;
     const DisplayLine& Line(int i) const;
 
 private:
@@ -70,7 +72,6 @@ private:
     // A change of width, metrics or wrapping: nothing to do for wrapped text.
     void InvalidateWrap() { valid_ = valid_ && wrapped_; }
     void Ensure() const;
-    QStringView HardLineView(int index) const;
     void WrapHardLine(int index, bool& covered) const;
 
     const TextMetrics* metrics_ = nullptr;

@@ -44,16 +44,22 @@ void MemoPainter::DrawLine(QPainter& painter, int x, int y, QStringView line, bo
 void MemoPainter::DrawLine(QPainter& painter, int x, int y, QStringView line, bool covered,
                            const std::vector<ColourSpan>& spans) const
 {
-    if (IsRightToLeftLine(line))
-        DrawRightToLeft(painter, x, y, line, covered, spans);
-    else
-        DrawLeftToRight(painter, x, y, line, covered, spans);
+    DrawLine(painter, x, y, line, covered, spans, OrderOf(line));
 }
 
-void MemoPainter::DrawRightToLeft(QPainter& painter, int x, int y, QStringView line, bool covered,
-                                  const std::vector<ColourSpan>& spans) const
+void MemoPainter::DrawLine(QPainter& painter, int x, int y, QStringView line, bool covered,
+                           const std::vector<ColourSpan>& spans, const LineOrder& order) const
 {
-    for (const LinePiece& piece : LayOutRightToLeft(line, metrics_, covered)) {
+    if (DrawnAsStored(line, order))
+        DrawLeftToRight(painter, x, y, line, covered, spans);
+    else
+        DrawReordered(painter, x, y, line, covered, spans, order);
+}
+
+void MemoPainter::DrawReordered(QPainter& painter, int x, int y, QStringView line, bool covered,
+                                const std::vector<ColourSpan>& spans, const LineOrder& order) const
+{
+    for (const LinePiece& piece : LayOutLine(line, metrics_, covered, order)) {
         const QStringView text = line.mid(piece.start, piece.length);
         const std::vector<ColourSpan> own = SpansWithin(spans, int(piece.start), int(piece.length));
         if (piece.rightToLeft)

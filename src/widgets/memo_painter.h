@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
+#include "widgets/right_to_left_layout.h"
+
 #include <QColor>
 #include <QStringView>
 
@@ -41,22 +43,28 @@ public:
     MemoPainter(const TextMetrics& metrics, QColor textColor, bool styleDigits = true);
 
     // Draws line with its left edge at x and its top at y; covered is the
-    // cover style at the start of the line. A line whose first strong
-    // character runs right to left is drawn right to left, token by token
-    // (right_to_left_layout.h), within the same width. A letter and the
-    // combining marks after it are drawn together in the letter's place.
+    // cover style at the start of the line. A line that runs right to left
+    // or holds right-to-left letters is drawn in the order of the
+    // bidirectional algorithm (right_to_left_layout.h), within the same
+    // width; any other line character after character as stored. A letter
+    // and the combining marks after it are drawn together in the letter's
+    // place.
     void DrawLine(QPainter& painter, int x, int y, QStringView line, bool covered) const;
     // The same with stretches in their own colour; spans ascending, apart.
     void DrawLine(QPainter& painter, int x, int y, QStringView line, bool covered,
                   const std::vector<ColourSpan>& spans) const;
+    // The same in a given order (a masked line's, or a wrapped piece of a
+    // line that keeps its whole line's direction).
+    void DrawLine(QPainter& painter, int x, int y, QStringView line, bool covered,
+                  const std::vector<ColourSpan>& spans, const LineOrder& order) const;
 
     void SetSolidCover(bool on) { solidCover_ = on; }
 
 private:
     void DrawLeftToRight(QPainter& painter, int x, int y, QStringView line, bool covered,
                          const std::vector<ColourSpan>& spans) const;
-    void DrawRightToLeft(QPainter& painter, int x, int y, QStringView line, bool covered,
-                         const std::vector<ColourSpan>& spans) const;
+    void DrawReordered(QPainter& painter, int x, int y, QStringView line, bool covered,
+                       const std::vector<ColourSpan>& spans, const LineOrder& order) const;
     void DrawShapedRightToLeft(QPainter& painter, int x, int y, int width, QStringView text, bool covered,
                                const QColor* colour) const;
     enum class Run { Plain, Digits };

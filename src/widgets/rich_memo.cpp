@@ -50,14 +50,48 @@ RichMemo::~RichMemo() = default;
 
 void RichMemo::SetText(const QString& text)
 {
+    lineLevels_.clear();
     layout_.SetText(text);
     ContentChanged();
 }
 
 void RichMemo::SetWrappedText(std::u16string text)
 {
+    lineLevels_.clear();
     layout_.SetWrappedText(std::move(text));
     ContentChanged();
+}
+
+void RichMemo::SetLineLevels(std::vector<std::vector<std::uint8_t>> levels)
+{
+    const int count = std::min(layout_.HardLineCount(), static_cast<int>(levels.size()));
+    for (int i = 0; i < count; ++i) {
+        std::vector<std::uint8_t>& own = levels[static_cast<std::size_t>(i)];
+        const QStringView text = layout_.HardLineView(i);
+        if (own.empty())
+            continue;
+        if (own.size() + 1 == static_cast<std::size_t>(text.size())
+            && (text[0] == QChar(0x200E) || text[0] == QChar(0x200F)))
+            own.insert(own.begin(), text[0] == QChar(0x200F) ? 1 : 0);
+        if (own.size() != static_cast<std::size_t>(text.size()))
+            own.clear();
+    }
+    levels.resize(static_cast<std::size_t>(count));
+    lineLevels_ = std::move(levels);
+    Repaint();
+}
+
+LineOrder RichMemo::LineOrderOf(int line) const
+{
+    const MemoLayout::DisplayLine& shown = Layout().Line(line);
+    LineOrder order = OrderOf(Layout().LineView(line));
+    if (shown.hardLine < static_cast<int>(lineLevels_.size())) {
+        const std::vector<std::uint8_t>& levels = lineLevels_[static_cast<std::size_t>(shown.hardLine)];
+        if (!levels.empty())
+            order.Levels = std::span<const std::uint8_t>(levels).subspan(static_cast<std::size_t>(shown.start),
+                                                                        static_cast<std::size_t>(shown.length));
+    }
+    return order;
 }
 
 QString RichMemo::Text() const
@@ -67,12 +101,14 @@ QString RichMemo::Text() const
 
 void RichMemo::Clear()
 {
+    lineLevels_.clear();
     layout_.Clear();
     ContentChanged();
 }
 
 void RichMemo::AppendLine(const QString& line)
 {
+    lineLevels_.clear();
     layout_.AppendLine(line);
     ContentChanged();
 }
@@ -294,19 +330,23 @@ void RichMemo::paintEvent(QPaintEvent* event)
         const auto overlay = overlaysShown_ ? overlays_.find(i) : overlays_.end();
         if (overlay != overlays_.end()) {
             const std::u16string& text = overlay->second.Text;
-            memoPainter.DrawLine(painter, LineX(i), (i - first) * lineHeight,
-                                 QStringView(text.data(), static_cast<qsizetype>(text.size())), false,
-                                 overlay->second.Spans);
+            const QStringView shown(text.data(), static_cast<qsizetype>(text.size()));
+            LineOrder order = OrderOf(shown);
+            if (overlay->second.Levels.size() == text.size())
+                order.Levels = overlay->second.Levels;
+            memoPainter.DrawLine(painter, LineX(i), (i - first) * lineHeight, shown, false, overlay->second.Spans,
+                                 order);
             continue;
         }
         memoPainter.DrawLine(painter, LineX(i), (i - first) * lineHeight, Layout().LineView(i),
-                             line.coveredAtStart);
+                             line.coveredAtStart, {}, LineOrderOf(i));
     }
 }
 
-void RichMemo::SetLineOverlay(int line, std::u16string text, std::vector<ColourSpan> spans)
+void RichMemo::SetLineOverlay(int line, std::u16string text, std::vector<ColourSpan> spans,
+                              std::vector<std::uint8_t> levels)
 {
-    overlays_[line] = LineOverlay{std::move(text), std::move(spans)};
+    overlays_[line] = LineOverlay{std::move(text), std::move(spans), std::move(levels)};
     const int lineHeight = LineHeight();
     const int y = (line - FirstVisibleLine()) * lineHeight;
     if (overlaysShown_ && y + lineHeight > 0 && y < height())

@@ -10,6 +10,7 @@
 #include <QPoint>
 #include <QString>
 #include <QWidget>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -56,6 +57,14 @@ public:
     // a later change of width or font, until the next SetText, Clear or
     // AppendLine. The caller wraps again when those change.
     void SetWrappedText(std::u16string text);
+    // The order of the lines of the text just set, one entry per hard line
+    // (engine/line_order.h ShownLevels): a line's levels, one per code unit,
+    // or one fewer when the line starts with a direction mark the levels do
+    // not count; an empty entry, or one that does not fit its line, leaves
+    // the line ordered by its own text. Kept until the next change of text.
+    void SetLineLevels(std::vector<std::vector<std::uint8_t>> levels);
+    // How display line `line` is ordered when drawn (right_to_left_layout.h).
+    LineOrder LineOrderOf(int line) const;
     QString Text() const;
     void Clear();
     void AppendLine(const QString& line);
@@ -117,7 +126,8 @@ public:
     // with stretches in their own colours (see MemoPainter), until
     // ClearLineOverlays. Only that line is repainted; nothing is laid out.
     // The text should fit the line's width; it is never wrapped.
-    void SetLineOverlay(int line, std::u16string text, std::vector<ColourSpan> spans);
+    void SetLineOverlay(int line, std::u16string text, std::vector<ColourSpan> spans,
+                        std::vector<std::uint8_t> levels = {});
     void ClearLineOverlays();
     // Hidden overlays stay kept (a quick reveal shows the plain text).
     void SetLineOverlaysShown(bool shown);
@@ -175,7 +185,9 @@ private:
     struct LineOverlay {
         std::u16string Text;
         std::vector<ColourSpan> Spans;
+        std::vector<std::uint8_t> Levels;
     };
+    std::vector<std::vector<std::uint8_t>> lineLevels_;  // per hard line; see SetLineLevels
     std::unordered_map<int, LineOverlay> overlays_;
     bool overlaysShown_ = true;
 };

@@ -3,6 +3,7 @@
 
 #include "engine/byte_set.h"
 #include "engine/letters.h"
+#include "engine/line_order.h"
 #include "widgets/text_metrics.h"
 
 #include <string_view>
@@ -19,8 +20,7 @@ std::u16string_view Units(QStringView text)
 struct Cluster {
     int start = 0;
     int length = 0;
-    CharDirection direction = CharDirection::Neutral;
-    bool separator = false;  // an ASCII word separator: tokens end after a run of them
+    bool separator = false;  // an ASCII word separator: a word starts after a run of them
     bool coverMark = false;
 };
 
@@ -32,7 +32,7 @@ char32_t CodePoint(std::u16string_view text, std::size_t i)
     return c;
 }
 
-// The letters of the line, a surrogate pair kept whole, with their classes.
+// The letters of the line, a surrogate pair and a letter's marks kept whole.
 std::vector<Cluster> Clusters(std::u16string_view text)
 {
     std::vector<Cluster> clusters;
@@ -47,30 +47,8 @@ std::vector<Cluster> Clusters(std::u16string_view text)
         cluster.length = static_cast<int>(end - i);
         cluster.coverMark = TextMetrics::IsCoverMark(QChar(text[i]));
         cluster.separator = c < 0x80 && IsWordSeparator(static_cast<char>(c));
-        cluster.direction = DirectionOf(c);
         clusters.push_back(cluster);
         i = end;
-    }
-    // The dashes that stand for the hidden letters of a left-to-right word
-    // ("h----" in "First letter & blanks") follow its first letter.
-    for (std::size_t k = 1; k < clusters.size(); ++k) {
-        if (clusters[k - 1].direction == CharDirection::LeftToRight && !clusters[k].coverMark
-            && text[static_cast<std::size_t>(clusters[k].start)] == u'-')
-            clusters[k].direction = CharDirection::LeftToRight;
-    }
-    // Word characters between two left-to-right ones join them ("don't").
-    for (std::size_t k = 1; k < clusters.size(); ++k) {
-        if (clusters[k].direction != CharDirection::Neutral || clusters[k].separator || clusters[k].coverMark
-            || clusters[k - 1].direction != CharDirection::LeftToRight)
-            continue;
-        std::size_t next = k;
-        while (next < clusters.size() && clusters[next].direction == CharDirection::Neutral
-               && !clusters[next].separator && !clusters[next].coverMark)
-            ++next;
-        if (next < clusters.size() && clusters[next].direction == CharDirection::LeftToRight) {
-            for (std::size_t m = k; m < next; ++m) clusters[m].direction = CharDirection::LeftToRight;
-        }
-        k = next;
     }
     return clusters;
 }
@@ -82,51 +60,60 @@ bool IsRightToLeftLine(QStringView line)
     return FirstStrongIsRightToLeft(Units(line));
 }
 
-std::vector<LinePiece> LayOutRightToLeft(QStringView line, const TextMetrics& metrics, bool covered)
+LineOrder OrderOf(QStringView line)
+{
+    return {IsRightToLeftLine(line), {}};
+}
+
+bool DrawnAsStored(QStringView line, const LineOrder& order)
+{
+    return !MayNeedReordering(Units(line), order.RightToLeft);
+}
+
+std::vector<LinePiece> LayOutLine(QStringView line, const TextMetrics& metrics, bool covered, const LineOrder& order)
 {
     const std::u16string_view text = Units(line);
+    std::vector<std::uint8_t> own;
+    std::span<const std::uint8_t> levels = order.Levels;
+    if (levels.size() != text.size()) {
+        own = BidiLevels(text, order.RightToLeft);
+        levels = own;
+    }
+    // The pieces in the order of the text.
     std::vector<LinePiece> pieces;
+    std::vector<std::uint8_t> pieceLevels;
     bool afterSeparator = false;
     for (const Cluster& cluster : Clusters(text)) {
         if (cluster.coverMark) {
             covered = !covered;
             continue;
         }
-        const bool rightToLeft = cluster.direction != CharDirection::LeftToRight;
-        const bool newToken = afterSeparator && !cluster.separator;
+        const std::uint8_t level = levels[static_cast<std::size_t>(cluster.start)];
+        const bool rightToLeft = (level & 1) != 0;
+        const bool newWord = afterSeparator && !cluster.separator;
         afterSeparator = cluster.separator;
-        const int width = metrics.Width(line.mid(cluster.start, cluster.length));
         LinePiece* last = pieces.empty() ? nullptr : &pieces.back();
-        if (last != nullptr && !newToken && last->rightToLeft == rightToLeft && last->covered == covered
+        if (last != nullptr && pieceLevels.back() == level && !(newWord && rightToLeft) && last->covered == covered
             && last->start + last->length == cluster.start) {
             last->length += cluster.length;
-            last->width += width;
             continue;
         }
-        pieces.push_back({cluster.start, cluster.length, 0, width, rightToLeft, covered});
+        pieces.push_back({cluster.start, cluster.length, 0, 0, rightToLeft, covered});
+        pieceLevels.push_back(level);
     }
-    // From the right edge: a right-to-left piece takes its width leftwards; a
-    // run of left-to-right pieces takes its whole width and runs rightwards
-    // inside it.
-    int right = metrics.Width(line);
-    for (std::size_t k = 0; k < pieces.size();) {
-        if (pieces[k].rightToLeft) {
-            right -= pieces[k].width;
-            pieces[k].x = right;
-            ++k;
-            continue;
-        }
-        std::size_t end = k;
-        int runWidth = 0;
-        while (end < pieces.size() && !pieces[end].rightToLeft) runWidth += pieces[end++].width;
-        int x = right - runWidth;
-        for (; k < end; ++k) {
-            pieces[k].x = x;
-            x += pieces[k].width;
-        }
-        right -= runWidth;
+    // A piece is measured whole: joined letters take the width they are drawn in.
+    for (LinePiece& piece : pieces)
+        piece.width = metrics.Width(line.mid(piece.start, piece.length));
+    std::vector<LinePiece> placed;
+    placed.reserve(pieces.size());
+    int x = 0;
+    for (const int k : VisualOrder(pieceLevels)) {
+        LinePiece piece = pieces[static_cast<std::size_t>(k)];
+        piece.x = x;
+        x += piece.width;
+        placed.push_back(piece);
     }
-    return pieces;
+    return placed;
 }
 
 } // namespace versewell

@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 #include <QStringView>
+
+#include <cstdint>
+#include <span>
 #include <vector>
 
 namespace versewell {
@@ -12,8 +15,25 @@ class TextMetrics;
 // (engine/letters.h). Cover marks and digits do not decide.
 bool IsRightToLeftLine(QStringView line);
 
-// One piece of a right-to-left line as it is drawn: characters of one
-// direction and one cover style, within one token.
+// How a line is ordered: its base direction and, when the text alone cannot
+// tell (a masked line: its words' places come from its plain line), the
+// levels of its code units (engine/line_order.h). Empty levels: those of the
+// line's own text.
+struct LineOrder {
+    bool RightToLeft = false;
+    std::span<const std::uint8_t> Levels;
+};
+
+// The order of a line by its own text: its first strong character decides.
+LineOrder OrderOf(QStringView line);
+
+// Whether the line is drawn as it is stored, character after character from
+// the left: it runs left to right and nothing in it can turn (no code unit of
+// U+0580 or above).
+bool DrawnAsStored(QStringView line, const LineOrder& order);
+
+// One piece of a line as it is drawn: characters of one level and one cover
+// style; a right-to-left piece holds one word at most.
 struct LinePiece {
     int start = 0;            // first code unit in the line
     int length = 0;           // code units
@@ -23,17 +43,16 @@ struct LinePiece {
     bool covered = false;     // drawn in the cover style
 };
 
-// A right-to-left line laid out as the view draws it, in the order of the
-// text. The line is as wide as metrics.Width(line); its first character
-// stands at the right edge. Each token (a word and the separators after it,
-// as the engine cuts lines into tokens) takes the place of its width, the
-// first token rightmost, so every token stands where the widths the engine
-// measured put it, whatever the mode made of its letters. Inside a token,
-// right-to-left letters and neutral characters run right to left; runs of
-// left-to-right letters and digits (with the apostrophes and other word
-// characters between them) keep their order. A letter keeps its combining
-// marks; cover marks take no room and switch the style.
-//   "אב, 12" (8 px a character): "אב, " at x 16..48, right to left; "12" at 0..16
-std::vector<LinePiece> LayOutRightToLeft(QStringView line, const TextMetrics& metrics, bool covered);
+// A line laid out as the view draws it, in the order of the bidirectional
+// algorithm, pieces from left to right. The line is as wide as
+// metrics.Width(line); each piece takes the place of its width. A letter
+// keeps its combining marks; cover marks take no room and switch the style
+// (`covered` is the style at the start of the line). A right-to-left piece
+// ends after the separators that follow a word, so that each word of a
+// right-to-left run is drawn in its own measured place.
+//   "שלום New York עולם" (8 px a character), right to left:
+//     "עולם" at 0..32, " " at 32..40, "New York" at 40..104 left to right,
+//     "שלום " at 104..144
+std::vector<LinePiece> LayOutLine(QStringView line, const TextMetrics& metrics, bool covered, const LineOrder& order);
 
 } // namespace versewell

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "widgets/text_metrics.h"
 
+#include <QFontInfo>
 #include <QFontMetrics>
 #include <QString>
 
@@ -25,9 +26,30 @@ bool TakesNoWidth(char32_t c)
 
 } // namespace
 
+QStringList TextMetrics::FallbackFamilies()
+{
+    // Debian: fonts-noto-ui-core (Arabic drawn to the height of a Latin
+    // line), fonts-dejavu-core (Hebrew with its points), fonts-wqy-microhei
+    // (Chinese, Japanese kana).
+    return {QStringLiteral("Noto Sans Arabic UI"), QStringLiteral("DejaVu Sans"),
+            QStringLiteral("WenQuanYi Micro Hei")};
+}
+
 TextMetrics::TextMetrics(const QFont& font)
     : font_(font), digitFont_(font)
 {
+    // The face the font resolves to comes right after the name asked for: a
+    // name fontconfig maps to another face ("Courier New" to Liberation Mono)
+    // would otherwise lose to the first fallback that exists by its own name.
+    QStringList families{font.family()};
+    const QString resolved = QFontInfo(font).family();
+    if (!families.contains(resolved))
+        families.append(resolved);
+    for (const QString& fallback : FallbackFamilies())
+        if (!families.contains(fallback))
+            families.append(fallback);
+    font_.setFamilies(families);
+    digitFont_.setFamilies(families);
     // Measured advances are summed character by character, so the shaper must
     // not move characters relative to each other when drawing.
     font_.setKerning(false);

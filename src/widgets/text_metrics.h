@@ -3,6 +3,7 @@
 #include <QFont>
 #include <QHash>
 #include <QRawFont>
+#include <QStringList>
 #include <QStringView>
 #include <array>
 #include <memory>
@@ -23,6 +24,10 @@ namespace versewell {
 //     as wide as the letter;
 //   - a tab takes the width of four blanks;
 //   - a surrogate pair is measured as one character.
+//
+// The view's font falls back, for a character it lacks, to fonts that cover
+// Arabic, Hebrew, Chinese and Japanese at the view's size (FallbackFamilies),
+// in measuring and in drawing alike.
 // Example with a 13-pixel "Courier New" (8 pixels a character):
 //   Width(u"It was") == 48, Width(u"\x03was\x03") == 24.
 //
@@ -31,6 +36,9 @@ namespace versewell {
 class TextMetrics {
 public:
     explicit TextMetrics(const QFont& font);
+
+    // The families tried, in this order, for a character the view's font lacks.
+    static QStringList FallbackFamilies();
 
     const QFont& Font() const { return font_; }
     // The font digits are drawn in: the view's font without bold and italic.

@@ -184,3 +184,53 @@ TEST(PracticeSheet, UnwritableFileIsReportedAndNothingIsLeft)
 }
 
 } // namespace versewell
+
+namespace versewell {
+
+TEST(PracticeSheet, ARightToLeftLineIsAlignedRightInTheOrderOfItsWords)
+{
+    // A Hebrew text with Latin words: its lines end at the right edge of the
+    // text, as in the view, the Latin words read left to right among them;
+    // the Latin line starts at the left edge.
+    const QString hebrew = QString::fromUtf16(u"\u05E9\u05DC\u05D5\u05DD New York City \u05E2\u05D5\u05DC\u05DD");
+    const QString shortHebrew = QString::fromUtf16(u"\u05D8\u05D5\u05D1");
+    const QString latin = QStringLiteral("It was many");
+    const QByteArray pdf = PracticeSheetPdf(SheetOf({hebrew, shortHebrew, latin}, {hebrew, shortHebrew, latin}));
+    const std::vector<PdfWord> words = PdfWords(pdf);
+    // pdftotext may give a Hebrew word letter by letter: a Hebrew word is
+    // found by a letter no other word of the sheet has.
+    const auto find = [&words](const QString& text, int page) -> const PdfWord* {
+        for (const PdfWord& word : words)
+            if (word.Page == page && (word.Text == text || (text.size() == 1 && word.Text.contains(text))))
+                return &word;
+        return nullptr;
+    };
+    for (int page = 0; page < 2; ++page) {
+        SCOPED_TRACE(page == 0 ? "shown" : "answer key");
+        const PdfWord* shalom = find(QString::fromUtf16(u"\u05E9"), page);  // its first letter, rightmost
+        const PdfWord* olam = find(QString::fromUtf16(u"\u05E2"), page);    // ... leftmost of the line's words
+        const PdfWord* tov = find(QString::fromUtf16(u"\u05D8"), page);
+        const PdfWord* newWord = find(QStringLiteral("New"), page);
+        const PdfWord* york = find(QStringLiteral("York"), page);
+        const PdfWord* city = find(QStringLiteral("City"), page);
+        const PdfWord* it = find(QStringLiteral("It"), page);
+        ASSERT_TRUE(shalom && olam && tov && newWord && york && city && it) << [&words] {
+            std::string found;
+            for (const PdfWord& word : words) found += word.Text.toStdString() + " ";
+            return found;
+        }();
+        // Both Hebrew lines end at the same right edge (their first letters), far
+        // right of the page.
+        EXPECT_NEAR(shalom->XMax, tov->XMax, 1.0);
+        EXPECT_GT(tov->XMin, shalom->PageWidth / 2);
+        // From the right: shalom, then "New York City" left to right, then olam.
+        EXPECT_LT(olam->XMax, newWord->XMin);
+        EXPECT_LT(newWord->XMax, york->XMin);
+        EXPECT_LT(york->XMax, city->XMin);
+        EXPECT_LT(city->XMax, shalom->XMin);
+        // The Latin line starts left, where the Hebrew line's numbers stand right of.
+        EXPECT_LT(it->XMin, shalom->PageWidth / 4);
+    }
+}
+
+} // namespace versewell

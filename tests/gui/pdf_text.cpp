@@ -48,6 +48,31 @@ QString PdfToolOutput(const QString& tool, const QByteArray& pdf)
     return RunTool(tool, {QStringLiteral("FILE")}, pdf);
 }
 
+std::vector<PdfWord> PdfWords(const QByteArray& pdf)
+{
+    const QString html = RunTool(QStringLiteral("pdftotext"),
+                                 {QStringLiteral("-bbox"), QStringLiteral("-enc"), QStringLiteral("UTF-8"),
+                                  QStringLiteral("FILE"), QStringLiteral("-")},
+                                 pdf);
+    static const QRegularExpression item(QStringLiteral(
+        "<page width=\"([0-9.]+)\"|<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\" "
+        "yMax=\"([0-9.]+)\">([^<]*)</word>"));
+    std::vector<PdfWord> words;
+    int page = -1;
+    double pageWidth = 0;
+    for (auto it = item.globalMatch(html); it.hasNext();) {
+        const QRegularExpressionMatch match = it.next();
+        if (!match.captured(1).isEmpty()) {
+            ++page;
+            pageWidth = match.captured(1).toDouble();
+            continue;
+        }
+        words.push_back({match.captured(6), page, match.captured(2).toDouble(), match.captured(4).toDouble(),
+                         match.captured(3).toDouble(), match.captured(5).toDouble(), pageWidth});
+    }
+    return words;
+}
+
 QStringList WordsOf(const QString& text)
 {
     static const QRegularExpression space(QStringLiteral("\\s+"));

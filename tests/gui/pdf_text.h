@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <vector>
+
 namespace versewell {
 
 // The text of each page as `pdftotext` extracts it (pages split at its form
@@ -13,6 +15,15 @@ QStringList PdfPageTexts(const QByteArray& pdf);
 
 // The output of a poppler tool ("pdfinfo", "pdffonts") run on the PDF.
 QString PdfToolOutput(const QString& tool, const QByteArray& pdf);
+
+// A word of the PDF with its box in points, as `pdftotext -bbox` finds it.
+struct PdfWord {
+    QString Text;
+    int Page = 0;  // from 0
+    double XMin = 0, XMax = 0, YMin = 0, YMax = 0;
+    double PageWidth = 0;
+};
+std::vector<PdfWord> PdfWords(const QByteArray& pdf);
 
 // The words of a page's text, split at white space.
 QStringList WordsOf(const QString& text);

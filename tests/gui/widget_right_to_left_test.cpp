@@ -2,6 +2,7 @@
 // Letters with combining marks and right-to-left lines in the text view,
 // checked from the layout against the widths the engine measured.
 #include "engine/compose.h"
+#include "engine/line_order.h"
 #include "engine/mode_handlers.h"
 #include "engine/utf.h"
 #include "widgets/right_to_left_layout.h"
@@ -66,27 +67,32 @@ std::vector<std::vector<ShownToken>> ShownTokens(const ViewState& state, const s
     return lines;
 }
 
-// Where each code unit of a right-to-left line is drawn: the pieces of the
-// layout, a right-to-left one filled from its right edge (as the shaper
-// draws a run of right-to-left letters and neutral characters), a
-// left-to-right one from its left edge.
-std::vector<int> CellLefts(QStringView line, const TextMetrics& metrics)
+// Where each code unit of a line is drawn in the given order, as the left
+// and right edges of the piece's text up to it: a right-to-left piece filled
+// from its right edge (as the shaper draws a run of right-to-left letters and
+// neutral characters, joined letters measured as they join), a left-to-right
+// one from its left edge.
+std::vector<std::pair<int, int>> Cells(QStringView line, const TextMetrics& metrics, const LineOrder& order)
 {
-    std::vector<int> cells(static_cast<std::size_t>(line.size()), -1);
-    for (const LinePiece& piece : LayOutRightToLeft(line, metrics, false)) {
-        int edge = piece.rightToLeft ? piece.x + piece.width : piece.x;
+    std::vector<std::pair<int, int>> cells(static_cast<std::size_t>(line.size()), {-1, -1});
+    for (const LinePiece& piece : LayOutLine(line, metrics, false, order)) {
         for (int i = piece.start; i < piece.start + piece.length; ++i) {
-            const int w = metrics.Width(line.mid(i, 1));
-            if (piece.rightToLeft) {
-                edge -= w;
-                cells[static_cast<std::size_t>(i)] = edge;
-            } else {
-                cells[static_cast<std::size_t>(i)] = edge;
-                edge += w;
-            }
+            const int before = metrics.Width(line.mid(piece.start, i - piece.start));
+            const int upTo = metrics.Width(line.mid(piece.start, i + 1 - piece.start));
+            cells[static_cast<std::size_t>(i)] = piece.rightToLeft
+                                                     ? std::pair{piece.x + piece.width - upTo, piece.x + piece.width - before}
+                                                     : std::pair{piece.x + before, piece.x + upTo};
         }
     }
     return cells;
+}
+
+std::vector<int> CellLefts(QStringView line, const TextMetrics& metrics, const LineOrder& order)
+{
+    std::vector<int> lefts;
+    for (const auto& cell : Cells(line, metrics, order))
+        lefts.push_back(cell.first);
+    return lefts;
 }
 
 TEST(RightToLeftLayout, EveryTokenStandsInThePlaceOfItsMeasuredWidthInEveryMode)
@@ -99,7 +105,7 @@ TEST(RightToLeftLayout, EveryTokenStandsInThePlaceOfItsMeasuredWidthInEveryMode)
     state.TextLines = {
         WideToUtf8(u"  \u05D1\u05B0\u05BC\u05E8\u05B5\u05D0\u05E9\u05B4\u05C1\u05D9\u05EA \u05D1\u05B8\u05BC\u05E8\u05B8\u05D0, "
                    u"\u05D0\u05B1\u05DC\u05B9\u05D4\u05B4\u05D9\u05DD 1984."),
-        WideToUtf8(u"\u0628\u0650\u0633\u0652\u0645\u0650 \u0627\u0644\u0644\u0651\u064E\u0647\u0650 don't stop"),
+        WideToUtf8(u"\u0628\u0650\u0633\u0652\u0645\u0650 don't \u0627\u0644\u0644\u0651\u064E\u0647\u0650"),
     };
     state.Amount = 10;
     RandomGenerator random(11);
@@ -112,6 +118,7 @@ TEST(RightToLeftLayout, EveryTokenStandsInThePlaceOfItsMeasuredWidthInEveryMode)
         PressModeLabel(state, static_cast<DisplayMode>(mode));
         const std::u16string shown = Compose(state, true, random, width, {});
         const auto tokens = ShownTokens(state, shown);
+        std::vector<std::vector<std::uint8_t>> levels = ShownLevels(state);
         std::size_t lineStart = 0;
         for (std::size_t line = 0; line < tokens.size(); ++line) {
             const std::size_t lineEnd = shown.find(u"\r\n", lineStart);
@@ -119,16 +126,18 @@ TEST(RightToLeftLayout, EveryTokenStandsInThePlaceOfItsMeasuredWidthInEveryMode)
                                                      static_cast<qsizetype>(lineEnd - lineStart));
             ASSERT_TRUE(IsRightToLeftLine(text)) << "line " << line;
             const int lineWidth = metrics.Width(text);
-            const std::vector<int> cells = CellLefts(text, metrics);
+            // The levels of a line do not count the direction mark in front of it.
+            if (text[0] == u'\u200F' || text[0] == u'\u200E')
+                levels[line].insert(levels[line].begin(), 1);
+            const auto cells = Cells(text, metrics, {true, levels[line]});
             int right = lineWidth;
             for (const ShownToken& token : tokens[line]) {
                 const int left = right - token.width;
                 for (int i = token.start; i < token.start + token.length; ++i) {
-                    const int w = metrics.Width(text.mid(i, 1));
-                    if (w == 0)
+                    if (cells[i].first == cells[i].second)
                         continue;
-                    EXPECT_GE(cells[i], left) << "line " << line << " unit " << i;
-                    EXPECT_LE(cells[i] + w, right) << "line " << line << " unit " << i;
+                    EXPECT_GE(cells[i].first, left) << "line " << line << " unit " << i;
+                    EXPECT_LE(cells[i].second, right) << "line " << line << " unit " << i;
                 }
                 right = left;
             }
@@ -140,52 +149,58 @@ TEST(RightToLeftLayout, EveryTokenStandsInThePlaceOfItsMeasuredWidthInEveryMode)
 
 TEST(RightToLeftLayout, LeftToRightRunsKeepTheirOrderInsideTheLine)
 {
-    // "אב, don't 12": from the right, "אב" and ", ", then "don't" as one run
-    // read left to right, its blank, then "12".
+    // "אב, don't 12": "don't 12" is one run read left to right at the left
+    // end, "אב, " right of it.
     const TextMetrics metrics(RichMemo::DefaultFont());
     const int c = metrics.Width(u"M");
     const std::u16string line = u"\u05D0\u05D1, don't 12";
-    const std::vector<LinePiece> pieces = LayOutRightToLeft(View(line), metrics, false);
+    const std::vector<LinePiece> pieces = LayOutLine(View(line), metrics, false, OrderOf(View(line)));
     struct Expected {
-        int start, length;
+        int start, length, x;
         bool rightToLeft;
     };
     const Expected expected[] = {
-        {0, 4, true},    // "אב, "
-        {4, 5, false},   // "don't"
-        {9, 1, true},    // " "
-        {10, 2, false},  // "12"
+        {4, 8, 0, false},     // "don't 12"
+        {0, 4, 8 * c, true},  // "אב, "
     };
     ASSERT_EQ(pieces.size(), std::size(expected));
     for (std::size_t k = 0; k < pieces.size(); ++k) {
         EXPECT_EQ(pieces[k].start, expected[k].start) << k;
         EXPECT_EQ(pieces[k].length, expected[k].length) << k;
+        EXPECT_EQ(pieces[k].x, expected[k].x) << k;
         EXPECT_EQ(pieces[k].rightToLeft, expected[k].rightToLeft) << k;
     }
-    EXPECT_EQ(pieces[0].x, 8 * c);
-    EXPECT_EQ(pieces[1].x, 3 * c);
-    EXPECT_EQ(pieces[2].x, 2 * c);
-    EXPECT_EQ(pieces[3].x, 0);
 }
 
 TEST(RightToLeftLayout, AMaskedLeftToRightWordKeepsItsFirstLetterAtItsLeft)
 {
-    // "אב h---- ג--": the dashes of the Latin word run rightwards after its
-    // "h"; those of the Hebrew word run leftwards after its letter.
+    // "אב hello גדה" in "First letter & blanks": "h----" stands where "hello"
+    // does, its "h" leftmost; the Hebrew words' dashes run leftwards.
     const TextMetrics metrics(RichMemo::DefaultFont());
-    const std::u16string line = u"\u05D0\u05D1 h---- \u05D2--";
-    const std::vector<LinePiece> pieces = LayOutRightToLeft(View(line), metrics, false);
-    ASSERT_EQ(pieces.size(), 4u);
-    EXPECT_EQ(pieces[1].start, 3);
-    EXPECT_EQ(pieces[1].length, 5);
-    EXPECT_FALSE(pieces[1].rightToLeft);
-    // "h" leftmost of its place, right after the blank of the line's end.
-    EXPECT_EQ(pieces[1].x, metrics.Width(View(line)) - metrics.Width(u"\u05D0\u05D1 ") - metrics.Width(u"h----"));
-    EXPECT_TRUE(pieces[2].rightToLeft);
-    EXPECT_TRUE(pieces[3].rightToLeft);
-    EXPECT_EQ(pieces[3].start, 9);
-    EXPECT_EQ(pieces[3].length, 3);
-    EXPECT_EQ(pieces[3].x, 0);
+    const TokenWidth width = [&metrics](std::string_view token) {
+        const std::u16string wide = Utf8ToWide(token);
+        return metrics.Width(View(wide));
+    };
+    ViewState state;
+    state.TextLines = {WideToUtf8(u"\u05D0\u05D1 hello \u05D2\u05D3\u05D4")};
+    state.Amount = 10;
+    RandomGenerator random(3);
+    PressModeLabel(state, DisplayMode::FirstLetterBlanks);
+    std::u16string shown = Compose(state, true, random, width, {});
+    shown.resize(shown.find(u"\r\n"));
+    ASSERT_EQ(shown, u"\u05D0- h---- \u05D2--");
+    const std::vector<std::vector<std::uint8_t>> levels = ShownLevels(state);
+    const std::vector<int> cells = CellLefts(View(shown), metrics, {true, levels[0]});
+    // From the left: "ג--" (its letter rightmost), the blank, "h----", "א- ".
+    const int alef = metrics.Width(u"\u05D0"), gimel = metrics.Width(u"\u05D2");
+    const int dash = metrics.Width(u"-"), blank = metrics.Width(u" "), h = metrics.Width(u"h");
+    const int gimelWord = gimel + 2 * dash;
+    const int latin = gimelWord + blank;
+    const int total = metrics.Width(View(shown));
+    const std::vector<int> expected = {total - alef, total - alef - dash, total - alef - dash - blank,
+                                       latin, latin + h, latin + h + dash, latin + h + 2 * dash, latin + h + 3 * dash,
+                                       gimelWord, 2 * dash, dash, 0};
+    EXPECT_EQ(cells, expected);
 }
 
 TEST(RightToLeftLayout, TheViewStartsARightToLeftLineAtTheRightMargin)
