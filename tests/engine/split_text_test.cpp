@@ -23,8 +23,8 @@ TEST(SplitText, TokensLineMarkersAndInvariants)
         {{"Yes!-·that·was", ""}, {"Yes!-·", "that·", "was", "#return#"}},
         {{"*·*·*", "*·*·*", "*·*·*"}, {"#return#", "#return#"}},
         {{"don't·'tis·love-·1984,·a`b"}, {"don't·", "'tis·", "love-·", "1984,·", "a`b"}},
-        // The em dash is not ASCII, so it belongs to the words around it.
-        {{"word\u2014another·end"}, {"word\u2014another·", "end"}},
+        // The em dash is punctuation as the hyphen is: it separates two words.
+        {{"word\u2014another·end"}, {"word\u2014", "another·", "end"}},
         {{"·(Hi)", "", "x"}, {"·(Hi)", "#return#", "#return#", "x"}},
     };
     for (const auto& c : cases) {
