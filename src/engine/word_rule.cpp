@@ -134,9 +134,8 @@ CharRole word_rule_detail::RoleBeyondAscii(char32_t c)
     return CharRole::Letter;
 }
 
-bool IsBlankChar(char32_t c)
+bool word_rule_detail::IsSpaceBeyondAscii(char32_t c)
 {
-    if (c < 0x80) return c == ' ' || c == '\t';
     return u_charType(static_cast<UChar32>(c)) == U_SPACE_SEPARATOR;
 }
 

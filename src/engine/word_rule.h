@@ -42,6 +42,7 @@ enum class CharRole : std::uint8_t {
 
 namespace word_rule_detail {
 CharRole RoleBeyondAscii(char32_t c);
+bool IsSpaceBeyondAscii(char32_t c);
 }
 
 // The role of one character. Inline: ASCII is a table look-up.
@@ -57,7 +58,10 @@ inline bool IsWordSeparatorChar(char32_t c) { return RoleOf(c) == CharRole::Sepa
 
 // A blank in the sense of the write-out's layout: the tab and every space
 // of category Zs (the blank, the no-break space, the ideographic space).
-bool IsBlankChar(char32_t c);
+inline bool IsBlankChar(char32_t c)
+{
+    return c < 0x80 ? c == ' ' || c == '\t' : word_rule_detail::IsSpaceBeyondAscii(c);
+}
 
 // Bytes [Begin, End) of a word in its line.
 struct WordSpan {
