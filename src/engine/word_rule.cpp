@@ -116,6 +116,9 @@ CharRole word_rule_detail::RoleBeyondAscii(char32_t c)
     const std::uint32_t category = U_GET_GC_MASK(code);
     if ((category & (U_GC_Z_MASK | U_GC_P_MASK)) != 0)
         return c == 0x2019 || c == 0xFF07 ? CharRole::Letter : CharRole::Separator;
+    // Below Thai no script takes a role of its own: Latin, Greek, Cyrillic,
+    // Hebrew and Arabic go without a look at the script.
+    if (c < 0xE00) return (category & U_GC_M_MASK) != 0 ? CharRole::Joining : CharRole::Letter;
     UErrorCode status = U_ZERO_ERROR;
     const UScriptCode script = uscript_getScript(code, &status);
     switch (script) {
