@@ -90,7 +90,7 @@ TEST(WordRule, AsciiIsCutAsTheByteTableCutsIt)
     };
     for (int round = 0; round < 2000; ++round) {
         std::string line;
-        const std::uint32_t length = next(40);
+        const std::uint32_t length = next(150);  // past 64 bytes, where the scan of a line goes on by blocks
         for (std::uint32_t i = 0; i < length; ++i)
             line.push_back(next(3) == 0 ? static_cast<char>(1 + next(127)) : "ab '-.,`\t9"[next(10)]);
         std::string reference;
