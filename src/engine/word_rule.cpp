@@ -35,7 +35,8 @@ CharRole RoleAt(std::string_view text, std::size_t& pos)
 }
 
 // The run of NextWordRun and the role of its first character that is not
-// Joining (Letter when there is none).
+// Joining (Letter when there is none). Format characters in front of a word
+// are left before it.
 WordSpan NextRun(std::string_view text, std::size_t pos, CharRole& kind)
 {
     const std::size_t n = text.size();
@@ -44,7 +45,7 @@ WordSpan NextRun(std::string_view text, std::size_t pos, CharRole& kind)
     while (pos < n) {
         begin = pos;
         const CharRole role = RoleAt(text, pos);
-        if (role != CharRole::Separator) {
+        if (role != CharRole::Separator && role != CharRole::Format) {
             kind = role == CharRole::Joining ? CharRole::Letter : role;
             break;
         }
@@ -58,7 +59,7 @@ WordSpan NextRun(std::string_view text, std::size_t pos, CharRole& kind)
         if (pos >= n) break;
         const std::size_t at = pos;
         const CharRole role = RoleAt(text, pos);
-        if (role == CharRole::Joining) continue;
+        if (role == CharRole::Joining || role == CharRole::Format) continue;
         if (role != kind || role == CharRole::Separator || role == CharRole::Ideograph) return {begin, at};
     }
     return {begin, n};
@@ -116,6 +117,10 @@ CharRole word_rule_detail::RoleBeyondAscii(char32_t c)
     const std::uint32_t category = U_GET_GC_MASK(code);
     if ((category & (U_GC_Z_MASK | U_GC_P_MASK)) != 0)
         return c == 0x2019 || c == 0xFF07 ? CharRole::Letter : CharRole::Separator;
+    // Format characters (joiners, direction marks, the soft hyphen) go with
+    // the word they stand in; the zero width space is the blank of the
+    // scripts that write none.
+    if ((category & U_GC_CF_MASK) != 0) return c == 0x200B ? CharRole::Separator : CharRole::Format;
     // Below Thai no script takes a role of its own: Latin, Greek, Cyrillic,
     // Hebrew and Arabic go without a look at the script.
     if (c < 0xE00) return (category & U_GC_M_MASK) != 0 ? CharRole::Joining : CharRole::Letter;

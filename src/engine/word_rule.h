@@ -18,10 +18,13 @@ namespace versewell {
 //   punctuation but the apostrophe and the backquote separate words.
 // - Beyond ASCII, every space (general category Z) and every punctuation
 //   mark (category P: quotation marks, dashes, brackets, the maqaf, the
-//   ideographic full stop) separates words as the ASCII ones do. The right
+//   ideographic full stop) separates words as the ASCII ones do, and so does
+//   the zero width space U+200B, the blank of scripts written without. The right
 //   single quotation mark U+2019 and the fullwidth apostrophe U+FF07 act as
 //   the apostrophe does; U+02BC is a letter anyway. Letters, digits, marks,
-//   symbols and the rest are word characters.
+//   symbols and the rest are word characters; format characters (joiners,
+//   direction marks, the soft hyphen) belong to the word they stand in and
+//   make no word of their own.
 // - Each Han, Hiragana and Katakana character is a word of its own (with the
 //   marks and the kana length mark after it), since such lines have no
 //   blanks between words.
@@ -36,6 +39,8 @@ enum class CharRole : std::uint8_t {
     Separator,   // between words
     Letter,      // joins the word characters next to it
     Joining,     // part of the word before it: combining marks, the kana length mark
+    Format,      // part of the word it stands in, never a word of its own:
+                 // joiners, direction marks, the soft hyphen
     Ideograph,   // a word of its own: Han, Hiragana, Katakana
     Dictionary,  // cut by the dictionary: Thai, Lao, Khmer, Myanmar
 };

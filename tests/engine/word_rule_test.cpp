@@ -71,6 +71,12 @@ TEST(WordRule, FindsTheWordsOfEveryScript)
         {"\u0E20\u0E32\u0E29\u0E32\u0E44\u0E17\u0E22\u0E07\u0E48\u0E32\u0E22\u0E19\u0E34\u0E14\u0E40\u0E14\u0E35\u0E22\u0E27",
          "\u0E20\u0E32\u0E29\u0E32|\u0E44\u0E17\u0E22|\u0E07\u0E48\u0E32\u0E22|\u0E19\u0E34\u0E14|\u0E40\u0E14\u0E35\u0E22\u0E27"},
         {"\u0E2A\u0E27\u0E31\u0E2A\u0E14\u0E35\u0E04\u0E23\u0E31\u0E1A ok", "\u0E2A\u0E27\u0E31\u0E2A\u0E14\u0E35|\u0E04\u0E23\u0E31\u0E1A|ok"},
+        // The zero width space separates; a joiner or a direction mark does
+        // not, and makes no word of its own.
+        {"\u0E44\u0E17\u0E22\u200B\u0E20\u0E32\u0E29\u0E32 a\u200Bb", "\u0E44\u0E17\u0E22|\u0E20\u0E32\u0E29\u0E32|a|b"},
+        {"\u200F\u05E9\u05DC\u05D5\u05DD \u0645\u06CC\u200C\u062E\u0648\u0627\u0647\u0645",
+         "\u05E9\u05DC\u05D5\u05DD|\u0645\u06CC\u200C\u062E\u0648\u0627\u0647\u0645"},
+        {"\u200F\u201CHope\u201D \u200E", "Hope"},
         // Letters, marks, digits and symbols beyond ASCII stay word characters.
         {"Cafe\u0301 \u00E9t\u00E9 \u20AC5 x\u2605y", "Cafe\u0301|\u00E9t\u00E9|\u20AC5|x\u2605y"},
     };
@@ -170,6 +176,8 @@ TEST(WordRule, EveryModeTreatsPunctuationOfEveryScriptAsAscii)
         {"word\u2014word", M::Blanks, 10, "----\u2014----", "2/2 "},
         {"a\u00B7\u2013\u00B7b", M::CoverText, 10, "\x03" "a\x03\u00B7\u2013\u00B7\x03" "b\x03", "2/2 "},
         {"don\u2019t\u00B7stop", M::FirstLetterBlanks, 10, "d----\u00B7s---", "2/2 "},
+        // A direction mark in front of a word is no letter of it.
+        {"\u200F\u05E9\u05DC\u05D5\u05DD", M::FirstLetter, 10, "\u200F\u05E9", "1/1 "},
         // The maqaf: two words, each with its first letter and its points.
         {maqaf, M::FirstLetter, 10, "\u05E2\u05B7\u05BE\u05E4\u05BC\u05B0", "2/2 "},
         // Han characters are words of one letter.
