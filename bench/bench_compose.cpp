@@ -17,9 +17,9 @@ namespace {
 
 using namespace versewell;
 
-// Deterministic lines of 5 to 12 words: letters, punctuation, digits and some
-// non-ASCII letters, about `words` words in all.
-std::vector<std::string> MakeLines(int words)
+// Deterministic lines of 5 to 12 words: letters, punctuation, digits and,
+// unless asciiOnly, some non-ASCII letters, about `words` words in all.
+std::vector<std::string> MakeLines(int words, bool asciiOnly)
 {
     static const char16_t* const vocabulary[] = {
         u"It",     u"was",   u"many",     u"and",     u"a",       u"year",   u"ago",
@@ -29,6 +29,17 @@ std::vector<std::string> MakeLines(int words)
         u"\u0441\u043B\u043E\u0432\u043E", u"love", u"loved", u"with", u"that", u"than",
         u"winged", u"seraphs", u"Heaven", u"coveted", u"her", u"me",
     };
+    // The words from "Br\u00FCcke" to "\u0441\u043B\u043E\u0432\u043E" are the non-ASCII ones.
+    static const char16_t* const asciiVocabulary[] = {
+        u"It",     u"was",   u"many",     u"and",     u"a",       u"year",   u"ago",
+        u"in",     u"kingdom", u"by",     u"the",     u"sea",     u"maiden", u"there",
+        u"lived",  u"whom",  u"you",      u"may",     u"know",    u"don't",  u"1849",
+        u"3rd",    u"bridge", u"summer",  u"street",  u"naive",
+        u"word",   u"love", u"loved", u"with", u"that", u"than",
+        u"winged", u"seraphs", u"Heaven", u"coveted", u"her", u"me",
+    };
+    static_assert(sizeof(vocabulary) == sizeof(asciiVocabulary));
+    const char16_t* const* words16 = asciiOnly ? asciiVocabulary : vocabulary;
     static const char* const trails[] = {" ", " ", " ", " ", " ", ", ", ". ", "; ", "! ", " - ", "? "};
     std::uint64_t seed = 0x9E3779B97F4A7C15u;
     const auto next = [&seed](std::uint32_t n) {
@@ -41,7 +52,7 @@ std::vector<std::string> MakeLines(int words)
         const int count = std::min(5 + static_cast<int>(next(8)), words - written);
         std::string line;
         for (int i = 0; i < count; ++i) {
-            AppendUtf8(line, vocabulary[next(sizeof(vocabulary) / sizeof(vocabulary[0]))]);
+            AppendUtf8(line, words16[next(sizeof(vocabulary) / sizeof(vocabulary[0]))]);
             if (i + 1 < count)
                 line += trails[next(sizeof(trails) / sizeof(trails[0]))];
             else
@@ -53,18 +64,18 @@ std::vector<std::string> MakeLines(int words)
     return lines;
 }
 
-const std::vector<std::string>& Lines(int words)
+const std::vector<std::string>& Lines(int words, bool asciiOnly = false)
 {
-    static std::map<int, std::vector<std::string>> cache;
-    auto it = cache.find(words);
-    if (it == cache.end()) it = cache.emplace(words, MakeLines(words)).first;
+    static std::map<std::pair<int, bool>, std::vector<std::string>> cache;
+    auto it = cache.find({words, asciiOnly});
+    if (it == cache.end()) it = cache.emplace(std::make_pair(words, asciiOnly), MakeLines(words, asciiOnly)).first;
     return it->second;
 }
 
-std::string Joined(int words)
+std::string Joined(int words, bool asciiOnly = false)
 {
     std::string text;
-    for (const std::string& line : Lines(words)) text += line + "\n";
+    for (const std::string& line : Lines(words, asciiOnly)) text += line + "\n";
     return text;
 }
 
@@ -78,9 +89,10 @@ int FixedPitch(std::string_view token)
     return 8 * units;
 }
 
+// range(1): 1 for a text of ASCII words only.
 void BM_Baseline(benchmark::State& state)
 {
-    const std::string text = Joined(static_cast<int>(state.range(0)));
+    const std::string text = Joined(static_cast<int>(state.range(0)), state.range(1) != 0);
     { const std::string warm = text; benchmark::DoNotOptimize(warm.data()); }
     for (auto _ : state) {
         std::string copy = text;
@@ -97,11 +109,12 @@ void BM_Baseline(benchmark::State& state)
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
 }
 
+// range(2): 1 for a text of ASCII words only.
 void BM_Compose(benchmark::State& state)
 {
     const auto mode = static_cast<DisplayMode>(state.range(0));
     ViewState view;
-    view.TextLines = Lines(static_cast<int>(state.range(1)));
+    view.TextLines = Lines(static_cast<int>(state.range(1)), state.range(2) != 0);
     view.Amount = 5;
     PressModeLabel(view, mode);
     RandomGenerator random(1);
@@ -120,9 +133,9 @@ void BM_Compose(benchmark::State& state)
 
 const std::vector<std::int64_t> kSizes = {1000, 10000, 100000, 1000000};
 
-BENCHMARK(BM_Baseline)->ArgsProduct({kSizes})->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Baseline)->ArgsProduct({kSizes, {0, 1}})->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Compose)
-    ->ArgsProduct({benchmark::CreateDenseRange(1, 8, 1), kSizes})
+    ->ArgsProduct({benchmark::CreateDenseRange(1, 8, 1), kSizes, {0, 1}})
     ->Unit(benchmark::kMicrosecond);
 
 } // namespace

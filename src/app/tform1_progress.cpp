@@ -67,7 +67,7 @@ void TForm1::FillProgressPage(bool withText)
     page->SetRetention(book.DesiredRetention());
     if (withText)
         page->SetText(widePanel1_->LoadedTitle(), state_.PlainLines, shownTextLines_);
-    page->SetFigures(FiguresOf(book, TextHash(state_.CurrentText), PracticeToday()));
+    page->SetFigures(FiguresOf(book, TextHash(state_.CurrentText), state_.CurrentText, PracticeToday()));
 }
 
 void TForm1::ChangeDesiredRetention(double retention)

@@ -43,22 +43,22 @@ private:
     std::uint64_t bits_[4] = {0, 0, 0, 0};
 };
 
-// The bytes that separate words: 1-38, 40-47, 58-64, 91-95 and 123-126, i.e.
-// the control characters 1-31, the blank and all ASCII punctuation except the
-// apostrophe (39) and the backquote (96). NUL, digits, letters, 127 and every
-// byte of 128 and above are word characters, so "don't" is one word, "love-it"
-// two, and a typographic dash belongs to the word it touches.
+// The ASCII characters that separate words: 1-38, 40-47, 58-64, 91-95 and
+// 123-126, i.e. the control characters 1-31, the blank and all ASCII
+// punctuation except the apostrophe (39) and the backquote (96). NUL, digits,
+// letters and 127 are word characters, so "don't" is one word and "love-it"
+// two. The bytes from 128 up are no characters of their own: the characters
+// they encode take their role from word_rule.h.
 inline constexpr ByteSet WordSeparators =
     ByteSet::Range(1, 38) | ByteSet::Range(40, 47) | ByteSet::Range(58, 64) |
     ByteSet::Range(91, 95) | ByteSet::Range(123, 126);
 
-// WordSeparators as one byte (1 or 0) per value, for the tightest scans.
+// WordSeparators as one byte (1 or 0) per value, for the tightest scans of
+// ASCII.
 inline constexpr std::array<std::uint8_t, 256> WordSeparatorTable = [] {
     std::array<std::uint8_t, 256> table{};
     for (int b = 0; b < 256; ++b) table[b] = WordSeparators.Contains(static_cast<unsigned char>(b)) ? 1 : 0;
     return table;
 }();
-
-inline bool IsWordSeparator(char c) { return WordSeparatorTable[static_cast<unsigned char>(c)] != 0; }
 
 } // namespace versewell

@@ -149,7 +149,7 @@ void BuildLineLists(ViewState& state, const TokenWidth& width, RandomGenerator& 
         if (line >= lineCount) break; // Words out of step with TextLines
         const std::string_view token = state.Words[k];
         const bool selected = k < state.MaskFlags.size() && state.MaskFlags[k] != 0;
-        if (state.LineDirections[line] == LineHoldsNoRightToLeft && MayHoldRightToLeft(token))
+        if (state.LineDirections[line] == LineHoldsNoRightToLeft && HoldsRightToLeft(token))
             state.LineDirections[line] = FirstStrongIsRightToLeft(std::string_view(state.TextLines[line]))
                                              ? LineRunsRightToLeft
                                              : LineRunsLeftToRight;

@@ -62,6 +62,20 @@ bool letters_detail::IsMarkInTables(char32_t c)
     return (U_GET_GC_MASK(static_cast<UChar32>(c)) & U_GC_M_MASK) != 0;
 }
 
+bool letters_detail::HoldsRightToLeftFrom(std::string_view utf8, std::size_t pos)
+{
+    while (pos < utf8.size()) {
+        if (static_cast<unsigned char>(utf8[pos]) < 0x80) {
+            ++pos;
+            continue;
+        }
+        // No character below U+0590 runs right to left.
+        const char32_t c = DecodeChar(utf8, pos);
+        if (c >= 0x590 && StrongOf(c) == Strong::Right) return true;
+    }
+    return false;
+}
+
 std::size_t LetterEnd(std::u16string_view text, std::size_t start)
 {
     std::size_t units = 1;
@@ -113,19 +127,8 @@ bool FirstStrongIsRightToLeft(std::string_view utf8)
             ++pos;
             continue;
         }
-        // A character beyond U+FFFF may come as two sequences, one per half.
-        char16_t units[2];
-        int count = DecodeSequence(utf8, pos, units);
-        if (count == 1 && units[0] >= 0xD800 && units[0] < 0xDC00 && pos < utf8.size()) {
-            std::size_t next = pos;
-            char16_t low[2];
-            if (DecodeSequence(utf8, next, low) == 1 && low[0] >= 0xDC00 && low[0] < 0xE000) {
-                units[1] = low[0];
-                count = 2;
-                pos = next;
-            }
-        }
-        const Strong strong = FirstStrong(std::u16string_view(units, static_cast<std::size_t>(count)));
+        const char32_t c = DecodeChar(utf8, pos);
+        const Strong strong = StrongOf(c);
         if (strong != Strong::None) return strong == Strong::Right;
     }
     return false;

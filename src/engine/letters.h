@@ -54,13 +54,17 @@ CharDirection DirectionOf(char32_t c);
 // What a composition notes of each line's direction (ViewState::LineDirections).
 enum : unsigned char { LineHoldsNoRightToLeft = 0, LineRunsLeftToRight = 1, LineRunsRightToLeft = 2 };
 
-// False for text without a character of U+0580 or above (no byte of 0xD6 or
-// more in UTF-8): it holds no right-to-left letter. Inline: the composition
-// asks it of every token.
-inline bool MayHoldRightToLeft(std::string_view utf8)
+// Whether a character of `utf8`, decoded as Utf8ToWide decodes it, runs
+// right to left (bidirectional class R or AL). Inline: the composition asks
+// it of every token, and ASCII is answered without a call.
+//   "\xD5\xD0" (U+0590, class R) -> true    "caf\xC3\xA9" -> false
+namespace letters_detail {
+bool HoldsRightToLeftFrom(std::string_view utf8, std::size_t pos);
+}
+inline bool HoldsRightToLeft(std::string_view utf8)
 {
-    for (const char c : utf8)
-        if (static_cast<unsigned char>(c) >= 0xD6) return true;
+    for (std::size_t pos = 0; pos < utf8.size(); ++pos)
+        if (static_cast<unsigned char>(utf8[pos]) >= 0x80) return letters_detail::HoldsRightToLeftFrom(utf8, pos);
     return false;
 }
 

@@ -6,6 +6,7 @@
 #include "engine/string_manager.h"
 #include "engine/token_core.h"
 #include "engine/utf.h"
+#include "engine/word_rule.h"
 
 #include <utility>
 #include <vector>
@@ -16,9 +17,9 @@ namespace {
 
 // Calls makeCore(out, core) to append the new core of `token` (whose core
 // FindCore found) and appends the token with its core replaced. A token holds
-// one run of word bytes, which is its core; for anything else (a string with
-// several runs) the replacement is done as ReplaceAll(token, StripChars(token),
-// newCore), which leaves such a string unchanged unless its stripped core
+// one word, which is its core; for anything else (a string with several
+// words) the replacement is done as ReplaceAll(token, the token without its
+// separators, newCore), which leaves such a string unchanged unless that
 // happens to occur in it.
 template <typename MakeCore>
 void ReplaceCore(std::string& out, std::string_view token, const TokenCore& found, MakeCore&& makeCore)
@@ -33,7 +34,7 @@ void ReplaceCore(std::string& out, std::string_view token, const TokenCore& foun
         out.append(token.substr(found.end));
         return;
     }
-    const std::string core = TStringManager::StripChars(token, WordSeparators);
+    const std::string core = WithoutWordSeparators(token);
     std::string newCore;
     makeCore(newCore, std::string_view(core));
     out.append(TStringManager::ReplaceAll(token, core, newCore));
@@ -77,31 +78,35 @@ struct LetterCount {
     std::size_t firstEnd = 0; // code units of the first letter
 };
 
-// The code units of a core and its first one, for a core of characters below
-// U+10000 without combining marks (each code unit a letter); false when the
-// core holds a mark or a character beyond U+FFFF, whose letters CountLetters
-// finds.
-bool CountUnitsWithoutMarks(std::string_view core, std::size_t& units, char16_t& first)
+// The code units of a core and the bytes of its first one, for a core of
+// characters below U+10000 without combining marks (each code unit a
+// letter); false when the core holds a mark or a character beyond U+FFFF,
+// whose letters CountLetters finds. Decided on the characters as decoded: a
+// lead byte with a stray follower ("\xCEA") may well decode to a mark.
+bool CountUnitsWithoutMarks(std::string_view core, std::size_t& units, std::size_t& firstBytes)
 {
     std::size_t pos = 0;
     units = 0;
     while (pos < core.size()) {
-        // Lead bytes below 0xCC start characters below U+0300, 0xCE to 0xD1
-        // Greek and Cyrillic letters: never marks.
-        const auto lead = static_cast<unsigned char>(core[pos]);
-        if (lead < 0xCC || (lead >= 0xCE && lead <= 0xD1)) {
-            char16_t unit[2];
-            DecodeSequence(core, pos, unit);
-            if (units++ == 0) first = unit[0];
-            continue;
-        }
         char16_t unit[2];
         const int k = DecodeSequence(core, pos, unit);
-        // A character beyond U+FFFF may be a mark: the letters decide.
         if (k == 2 || (unit[0] >= 0xD800 && unit[0] < 0xE000) || IsCombiningMark(unit[0])) return false;
-        if (units++ == 0) first = unit[0];
+        if (units++ == 0) firstBytes = pos;
     }
     return true;
+}
+
+// The bytes of `core` that decode to its first `units` code units (never
+// ending inside a sequence).
+std::size_t BytesOfUnits(std::string_view core, std::size_t units)
+{
+    std::size_t pos = 0;
+    std::size_t decoded = 0;
+    while (pos < core.size() && decoded < units) {
+        char16_t unit[2];
+        decoded += static_cast<std::size_t>(DecodeSequence(core, pos, unit));
+    }
+    return pos;
 }
 
 LetterCount CountLetters(std::u16string_view w)
@@ -125,7 +130,9 @@ struct LetterSpan {
 // The letters of a core that holds combining marks, shuffled as whole
 // letters by the same 15 exchanges that shuffle the code units of any other
 // core, and appended to `dst`.
-void ScrambleLetters(std::string& dst, std::u16string_view w, bool whole, RandomGenerator& random);
+// A core kept as it is keeps its bytes.
+void ScrambleLetters(std::string& dst, std::string_view core, std::u16string_view w, bool whole,
+                     RandomGenerator& random);
 
 // 15 exchanges of two positions drawn independently and uniformly.
 template <typename Unit>
@@ -146,7 +153,8 @@ void DashAsciiCore(char* token, const TokenCore& found, bool hideFirstLetter)
     for (std::size_t i = found.begin + (hideFirstLetter ? 0 : 1); i < found.end; ++i) token[i] = HiddenLetter;
 }
 
-void ScrambleLetters(std::string& dst, std::u16string_view w, bool whole, RandomGenerator& random)
+void ScrambleLetters(std::string& dst, std::string_view core, std::u16string_view w, bool whole,
+                     RandomGenerator& random)
 {
     std::vector<LetterSpan> letters;
     for (std::size_t i = 0; i < w.size();) {
@@ -156,7 +164,7 @@ void ScrambleLetters(std::string& dst, std::u16string_view w, bool whole, Random
     }
     const std::size_t n = letters.size();
     if (!whole && n < 4) {
-        AppendUtf8(dst, w);
+        dst.append(core);
         return;
     }
     if (whole)
@@ -205,11 +213,11 @@ void AppendLetterMask(std::string& out, std::string_view token, bool blanks, boo
     }
     ReplaceCore(out, token, found, [&](std::string& dst, std::string_view core) {
         std::size_t unitCount = 0;
-        char16_t first = 0;
-        if (CountUnitsWithoutMarks(core, unitCount, first)) {
+        std::size_t firstBytes = 0;
+        if (CountUnitsWithoutMarks(core, unitCount, firstBytes)) {
             // Every code unit is a letter.
             if (!blanks || !hideFirstLetter)
-                AppendUtf8Unit(dst, first);
+                dst.append(core.substr(0, firstBytes));
             else
                 dst.push_back(HiddenLetter);
             if (blanks) dst.append(unitCount - 1, HiddenLetter);
@@ -217,16 +225,19 @@ void AppendLetterMask(std::string& out, std::string_view token, bool blanks, boo
         }
         WideCore w(core);
         const std::u16string_view units = w.View();
-        const LetterCount count = CountLetters(units);
-        if (!blanks) {
-            AppendUtf8(dst, units.substr(0, count.firstEnd));
+        // The first letter is shown whole: a character beyond U+FFFF with
+        // the marks after it, though its two code units count as two letters.
+        std::size_t firstEnd = LetterEnd(units, 0);
+        if (firstEnd == 1 && units.size() > 1 && units[0] >= 0xD800 && units[0] < 0xDC00 && units[1] >= 0xDC00 &&
+            units[1] < 0xE000)
+            firstEnd = LetterEnd(units, 1);
+        const std::size_t rest = CountLetters(units.substr(firstEnd)).letters;
+        if (blanks && hideFirstLetter) {
+            dst.append(CountLetters(units.substr(0, firstEnd)).letters + rest, HiddenLetter);
             return;
         }
-        if (hideFirstLetter)
-            dst.push_back(HiddenLetter);
-        else
-            AppendUtf8(dst, units.substr(0, count.firstEnd));
-        dst.append(count.letters - 1, HiddenLetter);
+        dst.append(core.substr(0, BytesOfUnits(core, firstEnd)));
+        if (blanks) dst.append(rest, HiddenLetter);
     });
 }
 
@@ -301,7 +312,7 @@ void AppendScramble(std::string& out, std::string_view token, bool whole, bool s
         }
         WideCore w(core);
         if (HasCombiningMark(w.View())) {
-            ScrambleLetters(dst, w.View(), whole, random);
+            ScrambleLetters(dst, core, w.View(), whole, random);
             return;
         }
         const std::size_t n = w.size();

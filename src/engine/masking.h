@@ -8,13 +8,15 @@
 namespace versewell {
 
 // The per-token transforms of the masking modes. Each changes only the core
-// of a token (its word: the token without WordSeparators bytes) and keeps the
+// of a token (its word, by the rule of words in word_rule.h) and keeps the
 // separators around it. A token whose core is empty (only separators, such as
 // one already turned into dashes) comes back unchanged. Letters are all core
-// characters: letters, digits, apostrophe, backquote, every non-ASCII one;
-// a letter keeps the combining marks that follow it (letters.h), so
-// "Cafe\u0301" masks as "C---" like "Caf\u00E9", and a scramble moves the e
-// with its accent.
+// characters: letters, digits, the apostrophes, the backquote, symbols;
+// punctuation of any script is none, so "\u201CHope\u201D" shows as
+// "\u201CH\u201D" in First letter and a lone "\u2013" is no word. A letter
+// keeps the combining marks that follow it (letters.h), so "Cafe\u0301" masks
+// as "C---" like "Caf\u00E9", and a scramble moves the e with its accent. A
+// letter that is kept keeps its bytes.
 // The Append forms write the result to the end of `out`; they allocate
 // nothing for tokens of ordinary length.
 
@@ -29,6 +31,9 @@ inline constexpr char HiddenLetter = '-';
 // letter (unless hideFirstLetter) and every further letter becomes "-".
 //   ("Annabel·", false)      -> "A·"      ("ago,", true, selected) -> "a--,"
 //   ("ago,", true, selected, hideFirstLetter) -> "---,"
+//   ("\u201CHope\u201D", false) -> "\u201CH\u201D"   ("\u5E8A", true, selected, hideFirstLetter) -> "-"
+// The first letter is shown whole, a character beyond U+FFFF too; the dashes
+// stand for the letters after it.
 std::string LetterMask(std::string_view token, bool blanks, bool selected, bool hideFirstLetter);
 void AppendLetterMask(std::string& out, std::string_view token, bool blanks, bool selected,
                       bool hideFirstLetter);

@@ -2,6 +2,7 @@
 #include "engine/split_text.h"
 
 #include "engine/byte_set.h"
+#include "engine/word_rule.h"
 
 #include <bit>
 #include <string_view>
@@ -36,12 +37,27 @@ void CarryMaskFlags(const std::vector<std::uint8_t>& oldMarkers, const std::vect
     }
 }
 
+// Appends the tokens of a line with a byte from 0x80 up: the words as the
+// rule of words finds them, each with what follows it up to the next.
+void SplitLineBeyondAscii(ViewState& state, std::string_view line)
+{
+    thread_local std::vector<WordSpan> words;
+    FindWords(line, words);
+    for (std::size_t k = 0; k < words.size(); ++k) {
+        const std::size_t begin = k == 0 ? 0 : words[k].Begin;
+        const std::size_t end = k + 1 < words.size() ? words[k + 1].Begin : line.size();
+        PutEntry(state, line.substr(begin, end - begin), 0);
+    }
+}
+
 // Appends the tokens of one line. A token ends where the next word starts, so
-// the line is scanned 64 bytes at a time for word bytes that follow a
+// an ASCII line is scanned 64 bytes at a time for word bytes that follow a
 // separator (or the line's start); the first such start opens the first word,
-// every later one ends a token.
+// every later one ends a token. A byte from 0x80 up met on the way hands the
+// line to SplitLineBeyondAscii, and the tokens put so far are taken back.
 void SplitLine(ViewState& state, std::string_view line)
 {
+    const std::size_t entriesBefore = state.Words.size();
     const auto* bytes = reinterpret_cast<const unsigned char*>(line.data());
     const std::size_t n = line.size();
     std::size_t tokenStart = 0;
@@ -50,8 +66,17 @@ void SplitLine(ViewState& state, std::string_view line)
     for (std::size_t base = 0; base < n; base += 64) {
         const std::size_t length = n - base < 64 ? n - base : 64;
         std::uint64_t separators = 0;
-        for (std::size_t j = 0; j < length; ++j)
+        unsigned char high = 0;
+        for (std::size_t j = 0; j < length; ++j) {
             separators |= std::uint64_t{WordSeparatorTable[bytes[base + j]]} << j;
+            high |= bytes[base + j];
+        }
+        if (high >= 0x80) {
+            state.Words.Truncate(entriesBefore);
+            state.LineMarkers.resize(entriesBefore);
+            SplitLineBeyondAscii(state, line);
+            return;
+        }
         if (length < 64) separators |= ~std::uint64_t{0} << length;
         std::uint64_t starts = ~separators & ((separators << 1) | carry);
         carry = separators >> 63;

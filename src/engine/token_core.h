@@ -9,18 +9,21 @@
 
 namespace versewell {
 
-// Where the word of a token lies, found in one pass over its bytes. A token
-// as SplitText makes it is separators, one run of word bytes (its core) and
-// separators; the masking modes change only the core.
+// Where the word of a token lies. A token as SplitText makes it is
+// separators, one word (its core) and separators, by the rule of words
+// (word_rule.h); the masking modes change only the core. An ASCII token is
+// read in one pass over its bytes.
 //   "·(Hi),"  -> begin 2, end 4, single, ascii, no digit
 //   "3rd·"    -> begin 0, end 3, single, ascii, digit
-//   "a-b"     -> begin 0, end 1, not single (a second run "b" follows)
+//   "a-b"     -> begin 0, end 1, not single (a second word "b" follows)
 //   "·,"      -> begin == end == 2: no core
+//   "\u201CHope\u201D" -> begin 3, end 7: the quotation marks are no letters
+//   "\u6211\u7231"     -> begin 0, end 3, not single: each Han character is a word
 struct TokenCore {
-    std::size_t begin = 0; // first byte of the first run of word bytes (size when none)
-    std::size_t end = 0;   // one past that run
-    bool single = false;   // no word byte after `end`: the run is the only one
-    bool ascii = false;    // every byte of the run is below 0x80
+    std::size_t begin = 0; // first byte of the first word (size when none)
+    std::size_t end = 0;   // one past that word
+    bool single = false;   // no word character after `end`: the word is the only one
+    bool ascii = false;    // every byte of the word is below 0x80
     bool digit = false;    // the run holds a digit 0-9
 
     bool Empty() const { return begin == end; }
@@ -42,6 +45,9 @@ inline constexpr std::array<std::uint8_t, 256> kClasses = [] {
     return table;
 }();
 
+// FindCore for a token with a byte from 0x80 up, character by character.
+TokenCore FindCoreBeyondAscii(std::string_view token);
+
 } // namespace token_core_detail
 
 // Inline: it runs once per masked token, and the three short scans cost less
@@ -58,6 +64,10 @@ inline TokenCore FindCore(std::string_view token)
     for (std::uint8_t c; b < n && ((c = kClasses[p[b]]) & kSeparator) == 0; ++b) kinds |= c;
     std::size_t c = b;
     while (c < n && (kClasses[p[c]] & kSeparator) != 0) ++c;
+    // A byte from 0x80 up met on the way (before the word, in it or after
+    // it) starts a character whose role the rule of words decides.
+    if ((a < n && p[a] >= 0x80) || (kinds & kHigh) != 0 || (c < n && p[c] >= 0x80))
+        return FindCoreBeyondAscii(token);
     TokenCore core;
     core.begin = a;
     core.end = b;

@@ -61,6 +61,12 @@ public:
         bytes_.append(token);
         ends_.push_back(bytes_.size());
     }
+    // Keeps the first `count` entries (count <= size()).
+    void Truncate(std::size_t count)
+    {
+        bytes_.resize(count == 0 ? 0 : ends_[count - 1]);
+        ends_.resize(count);
+    }
     void assign(std::size_t count, std::string_view token)
     {
         clear();

@@ -110,6 +110,25 @@ int DecodeSequence(std::string_view bytes, std::size_t& pos, char16_t units[2])
     return 1;
 }
 
+char32_t DecodeChar(std::string_view bytes, std::size_t& pos)
+{
+    char16_t units[2];
+    const int count = DecodeSequence(bytes, pos, units);
+    const auto pair = [](char16_t high, char16_t low) {
+        return 0x10000 + ((static_cast<char32_t>(high) - 0xD800) << 10) + (static_cast<char32_t>(low) - 0xDC00);
+    };
+    if (count == 2) return pair(units[0], units[1]);
+    if (units[0] >= 0xD800 && units[0] < 0xDC00 && pos < bytes.size()) {
+        std::size_t next = pos;
+        char16_t low[2];
+        if (DecodeSequence(bytes, next, low) == 1 && low[0] >= 0xDC00 && low[0] < 0xE000) {
+            pos = next;
+            return pair(units[0], low[0]);
+        }
+    }
+    return units[0];
+}
+
 std::size_t DecodeInto(char16_t* out, std::string_view bytes)
 {
     const std::size_t n = bytes.size();

@@ -60,6 +60,12 @@ int Utf8FollowingBytes(unsigned char b);
 // how many it wrote; `pos` moves past the sequence.
 int DecodeSequence(std::string_view bytes, std::size_t& pos, char16_t units[2]);
 
+// Decodes the character that starts at `pos` as Utf8ToWide does and moves
+// `pos` past it. A high surrogate followed by a low one (a character beyond
+// U+FFFF as WideToUtf8 writes it, two sequences) is read as one character.
+//   "\xED\xA0\xBD\xED\xB8\x80" -> U+1F600, pos 6     "\xCEA" -> U+0341, pos 2
+char32_t DecodeChar(std::string_view bytes, std::size_t& pos);
+
 // Appends the one to three bytes WideToUtf8 writes for the code unit u.
 void AppendUtf8Unit(std::string& out, char16_t u);
 

@@ -5,6 +5,7 @@
 #include "engine/line_order.h"
 #include "engine/token_core.h"
 #include "engine/utf.h"
+#include "engine/word_rule.h"
 
 #include <charconv>
 #include <string_view>
@@ -54,14 +55,6 @@ std::string_view Token(std::string_view entry, std::size_t index)
 bool IsFormatMark(unsigned char c)
 {
     return c == 1 || c == 2 || c == 3 || c == 21;
-}
-
-// Control characters, the blank and ASCII punctuation; the apostrophe and
-// the backquote are parts of words.
-bool IsSeparator(unsigned char c)
-{
-    return (c >= 1 && c <= 38) || (c >= 40 && c <= 47) || (c >= 58 && c <= 64) || (c >= 91 && c <= 95) ||
-           (c >= 123 && c <= 126);
 }
 
 // A stretch of one level inside one token of a line, as the view orders it.
@@ -194,11 +187,14 @@ RevealHit RevealAtPoint(const ViewState& state, const RevealGeometry& geometry, 
     } else {
         if (line >= static_cast<int>(state.PlainLines.size()))
             return hit;
-        const bool stripSeparators = j > 0 && !state.LetterMaskOn;
-        for (unsigned char c : Token(state.PlainLines[line], j)) {
-            if (IsFormatMark(c) || (stripSeparators && IsSeparator(c)))
-                continue;
-            hit.Text.push_back(static_cast<char>(c));
+        const std::string_view token = Token(state.PlainLines[line], j);
+        if (j > 0 && !state.LetterMaskOn) {
+            // The formatting marks are separators too.
+            hit.Text = WithoutWordSeparators(token);
+        } else {
+            for (unsigned char c : token)
+                if (!IsFormatMark(c))
+                    hit.Text.push_back(static_cast<char>(c));
         }
     }
     if (!hit.Text.empty()) {

@@ -44,9 +44,10 @@ struct RevealHit {
 // - x - LeftMargin is found in the running sums of the line's widths; a
 //   point exactly on the boundary of two tokens belongs to the left one.
 // - The token loses the view's formatting marks (1, 2, 3, 21). A token after
-//   the first also loses control characters, blanks and ASCII punctuation
-//   except the apostrophe and the backquote, unless LetterMaskOn: the first
-//   token keeps its leading blanks so that it lines up with the view.
+//   the first also loses its word separators (word_rule.h: control
+//   characters, spaces and punctuation of any script, but the apostrophes
+//   and the backquote), unless LetterMaskOn: the first token keeps its
+//   leading blanks so that it lines up with the view.
 // - wholeLine: any point on a line with a token gives TextLines[d] at
 //   offset 0, the left margin included.
 // - A line whose first strong character runs right to left (a Hebrew or an

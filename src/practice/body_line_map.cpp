@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "practice/body_line_map.h"
 
-#include "engine/byte_set.h"
 #include "engine/utf.h"
+#include "engine/word_rule.h"
 #include "practice/text_lines.h"
 #include "practice/word_alignment.h"
 #include "practice/word_ids.h"
@@ -34,17 +34,10 @@ struct BodyWords {
 
 void AddLineWords(BodyWords& body, std::string_view line, int lineIndex, WordIds& ids)
 {
-    const size_t n = line.size();
-    size_t i = 0;
-    while (i < n) {
-        while (i < n && IsWordSeparator(line[i]))
-            ++i;
-        const size_t start = i;
-        while (i < n && !IsWordSeparator(line[i]))
-            ++i;
-        if (start == i)
-            break;
-        const std::uint32_t id = ids.Of(line.substr(start, i - start));
+    thread_local std::vector<WordSpan> spans;
+    FindWords(line, spans);
+    for (const WordSpan& span : spans) {
+        const std::uint32_t id = ids.Of(line.substr(span.Begin, span.End - span.Begin));
         if (id == WordIds::kNoLetters)
             continue;
         body.Ids.push_back(id);

@@ -3,6 +3,7 @@
 
 #include "engine/style_marks.h"
 #include "engine/utf.h"
+#include "engine/word_rule.h"
 
 #include <QCryptographicHash>
 
@@ -36,6 +37,7 @@ ProgressRecord RecordOf(const DrillStart& start, const char* drill, const QDateT
     record.Hash = start.Hash;
     record.Part = start.Part;
     record.Numbering = kNumberedByText;
+    record.WordRule = kWordRule;
     record.When = UtcStamp(ended);
     record.Drill = drill;
     record.Mode = start.Mode;

@@ -18,7 +18,8 @@ struct DrillWord {
 };
 
 // The drill words of the last composition, in text order.
-//   TextLines {"·It·was", "—·a·year."} -> It (0,0) was (0,1) a (1,1) year (1,2)
+//   TextLines {"·It·was", "—·a·year."} -> It (0,0) was (0,1) a (1,0) year (1,1)
+//   TextLines {"床前，"} -> 床 (0,0) 前 (0,1)
 std::vector<DrillWord> CollectDrillWords(const ViewState& state);
 
 // Entry `token` of a per-line list whose entries each end in NUL (PlainLines,

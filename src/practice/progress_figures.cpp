@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "practice/progress_figures.h"
 
+#include "practice/earlier_word_places.h"
 #include "practice/review_book.h"
 #include "practice/review_grade.h"
 
@@ -10,7 +11,8 @@
 
 namespace versewell {
 
-ProgressFigures FiguresOf(const ReviewBook& book, const std::string& textHash, const QDate& today)
+ProgressFigures FiguresOf(const ReviewBook& book, const std::string& textHash, std::u16string_view body,
+                          const QDate& today)
 {
     ProgressFigures figures;
     figures.State = book.StateOf(textHash);
@@ -32,7 +34,7 @@ ProgressFigures FiguresOf(const ReviewBook& book, const std::string& textHash, c
     // The last drills numbered on the body now, taken once for both.
     const std::vector<ProgressRecord> last = book.LastDrillsOn(textHash, std::max(kWeakLineDrills, kHeatDrills));
     figures.Weak = WeakLinesOf(last);
-    figures.Heat = HeatOf(last);
+    figures.Heat = HeatOf(last, kHeatDrills, EarlierWordPlacesHold(body));
     return figures;
 }
 

@@ -51,8 +51,11 @@ struct ProgressFigures {
     WordHeat Heat;
 };
 
-// The figures of the text with textHash from the book, on the local date today.
-ProgressFigures FiguresOf(const ReviewBook& book, const std::string& textHash, const QDate& today);
+// The figures of the text with textHash, whose body is `body`, from the book,
+// on the local date today. The body tells whether the word places of drills
+// made under the earlier rule of words still hold (EarlierWordPlacesHold).
+ProgressFigures FiguresOf(const ReviewBook& book, const std::string& textHash, std::u16string_view body,
+                          const QDate& today);
 
 // "2026-12-15 21:39"
 QString RowTime(const QDateTime& local);

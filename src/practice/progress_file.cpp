@@ -41,6 +41,7 @@ ProgressRecord ReadRecord(const TMemoryTable& table)
     r.NotReached = table.IntegerValue("not reached");
     r.Hidden = table.IntegerValue("hidden");
     r.LineMap = Text(table.StringValue("line map"));
+    r.WordRule = table.IntegerValue("word rule");
     return r;
 }
 
@@ -67,6 +68,7 @@ void WriteRecord(TMemoryTable& table, const ProgressRecord& r)
     table.SetIntegerValue(table.FieldNamed("not reached"), r.NotReached);
     table.SetIntegerValue(table.FieldNamed("hidden"), r.Hidden);
     table.SetStringValue(table.FieldNamed("line map"), Bytes(r.LineMap));
+    table.SetIntegerValue(table.FieldNamed("word rule"), r.WordRule);
 }
 
 void AppendRows(TMemoryTable& table, const std::vector<ProgressRecord>& records)
@@ -105,6 +107,7 @@ void DefineProgressFields(TMemoryTable& table)
     for (const char* name : {"numbering", "grading", "not reached", "hidden"})
         table.AddFieldDefinition(name, ftInteger);
     table.AddFieldDefinition("line map", ftMemo);
+    table.AddFieldDefinition("word rule", ftInteger);
 }
 
 QString ProgressPath() { return QDir(DataFolder()).filePath(QStringLiteral("progress.dat")); }

@@ -15,9 +15,9 @@ class TMemoryTable;
 // (memo, UTF-8), mode, amount, words, recalled, wrong, prompted, seconds
 // (integer), lines, "prompted lines", "wrong words", "prompted words", part
 // (memo), numbering, grading, "not reached", hidden (integer), "line map"
-// (memo). Files of earlier versions end at lines or at part: they are read
-// whole, the newer fields empty or 0, and an append writes them anew with
-// every field.
+// (memo), "word rule" (integer). Files of earlier versions end at lines, at
+// part or at "line map": they are read whole, the newer fields empty or 0,
+// and an append writes them anew with every field.
 void DefineProgressFields(TMemoryTable& table);
 
 // DataFolder()/progress.dat, the file of the first drills: read, no longer

@@ -60,6 +60,10 @@ struct ProgressRecord {
   // An edit row's carrying of the old body's lines to the new body's:
   // empty in drill rows and in the edit rows of earlier versions.
   std::string LineMap;
+  // The rule of words (kWordRule, engine/word_rule.h) WrongWords and
+  // PromptedWords count words by; 0 in the rows of earlier versions, whose
+  // words were cut by the bytes (every byte from 0x80 a letter).
+  int WordRule = 0;
 };
 
 } // namespace versewell

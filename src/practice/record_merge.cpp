@@ -14,7 +14,7 @@ auto Fields(const ProgressRecord& r) {
   return std::tie(r.Title, r.Hash, r.When, r.Drill, r.Mode, r.Amount, r.Words, r.Recalled,
                   r.Wrong, r.Prompted, r.Seconds, r.Lines, r.PromptedLines, r.WrongWords,
                   r.PromptedWords, r.Part, r.Numbering, r.Grading, r.NotReached, r.Hidden,
-                  r.LineMap);
+                  r.LineMap, r.WordRule);
 }
 
 } // namespace

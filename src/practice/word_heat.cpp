@@ -5,6 +5,8 @@
 #include "practice/weak_lines.h"
 #include "practice/word_places.h"
 
+#include "engine/word_rule.h"
+
 namespace versewell {
 
 namespace {
@@ -15,8 +17,10 @@ HeatCount Found(const std::map<Key, HeatCount>& counts, const Key& key)
     return found == counts.end() ? HeatCount{} : found->second;
 }
 
-bool KnowsWords(const ProgressRecord& record)
+bool KnowsWords(const ProgressRecord& record, bool earlierWordsHold)
 {
+    if (record.WordRule != kWordRule && !earlierWordsHold)
+        return false;
     return !record.WrongWords.empty() || !record.PromptedWords.empty();
 }
 
@@ -42,10 +46,10 @@ std::vector<std::pair<int, int>> Places(const std::string& list)
     return places;
 }
 
-void AddDrill(WordHeat& heat, const ProgressRecord& record)
+void AddDrill(WordHeat& heat, const ProgressRecord& record, bool earlierWordsHold)
 {
     ++heat.Drills;
-    if (KnowsWords(record))
+    if (KnowsWords(record, earlierWordsHold))
         AddMarks(heat.Words, Places(record.WrongWords), Places(record.PromptedWords));
     else
         AddMarks(heat.Lines, ParseLineList(record.Lines), ParseLineList(record.PromptedLines));
@@ -56,11 +60,11 @@ HeatCount WordHeat::WordCount(int line, int word) const { return Found(Words, {l
 
 HeatCount WordHeat::LineCount(int line) const { return Found(Lines, line); }
 
-WordHeat CountHeat(const std::vector<const ProgressRecord*>& drills)
+WordHeat CountHeat(const std::vector<const ProgressRecord*>& drills, bool earlierWordsHold)
 {
     WordHeat heat;
     for (const ProgressRecord* drill : drills)
-        AddDrill(heat, *drill);
+        AddDrill(heat, *drill, earlierWordsHold);
     return heat;
 }
 
@@ -69,13 +73,13 @@ WordHeat HeatOf(const std::vector<TimedRecord>& rowsOldestFirst, const std::stri
     return HeatOf(LastDrillsOnBody(rowsOldestFirst, textHash, lastDrills), lastDrills);
 }
 
-WordHeat HeatOf(const std::vector<ProgressRecord>& drillsOldestFirst, int lastDrills)
+WordHeat HeatOf(const std::vector<ProgressRecord>& drillsOldestFirst, int lastDrills, bool earlierWordsHold)
 {
     const size_t count = std::min(drillsOldestFirst.size(), size_t(std::max(lastDrills, 0)));
     std::vector<const ProgressRecord*> drills;
     for (auto it = drillsOldestFirst.end() - static_cast<std::ptrdiff_t>(count); it != drillsOldestFirst.end(); ++it)
         drills.push_back(&*it);
-    return CountHeat(drills);
+    return CountHeat(drills, earlierWordsHold);
 }
 
 } // namespace versewell

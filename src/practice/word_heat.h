@@ -39,10 +39,13 @@ struct WordHeat {
     HeatCount LineCount(int line) const;
 };
 
-// The heat of the drills given, in any order (a pure count).
+// The heat of the drills given, in any order (a pure count). A drill whose
+// words were cut by the earlier rule of words (ProgressRecord::WordRule 0)
+// counts by its words only when earlierWordsHold (EarlierWordPlacesHold of
+// the body), else by its lines, as the records that name no words do.
 //   drill 1 wrong "2.1", drill 2 wrong "2.1", drill 3 wrong "3.4" and
 //   prompted "2.1,3.4" -> WordCount(2, 1) == {2, 1}, WordCount(3, 4) == {1, 0}
-WordHeat CountHeat(const std::vector<const ProgressRecord*>& drills);
+WordHeat CountHeat(const std::vector<const ProgressRecord*>& drills, bool earlierWordsHold = true);
 
 // The heat of the newest lastDrills drills of the text with textHash, each
 // numbered on the body the text has now (LastDrillsOnBody over every row of
@@ -50,6 +53,7 @@ WordHeat CountHeat(const std::vector<const ProgressRecord*>& drills);
 WordHeat HeatOf(const std::vector<TimedRecord>& rowsOldestFirst, const std::string& textHash,
                 int lastDrills = kHeatDrills);
 // The same from the text's drills as LastDrillsOnBody gives them.
-WordHeat HeatOf(const std::vector<ProgressRecord>& drillsOldestFirst, int lastDrills = kHeatDrills);
+WordHeat HeatOf(const std::vector<ProgressRecord>& drillsOldestFirst, int lastDrills = kHeatDrills,
+                bool earlierWordsHold = true);
 
 } // namespace versewell

@@ -1,15 +1,46 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "practice/write_out.h"
 
-#include "engine/byte_set.h"
 #include "engine/utf.h"
+#include "engine/word_rule.h"
 #include "practice/text_lines.h"
 
 namespace versewell {
 
 namespace {
 
-bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+// The character at `pos`, moved past it; ASCII without a call.
+char32_t NextChar(std::string_view line, std::size_t& pos)
+{
+    const auto b = static_cast<unsigned char>(line[pos]);
+    if (b < 0x80) {
+        ++pos;
+        return b;
+    }
+    return DecodeChar(line, pos);
+}
+
+// The first place at or after `from` (and before `to`) that is no blank.
+std::size_t SkipBlanks(std::string_view line, std::size_t from, std::size_t to)
+{
+    while (from < to) {
+        std::size_t next = from;
+        if (!IsBlankChar(NextChar(line, next)))
+            break;
+        from = next;
+    }
+    return from;
+}
+
+// One past the line's last character that is no blank.
+std::size_t EndWithoutBlanks(std::string_view line)
+{
+    std::size_t end = 0;
+    for (std::size_t pos = 0; pos < line.size();)
+        if (!IsBlankChar(NextChar(line, pos)))
+            end = pos;
+    return end;
+}
 
 // Cuts the words of every line, numbering them with `ids`.
 void CutWords(WrittenText& text, WordIds& ids)
@@ -25,27 +56,28 @@ void CutWords(WrittenText& text, WordIds& ids)
     text.Words.reserve(bytes / 2 + 1);
     text.Ids.reserve(bytes / 2 + 1);
     text.WordLines.reserve(bytes / 2 + 1);
+    std::vector<WordSpan> spans;
     for (std::size_t l = 0; l < text.Lines.size(); ++l) {
         const std::string& line = text.Lines[l];
-        const std::size_t n = line.size();
-        std::size_t i = 0;
+        FindWords(line, spans);
         std::size_t free = 0;  // where the last shown word ends
         bool wordOnLine = false;
-        while (i < n) {
-            while (i < n && IsWordSeparator(line[i])) ++i;
-            const std::size_t start = i;
-            while (i < n && !IsWordSeparator(line[i])) ++i;
-            if (start == i)
-                break;
-            const std::uint32_t id = ids.Of(std::string_view(line).substr(start, i - start));
+        for (std::size_t k = 0; k < spans.size(); ++k) {
+            const std::size_t start = spans[k].Begin;
+            const std::uint32_t id = ids.Of(std::string_view(line).substr(start, spans[k].End - start));
             // The punctuation up to the next blank goes with the word; what
             // follows a blank goes with the next word.
-            std::size_t end = i;
-            while (end < n && IsWordSeparator(line[end]) && !IsBlank(line[end])) ++end;
+            const std::size_t next = k + 1 < spans.size() ? spans[k + 1].Begin : line.size();
+            std::size_t end = spans[k].End;
+            while (end < next) {
+                std::size_t after = end;
+                if (IsBlankChar(NextChar(line, after)))
+                    break;
+                end = after;
+            }
             if (id == WordIds::kNoLetters)
                 continue;  // shown with the next word
-            std::size_t shown = free;
-            while (shown < start && IsBlank(line[shown])) ++shown;
+            const std::size_t shown = SkipBlanks(line, free, start);
             text.Words.push_back({static_cast<int>(l), static_cast<std::uint32_t>(shown), static_cast<std::uint32_t>(end - shown)});
             text.Ids.push_back(id);
             text.WordLines.push_back(static_cast<int>(l));
@@ -55,8 +87,7 @@ void CutWords(WrittenText& text, WordIds& ids)
         if (wordOnLine) {
             // What follows the line's last word (a dash, a quote after a
             // blank) is shown with it.
-            std::size_t end = n;
-            while (end > 0 && IsBlank(line[end - 1])) --end;
+            const std::size_t end = EndWithoutBlanks(line);
             WrittenWord& last = text.Words.back();
             if (end > last.Start + last.Length)
                 last.Length = static_cast<std::uint32_t>(end - last.Start);

@@ -22,7 +22,7 @@ struct WrittenWord {
     std::uint32_t Length = 0;
 };
 
-// Lines of UTF-8 text and their words: runs of word bytes as the view cuts
+// Lines of UTF-8 text and their words: the words as the view cuts
 // them into tokens; a run without a letter or digit is no word, and is shown
 // with the word after it (at the end of a line, the word before).
 //   {"\"'Tis so,\" — all", "right"} -> "'Tis (0) so," (0) — all (0) right (1)

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "widgets/right_to_left_layout.h"
 
-#include "engine/byte_set.h"
 #include "engine/letters.h"
 #include "engine/line_order.h"
+#include "engine/word_rule.h"
 #include "widgets/text_metrics.h"
 
 #include <string_view>
@@ -20,7 +20,7 @@ std::u16string_view Units(QStringView text)
 struct Cluster {
     int start = 0;
     int length = 0;
-    bool separator = false;  // an ASCII word separator: a word starts after a run of them
+    bool separator = false;  // a word separator: a word starts after a run of them
     bool coverMark = false;
 };
 
@@ -46,7 +46,7 @@ std::vector<Cluster> Clusters(std::u16string_view text)
         cluster.start = static_cast<int>(i);
         cluster.length = static_cast<int>(end - i);
         cluster.coverMark = TextMetrics::IsCoverMark(QChar(text[i]));
-        cluster.separator = c < 0x80 && IsWordSeparator(static_cast<char>(c));
+        cluster.separator = IsWordSeparatorChar(c);
         clusters.push_back(cluster);
         i = end;
     }

@@ -37,7 +37,7 @@ progress=$(machine_file)
 [ -s "$progress" ] || fail "no progress-<machine id>.dat after the drill"
 [ ! -e "$DATA/progress.dat" ] || fail "progress.dat was written"
 fields=$("$E2E_TABLE" dump "$progress" | jq -c '[.fields[].name]')
-[ "$fields" = '["title","hash","when","drill","mode","amount","words","recalled","wrong","prompted","seconds","lines","prompted lines","wrong words","prompted words","part","numbering","grading","not reached","hidden","line map"]' ] ||
+[ "$fields" = '["title","hash","when","drill","mode","amount","words","recalled","wrong","prompted","seconds","lines","prompted lines","wrong words","prompted words","part","numbering","grading","not reached","hidden","line map","word rule"]' ] ||
   fail "$progress has the fields $fields"
 record=$("$E2E_TABLE" dump "$progress" |
   jq -c '[(.fields | map(.name)), .records[0]] | transpose | map({(.[0]): .[1]}) | add')

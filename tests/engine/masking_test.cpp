@@ -51,8 +51,9 @@ TEST(LetterMask, CountsCodeUnitsNotCharacters)
     // U+1D11E is two UTF-16 code units, so two dashes.
     const std::string clef = WideToUtf8(u"\U0001D11Ex,");
     EXPECT_EQ(LetterMask(clef, true, true, true), "---,");
-    // The first letter alone is the first code unit, a lone high surrogate.
-    EXPECT_EQ(LetterMask(clef, false, false, false), WideToUtf8(u"\xD834,"));
+    // The first letter is shown whole, never as half a character.
+    EXPECT_EQ(LetterMask(clef, false, false, false), WideToUtf8(u"\U0001D11E,"));
+    EXPECT_EQ(LetterMask(clef, true, true, false), WideToUtf8(u"\U0001D11E-,"));
     // The four-byte form counts the same.
     EXPECT_EQ(LetterMask("\xF0\x9D\x84\x9Ex", true, true, true), "---");
 }

@@ -23,9 +23,18 @@ TEST(SplitText, TokensLineMarkersAndInvariants)
         {{"Yes!-·that·was", ""}, {"Yes!-·", "that·", "was", "#return#"}},
         {{"*·*·*", "*·*·*", "*·*·*"}, {"#return#", "#return#"}},
         {{"don't·'tis·love-·1984,·a`b"}, {"don't·", "'tis·", "love-·", "1984,·", "a`b"}},
-        // The em dash is not ASCII, so it belongs to the words around it.
-        {{"word\u2014another·end"}, {"word\u2014another·", "end"}},
+        // The em dash is punctuation as the hyphen is: it separates two words.
+        {{"word\u2014another·end"}, {"word\u2014", "another·", "end"}},
         {{"·(Hi)", "", "x"}, {"·(Hi)", "#return#", "#return#", "x"}},
+        // Words of every script: the tokens still concatenate to the line,
+        // also where one word follows another at once.
+        {{"\u201CHope\u201D\u2014no", "\u6211\u7231·Paris"},
+         {"\u201CHope\u201D\u2014", "no", "#return#", "\u6211", "\u7231·", "Paris"}},
+        {{"\u3000\u5E8A\u524D\u660E\u6708\u5149\uFF0C\u7591\u662F\u3002"},
+         {"\u3000\u5E8A", "\u524D", "\u660E", "\u6708", "\u5149\uFF0C", "\u7591", "\u662F\u3002"}},
+        {{"\u0E2A\u0E27\u0E31\u0E2A\u0E14\u0E35\u0E04\u0E23\u0E31\u0E1A·\u2013·ok"},
+         {"\u0E2A\u0E27\u0E31\u0E2A\u0E14\u0E35", "\u0E04\u0E23\u0E31\u0E1A·\u2013·", "ok"}},
+        {{"\u2013·\u00AB\u00BB", "a\u00A0b"}, {"#return#", "a\u00A0", "b"}},
     };
     for (const auto& c : cases) {
         ViewState state;

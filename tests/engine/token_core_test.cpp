@@ -28,7 +28,13 @@ TEST(FindCore, FindsTheFirstRunAndWhatItHolds)
         {"a-b", 0, 1, false, true, false},
         {"·x·y·", 1, 2, false, true, false},
         {"caf\u00E9!", 0, 5, true, false, false},
-        {"\u2014word", 0, 7, true, false, false},
+        // Punctuation beyond ASCII separates as ASCII punctuation does.
+        {"\u2014word", 3, 7, true, true, false},
+        {"\u201CHope\u201D", 3, 7, true, true, false},
+        {"caf\u00E9\u00A0", 0, 5, true, false, false},
+        {"don\u2019t", 0, 7, true, false, false},
+        {"\u6211\u7231", 0, 3, false, false, false},
+        {"\u5E8A\u524D\u3002", 0, 3, false, false, false},
         // NUL and 127 are word bytes.
         {std::string("a\0b", 3), 0, 3, true, true, false},
         {"\x7F;", 0, 1, true, true, false},

@@ -5,6 +5,7 @@
 #include "app/frame_image.h"
 #include "app/mode_bar.h"
 #include "engine/letters.h"
+#include "engine/word_rule.h"
 #include "widgets/check_label.h"
 #include "app/title_strip.h"
 #include "practice/drill_record.h"
@@ -157,6 +158,27 @@ TEST_F(DrillApp, ACyrillicTextIsTypedOnACyrillicLayout)
     EXPECT_TRUE(form2_->DrillResult()->Summary().startsWith(u"Memorised"_qs));
     ASSERT_EQ(Records().size(), 1u);
     EXPECT_EQ(Records()[0].Recalled, 3);
+}
+
+TEST_F(DrillApp, EachHanCharacterAndEachWordAroundADashOrAMaqafIsAsked)
+{
+    // 床前明月光， / “Hope”—now / עַל־פְּנֵי: five words, two, two.
+    StartCovered(u"\u5E8A\u524D\u660E\u6708\u5149\uFF0C\r\n\u201CHope\u201D\u2014now\r\n"
+                 u"\u05E2\u05B7\u05DC\u05BE\u05E4\u05BC\u05B0\u05E0\u05B5\u05D9");
+    QTest::keyClick(form1_->View(), Qt::Key_T);
+    ASSERT_TRUE(form1_->Drill().Running());
+    EXPECT_EQ(Count(), Dot(u"0 / 9 \u00B7 0 wrong \u00B7 0 prompted"));
+    Type(Dot(u"\u5E8A\u524D\u660E\u6708\u5149"));
+    Type(u"hn"_qs);
+    Type(Dot(u"\u05E2"));
+    EXPECT_EQ(Count(), Dot(u"8 / 9 \u00B7 0 wrong \u00B7 0 prompted"));
+    Type(Dot(u"\u05E4"));
+    EXPECT_FALSE(form1_->Drill().Running());  // the last word ends it
+    const std::vector<ProgressRecord> records = Records();
+    ASSERT_EQ(records.size(), 1u);
+    EXPECT_EQ(records[0].Words, 9);
+    EXPECT_EQ(records[0].Recalled, 9);
+    EXPECT_EQ(records[0].WordRule, kWordRule);
 }
 
 TEST_F(DrillApp, AHeldKeyAnswersOneWordOnly)

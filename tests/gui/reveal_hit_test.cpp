@@ -72,6 +72,20 @@ TEST(RevealAtPoint, FindsTheTokenFromTheStoredWidths)
     }
 }
 
+TEST(RevealAtPoint, ALaterTokenLosesPunctuationAndSpacesOfEveryScript)
+{
+    // 8 pixels a code unit: "say \u201C" 40, "Hope\u201D\u2014" 48, "now\u00A0" 32; "\u5E8A" 8, "\u524D\uFF0C" 16.
+    ViewState state;
+    state.TextLines = {"say \u201CHope\u201D\u2014now\u00A0", "\u5E8A\u524D\uFF0C"};
+    state.PlainLines = {"say \u201C\0Hope\u201D\u2014\0now\u00A0\0"s, "\u5E8A\0\u524D\uFF0C\0"s};
+    state.LineWordWidths = {"40,48,32,", "8,16,"};
+    EXPECT_EQ(RevealAtPoint(state, {15, 0, 10}, 51, 2, false).Text, "Hope");
+    EXPECT_EQ(RevealAtPoint(state, {15, 0, 10}, 99, 2, false).Text, "now");
+    EXPECT_EQ(RevealAtPoint(state, {15, 0, 10}, 19, 17, false).Text, "\u524D");
+    state.LetterMaskOn = true;  // the letter modes keep them
+    EXPECT_EQ(RevealAtPoint(state, {15, 0, 10}, 51, 2, false).Text, "Hope\u201D\u2014");
+}
+
 TEST(RevealAtPoint, NothingWithoutACompositionOrOutsideTheLists)
 {
     ViewState empty;

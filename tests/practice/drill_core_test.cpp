@@ -6,6 +6,7 @@
 #include "engine/compose.h"
 #include "engine/random.h"
 #include "engine/utf.h"
+#include "engine/word_rule.h"
 #include "practice/drill_line.h"
 #include "practice/drill_words.h"
 #include "practice/first_letter_drill.h"
@@ -89,6 +90,48 @@ TEST(FirstLetterDrill, SkipsTokensWithoutLettersAndScoresEachWordOnce)
     EXPECT_EQ(drill.PlacesScored(WordScore::NotReached), (std::vector<WordPlace>{{2, 2}}));
     EXPECT_EQ(drill.PlacesScored(WordScore::Recalled), (std::vector<WordPlace>{{1, 1}, {2, 1}}));
     EXPECT_TRUE(drill.PlacesScored(WordScore::Prompted).empty());
+}
+
+TEST(FirstLetterDrill, AsksOneLetterForEachWordOfEveryScript)
+{
+    // The keys the drill asks for, one a word, "|" between two.
+    const struct {
+        std::string Line;
+        std::u16string Keys;
+    } cases[] = {
+        {"\u201CHope\u201D \u2013 it is", u"h|i|i"},
+        {"word\u2014word", u"w|w"},
+        {"\u00ABOui\u00BB, \u00A1S\u00ED! \u00BFNo?", u"o|s|n"},
+        // The maqaf separates two words: one letter for each.
+        {"\u05E2\u05B7\u05DC\u05BE\u05E4\u05BC\u05B0\u05E0\u05B5\u05D9 \u05D4\u05B7\u05DE\u05BC\u05B8\u05D9\u05B4\u05DD",
+         u"\u05E2|\u05E4|\u05D4"},
+        {"\u5E8A\u524D\u660E\u6708\u5149\uFF0C\u7591\u662F\u5730\u4E0A\u971C\u3002",
+         u"\u5E8A|\u524D|\u660E|\u6708|\u5149|\u7591|\u662F|\u5730|\u4E0A|\u971C"},
+        {"\u6211\u7231 Paris", u"\u6211|\u7231|p"},
+        {"\u0E20\u0E32\u0E29\u0E32\u0E44\u0E17\u0E22\u0E07\u0E48\u0E32\u0E22", u"\u0E20|\u0E44|\u0E07"},
+    };
+    for (const auto& c : cases) {
+        const ViewState state = Composed({c.Line}, DisplayMode::CoverText, 10);
+        QStringList keys;
+        for (const DrillWord& word : CollectDrillWords(state))
+            keys.append(word.Key);
+        EXPECT_EQ(keys.join(u'|'), QString::fromStdU16String(c.Keys)) << c.Line;
+    }
+
+    // The quatrain, typed character by character: every word recalled, and
+    // the second line's words counted from 1 again.
+    const ViewState poem = Composed({"\u5E8A\u524D\u660E\u6708\u5149\uFF0C\u7591\u662F\u5730\u4E0A\u971C\u3002",
+                                     "\u8209\u982D\u671B\u660E\u6708\uFF0C\u4F4E\u982D\u601D\u6545\u9109\u3002"},
+                                    DisplayMode::Blanks, 10);
+    FirstLetterDrill drill(poem);
+    ASSERT_EQ(drill.WordCount(), 20);
+    EXPECT_EQ(drill.HiddenAtStart(), 20);
+    for (const QChar c : QString::fromStdU16String(u"\u5E8A\u524D\u660E\u6708\u5149\u7591\u662F\u5730\u4E0A\u971C"
+                                                   u"\u8209\u982D\u671B\u660E\u6708\u4F4E\u982D\u601D\u6545\u9109"))
+        drill.Type(QStringView(&c, 1), poem);
+    EXPECT_TRUE(drill.Finished());
+    EXPECT_EQ(drill.Tally().Recalled, 20);
+    EXPECT_EQ(drill.Place(12), (WordPlace{2, 3}));
 }
 
 TEST(FirstLetterDrill, PlacesCountTheTextsOwnLinesAcrossTheViewsWrap)
@@ -182,7 +225,7 @@ ProgressRecord Sample(const char* title, int words)
 {
     return {title,      "ab12",     "2026-12-15T21:39:36Z", kDrillFirstLetters, 5, 10, words, words - 5, 2, 1, 312,
             "3,17",     "17",       "3.2,17.4",             "17.1",             "2-3,17", kNumberedByText, kPractice,
-            2,          words - 3,  "1-4>2"};
+            2,          words - 3,  "1-4>2",                kWordRule};
 }
 
 void ExpectSame(const ProgressRecord& a, const ProgressRecord& b)
@@ -208,6 +251,7 @@ void ExpectSame(const ProgressRecord& a, const ProgressRecord& b)
     EXPECT_EQ(a.Hidden, b.Hidden);
     EXPECT_EQ(a.LineMap, b.LineMap);
     EXPECT_EQ(a.Part, b.Part);
+    EXPECT_EQ(a.WordRule, b.WordRule);
 }
 
 std::vector<std::string> FieldNames(const QString& path)
@@ -237,7 +281,7 @@ TEST(ProgressFile, AppendsRecordsWithTheirFieldsInOrder)
               (std::vector<std::string>{"title", "hash", "when", "drill", "mode", "amount", "words", "recalled",
                                         "wrong", "prompted", "seconds", "lines", "prompted lines", "wrong words",
                                         "prompted words", "part", "numbering", "grading", "not reached", "hidden",
-                                        "line map"}));
+                                        "line map", "word rule"}));
 }
 
 TEST(ProgressFile, AFileOfTheEarlierShapeIsReadWholeAndAnAppendKeepsItsRecords)
@@ -274,12 +318,13 @@ TEST(ProgressFile, AFileOfTheEarlierShapeIsReadWholeAndAnAppendKeepsItsRecords)
     EXPECT_EQ(read.Records[1].WrongWords, "");
     EXPECT_EQ(read.Records[1].Numbering, kNumberedByView);  // lines of a view of unknown width
     EXPECT_EQ(read.Records[1].Grading, kGradingUnmarked);
+    EXPECT_EQ(read.Records[1].WordRule, kWordRuleOfBytes);  // words cut by the bytes
 
     // The append writes the file anew with every field; nothing is lost.
     const ProgressAppend append = file.Append(Sample("Raven", 100));
     EXPECT_TRUE(append.Written()) << append.WriteError.toStdString();
     EXPECT_TRUE(append.Problem.isEmpty());
-    EXPECT_EQ(FieldNames(path).size(), 21u);
+    EXPECT_EQ(FieldNames(path).size(), 22u);
     read = file.Read();
     ASSERT_EQ(read.Records.size(), 3u);
     EXPECT_EQ(read.Records[0].Title, "Ode");

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What the progress page is made of: the state and recall lines, the heat of
 // each word, and the desired retention kept in review.dat.
+#include "practice/earlier_word_places.h"
 #include "practice/progress_figures.h"
 #include "practice/record_merge.h"
 #include "practice/retention_option.h"
@@ -8,6 +9,8 @@
 #include "practice/word_heat.h"
 
 #include "drill_records.h"
+
+#include "engine/word_rule.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -43,7 +46,7 @@ QString StatusText(const std::vector<ProgressRecord>& drills, const QDate& today
     book.Load(empty.path());
     for (const ProgressRecord& drill : drills)
         book.Add(drill);
-    const ProgressFigures figures = FiguresOf(book, "b", today);
+    const ProgressFigures figures = FiguresOf(book, "b", u"", today);
     return StatusLine(figures) + u" | "_qs + ExpectedLine(figures);
 }
 
@@ -156,6 +159,34 @@ TEST(WordHeat, CountsEachDrillOnceAndWrongWinsOverPrompted)
         EXPECT_EQ(heat.Words, c.Words) << c.Case;
         EXPECT_EQ(heat.Lines, c.Lines) << c.Case;
     }
+}
+
+TEST(WordHeat, WordsOfDrillsCutByTheEarlierRuleCountOnlyWhereTheTextIsCutAlike)
+{
+    const struct {
+        std::u16string Body;
+        bool Hold;
+    } bodies[] = {
+        {u"It was many\r\nand many a year ago", true},  // every ASCII text
+        {u"\u201CHope\u201D now, caf\u00E9 \u2013 don\u2019t \u00ABOui\u00BB", true},
+        {u"It was\r\nword\u2014word", false},
+        {u"\u5E8A\u524D\u660E\u6708\u5149", false},
+        {u"\u05E2\u05B7\u05DC\u05BE\u05E4\u05BC\u05B0\u05E0\u05B5\u05D9", false},
+        {u"", true},
+    };
+    for (const auto& c : bodies)
+        EXPECT_EQ(EarlierWordPlacesHold(c.Body), c.Hold) << QString::fromStdU16String(c.Body).toStdString();
+
+    // A drill of an earlier version and one of this, each wrong on line 1.
+    std::vector<ProgressRecord> drills = {RecordOf({"1.2", "", "1", ""}), RecordOf({"1.3", "", "1", ""})};
+    drills[1].WordRule = kWordRule;
+    const WordHeat alike = HeatOf(drills, kHeatDrills, EarlierWordPlacesHold(u"a b c"));
+    EXPECT_EQ(alike.Words, (std::map<std::pair<int, int>, HeatCount>{{{1, 2}, {1, 0}}, {{1, 3}, {1, 0}}}));
+    EXPECT_TRUE(alike.Lines.empty());
+    // The earlier drill's word 2 may be another word now: only its line counts.
+    const WordHeat apart = HeatOf(drills, kHeatDrills, EarlierWordPlacesHold(u"\u6211\u7231 x"));
+    EXPECT_EQ(apart.Words, (std::map<std::pair<int, int>, HeatCount>{{{1, 3}, {1, 0}}}));
+    EXPECT_EQ(apart.Lines, (std::map<int, HeatCount>{{1, {1, 0}}}));
 }
 
 TEST(ProgressFigures, DrillTimesAreWhole)

@@ -120,6 +120,48 @@ TEST(WriteOut, MarksTheMostWordsRightAndKeepsATypedLineOnOneTextLine)
     }
 }
 
+TEST(WriteOut, CutsTheWordsOfEveryScriptAsTheViewDoes)
+{
+    const std::string quatrain1 = "\u5E8A\u524D\u660E\u6708\u5149\uFF0C\u7591\u662F\u5730\u4E0A\u971C\u3002";
+    const std::string quatrain2 = "\u8209\u982D\u671B\u660E\u6708\uFF0C\u4F4E\u982D\u601D\u6545\u9109\u3002";
+    const struct {
+        const char* Name;
+        std::vector<std::string> Text;
+        std::u16string Attempt;
+        int Right;
+        int Words;
+        std::string Kinds;
+        std::vector<WordPlace> Missed;
+        bool ShownAsText;  // the result shows the text as it stands
+    } cases[] = {
+        {"a Chinese quatrain typed without its punctuation", {quatrain1, quatrain2},
+         u"\u5E8A\u524D\u660E\u6708\u5149\u7591\u662F\u5730\u4E0A\u971C\n"
+         u"\u8209\u982D\u671B\u660E\u6708\u4F4E\u982D\u601D\u6545\u9109",
+         20, 20, std::string(20, 'R'), {}, true},
+        {"a character left out", {quatrain1},
+         u"\u5E8A\u524D\u6708\u5149\uFF0C\u7591\u662F\u5730\u4E0A\u971C\u3002", 9, 10, "RRMRRRRRRR", {{1, 3}}, false},
+        {"a mixed line typed with blanks", {"\u6211\u7231 Paris"}, u"\u6211 \u7231 paris", 3, 3, "RRR", {}, false},
+        {"a dash between two words", {"word\u2014word \u201CHope\u201D"}, u"word word hope", 3, 3, "RRR", {}, true},
+        {"the maqaf, typed without points", {"\u05E2\u05B7\u05DC\u05BE\u05E4\u05BC\u05B0\u05E0\u05B5\u05D9 \u05D4\u05B7\u05DE\u05BC\u05B8\u05D9\u05B4\u05DD"},
+         u"\u05E2\u05DC \u05E4\u05E0\u05D9 \u05D4\u05DE\u05D9\u05DD", 3, 3, "RRR", {}, true},
+        {"Thai typed with a blank between its words", {"\u0E20\u0E32\u0E29\u0E32\u0E44\u0E17\u0E22\u0E07\u0E48\u0E32\u0E22"},
+         u"\u0E20\u0E32\u0E29\u0E32\u0E44\u0E17\u0E22 \u0E07\u0E48\u0E32\u0E22", 3, 3, "RRR", {}, true},
+        {"an ideographic space and a no-break space", {"one\u3000two\u00A0three"}, u"one two three", 3, 3, "RRR", {}, false},
+    };
+    for (const auto& c : cases) {
+        const WriteOutCheck check = CheckWrittenAttempt(c.Text, {}, QString::fromStdU16String(c.Attempt));
+        EXPECT_EQ(check.Right, c.Right) << c.Name;
+        EXPECT_EQ(check.Words(), c.Words) << c.Name;
+        EXPECT_EQ(Kinds(check), c.Kinds) << c.Name;
+        EXPECT_EQ(check.MissedWords, c.Missed) << c.Name;
+        if (c.ShownAsText) {
+            std::string text;
+            for (const std::string& line : c.Text) text += (text.empty() ? "" : "\n") + line;
+            EXPECT_EQ(ShowCheck(check).Text, QString::fromStdString(text)) << c.Name;
+        }
+    }
+}
+
 TEST(WriteOut, ShowsTheTypedLineOfThePsalmWithoutMarks)
 {
     const WriteOutCheck check = CheckWrittenAttempt(
