@@ -21,7 +21,8 @@ set_clipboard "$(printf '%s\n%s\n%s' "$quatrain1" "$quatrain2" "$hebrew")"
 click_tool AddNew
 sleep 0.6
 click_editor_accept
-wait_until "the new text was not stored" test "$(texts_records | jq -r '.[0][1]' | head -c 1)" = "床"
+stored_first() { texts_records | jq -e '.[0][1] | startswith("床")' >/dev/null; }
+wait_until "the new text was not stored" stored_first
 sleep 0.5
 
 press c Right Right Right Right Right Right Right Right Right   # "Cover text", amount 10
