@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "practice/progress_file.h"
 
+#include "practice/machine_progress.h"
 #include "practice/progress_file_name.h"
 #include "storage/data_folder.h"
 #include "storage/memory_table.h"
@@ -109,7 +110,10 @@ void DefineProgressFields(TMemoryTable& table)
 
 QString ProgressPath() { return QDir(DataFolder()).filePath(QStringLiteral("progress.dat")); }
 
-QString MachineProgressPath() { return QDir(DataFolder()).filePath(ThisMachineProgressFileName()); }
+QString MachineProgressPath()
+{
+    return MachineProgress(DataFolder(), ThisMachineProgressFileName()).Path();
+}
 
 QString WriteProgressFile(const QString& path, const std::vector<ProgressRecord>& records)
 {

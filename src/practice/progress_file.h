@@ -24,8 +24,9 @@ void DefineProgressFields(TMemoryTable& table);
 // written.
 QString ProgressPath();
 
-// DataFolder()/progress-<machine id>.dat, the file this machine appends to
-// (ThisMachineProgressFileName).
+// DataFolder()/progress-<machine id>-YYYY-MM.dat: the file this machine
+// appends the drills of PracticeNow()'s month (UTC) to (MachineProgress).
+// "progress-<machine id>.dat" of earlier versions is read, no longer written.
 QString MachineProgressPath();
 
 // Writes `records` as the whole progress file at path, replacing any file
