@@ -4,6 +4,7 @@
 
 #include <QString>
 
+#include <functional>
 #include <vector>
 
 namespace versewell {
@@ -66,6 +67,9 @@ public:
     explicit ProgressFile(QString path);
 
     ProgressRead Read() const;
+    // The same record by record, in file order, without a list of them all;
+    // returns the Problem.
+    QString ReadEach(const std::function<void(ProgressRecord&&)>& take) const;
     ProgressAppend Append(const ProgressRecord& record);
     // Several records in one write, in the order given: all or none.
     ProgressAppend Append(const std::vector<ProgressRecord>& records);
