@@ -19,7 +19,13 @@ ReviewRead ReadReviews(const QString& folder)
     return read;
 }
 
-ReviewReader::ReviewReader(QObject* parent) : QObject(parent) {}
+ReviewReader::Hooks& ReviewReader::HooksOfNewReaders()
+{
+    static Hooks hooks;
+    return hooks;
+}
+
+ReviewReader::ReviewReader(QObject* parent) : QObject(parent), hooks_(HooksOfNewReaders()) {}
 
 ReviewReader::~ReviewReader()
 {
@@ -36,8 +42,8 @@ void ReviewReader::Start(const QString& folder)
     // only after wait() or the finished signal.
     thread_ = QThread::create([this, folder] {
         result_ = ReadReviews(folder);
-        if (BeforeHandOver)
-            BeforeHandOver();
+        if (hooks_.BeforeHandOver)
+            hooks_.BeforeHandOver();
     });
     thread_->setParent(this);
     connect(thread_, &QThread::finished, this, &ReviewReader::Read, Qt::QueuedConnection);
@@ -49,10 +55,12 @@ ReviewRead ReviewReader::Take(const QString& folder)
     if (taken_)
         return {};
     taken_ = true;
-    if (!started_)
+    if (!started_) {
+        QMetaObject::invokeMethod(this, &ReviewReader::Read, Qt::QueuedConnection);
         return ReadReviews(folder);
-    if (!thread_->isFinished() && BeforeWait)
-        BeforeWait();
+    }
+    if (!thread_->isFinished() && hooks_.BeforeWait)
+        hooks_.BeforeWait();
     thread_->wait();
     return std::move(result_);
 }

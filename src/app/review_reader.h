@@ -39,19 +39,27 @@ public:
     // The book of folder (that of Start when a read was started). Once only.
     ReviewRead Take(const QString& folder);
 
-    // Runs on the reading thread once the files are read, before the book is
-    // handed back: tests hold the read there to act while it is under way.
-    std::function<void()> BeforeHandOver;
-    // Runs on the taking thread when Take() is about to wait for a read under
-    // way: tests let a held read go there.
-    std::function<void()> BeforeWait;
+    // Tests only: BeforeHandOver runs on the reading thread once the files
+    // are read, before the book is handed back (a test holds the read there
+    // to act while it is under way); BeforeWait runs on the taking thread
+    // when Take() is about to wait for a read under way (a test lets a held
+    // read go there). Each reader takes the hooks set here when it is made,
+    // before any read can start.
+    struct Hooks {
+        std::function<void()> BeforeHandOver;
+        std::function<void()> BeforeWait;
+    };
+    static Hooks& HooksOfNewReaders();
 
 signals:
+    // The book is ready: read by Start()'s thread, or taken at once by a
+    // Take() before any Start() (then it comes, queued, all the same).
     void Read();
 
 private:
     QThread* thread_ = nullptr;
     ReviewRead result_;
+    Hooks hooks_;
     bool started_ = false;
     bool taken_ = false;
 };

@@ -71,6 +71,9 @@ void TForm1::FormCreate()
 
     // The data folder and the two files.
     EnsureDataFolder();
+    // The progress files are read off the window's thread from now on,
+    // while the window is made and shown; the count of due texts follows.
+    StartReviewRead();
 
     // Double buffering: Qt widgets paint through a back buffer already.
     state_.BackgroundImageIndex = 1;
@@ -147,7 +150,8 @@ void TForm1::FormShow()
     }
     state_.RenderSuspended = false;
     ReportStartupProblems();
-    // The progress files are read once the window stands on the screen.
+    // The count of due texts is shown once the window stands on the screen
+    // and the progress files are read.
     dueCountPending_ = true;
 }
 

@@ -157,15 +157,13 @@ public:
     // --- a copy of the write-out drafts when drafts.dat cannot be written at close ---
     DraftsCopy& DraftsCopySaving() { return draftsCopy_; }
     // Every drill record of the data folder and the review state of each
-    // text. The progress files are read off the window's thread once the
-    // window stands on the screen (ReviewReading); a call before that read
-    // ends waits for it, one before it starts reads them at once.
+    // text. The progress files are read off the window's thread from the
+    // window's making on (ReviewReader); a call before that read ends waits
+    // for it.
     ReviewBook& Reviews();
     // Whether the progress files have been read (the review marks and the
     // count of due texts follow at once when they have).
     bool ReviewsReady() const { return reviews_ != nullptr; }
-    // The reading of the progress files; tests hold it (BeforeHandOver).
-    ReviewReader& ReviewReading() { return *reviewReader_; }
     // A text's body was changed in the editor: its drills follow it to the
     // new body (an edit row with the bodies' line map in this machine's
     // progress file; tform1_history.cpp).

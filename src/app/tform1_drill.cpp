@@ -312,7 +312,9 @@ void TForm1::ReviewsArrived()
 {
     Reviews();  // taken now unless something needed it before
     reviewMarks_.ForgetStates();
-    ShowDueCount();
+    // Before the first paint the paint shows the count.
+    if (!dueCountPending_)
+        ShowDueCount();
 }
 
 QString TForm1::GradingLineOf(const ProgressRecord& record)

@@ -67,17 +67,13 @@ void TForm1::paintEvent(QPaintEvent*)
     painter.drawRect(outerFrame_);
     painter.setPen(QPen(QColor(73, 73, 73), 2));
     painter.drawRect(innerFrame_);
-    // The progress files are read for the count of due texts once the first
-    // frame is on the screen, off the window's thread: the window answers
-    // while they are read, and the count follows when they are. When
-    // something needed them before (they are read already), the count
-    // waits for one more turn of the event loop, after this paint pass.
+    // The count of due texts waits for the first frame on the screen and
+    // for the progress files, read off the window's thread since the window
+    // was made: whichever comes last shows it, after this paint pass.
     if (dueCountPending_) {
         dueCountPending_ = false;
         if (reviews_)
             QTimer::singleShot(0, this, [this] { ShowDueCount(); });
-        else
-            StartReviewRead();
     }
 }
 

@@ -44,8 +44,12 @@ void ReviewBook::FollowAndSchedule()
     for (std::size_t i = rows_.Size(); i-- > 0;) {
         if (rows_.IsContinuation(i))
             follower.Edit(rows_.Record(i));
-        else if (rows_.IsDrill(i))
-            rows_.SetTextHash(i, follower.Now(rows_.Hash(i)));
+        else if (rows_.IsDrill(i)) {
+            const std::string& hash = rows_.Hash(i);
+            const std::string& now = follower.Now(hash);
+            if (&now != &hash || rows_.TextHash(i) != hash)  // most drills' bodies were never edited
+                rows_.SetTextHash(i, now);
+        }
     }
     // EditRowsOf: each edit row placed among the drills.
     drills_.clear();

@@ -105,16 +105,17 @@ protected:
         ProgressFile progress(QDir(DataDir()).filePath(QStringLiteral("progress.dat")));
         ASSERT_TRUE(progress.Append(GoodDrill(Owed, "2026-12-10T12:00:00Z")).Written());
         ASSERT_TRUE(progress.Append(GoodDrill(Known, "2026-12-11T12:00:00Z")).Written());
+        ReviewReader::HooksOfNewReaders() = {[this] {
+                                                  readDone_.release();
+                                                  readHeld_.acquire();
+                                              },
+                                              [this] { ReleaseRead(); }};
         form1_ = std::make_unique<TForm1>();
+        ReviewReader::HooksOfNewReaders() = {};
         form2_ = std::make_unique<TForm2>();
         form3_ = std::make_unique<TForm3>(form1_.get());
         form1_->SetHolder(form2_.get());
         form1_->SetDialogs(form3_.get(), nullptr);
-        form1_->ReviewReading().BeforeHandOver = [this] {
-            readDone_.release();
-            readHeld_.acquire();
-        };
-        form1_->ReviewReading().BeforeWait = [this] { ReleaseRead(); };
         form1_->resize(800, 600);
         form1_->show();
         QApplication::setActiveWindow(form1_.get());
