@@ -152,21 +152,11 @@ std::vector<TimedRecord> ReviewBook::DrillsOf(const std::string& textHash) const
 
 std::vector<ProgressRecord> ReviewBook::LastDrillsOn(const std::string& textHash, int lastDrills) const
 {
-    // The text's own drills, each edit placed among them as it stands among
-    // all drills: LastDrillsOnBody passes over the other texts' drills all
-    // the same, so it gives what it would on every drill.
-    std::vector<TimedRecord> own;
-    std::vector<EditRow> edits;
-    std::size_t edit = 0;
-    for (std::size_t k = 0; k < drills_.size(); ++k) {
-        for (; edit < edits_.size() && edits_[edit].DrillsBefore <= k; ++edit)
-            edits.push_back({own.size(), edits_[edit].Record});
-        if (rows_.TextHash(drills_[k]) == textHash)
-            own.push_back(rows_.Timed(drills_[k]));
-    }
-    for (; edit < edits_.size(); ++edit)
-        edits.push_back({own.size(), edits_[edit].Record});
-    return LastDrillsOnBody(own, edits, textHash, lastDrills);
+    // Walks back from the newest drill and stops when it has lastDrills,
+    // unpacking only the text's own drills.
+    return LastDrillsOnBody(
+        drills_.size(), [this](std::size_t i) -> const std::string& { return rows_.TextHash(drills_[i]); },
+        [this](std::size_t i) { return rows_.Timed(drills_[i]); }, edits_, textHash, lastDrills);
 }
 
 ReviewState ReviewBook::StateOf(const std::string& textHash) const
