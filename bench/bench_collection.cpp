@@ -2,11 +2,12 @@
 // The collection panel opened over a learner's long-used data folder.
 //
 // BM_OpenCollection/1: the panel opened and painted (every title with its
-// review mark) over 1,000 texts with 100,000 drill records in progress.dat;
-// BM_OpenCollection/0: the same 1,000 texts without progress files. Goal:
-// /1 within 1.2 times /0. The progress files are read once, after the
-// window's first paint, as at every start; the opening after that finds the
-// marks from what was read.
+// review mark) over 1,000 texts with 100,000 drill records in the month files
+// of one machine; BM_OpenCollection/0: the same 1,000 texts without progress
+// files. Goal: /1 within 1.2 times /0. Each opening is cold: a window of its
+// own is started and left until its progress files are read (not timed), and
+// then the panel opens for the first time, the bodies hashed and the marks
+// worked out anew.
 #include "app/tform1.h"
 #include "app/tform2.h"
 #include "collection/collection_panel.h"
@@ -16,6 +17,7 @@
 #include <QTemporaryDir>
 
 #include <algorithm>
+#include <vector>
 
 #include <benchmark/benchmark.h>
 
@@ -47,25 +49,36 @@ void BM_OpenCollection(benchmark::State& state)
     static const DataHome without(false);
     static const DataHome with(true);
     (state.range(0) != 0 ? with : without).Use();
-    TForm1 form;
-    TForm2 holder;
-    form.SetHolder(&holder);
-    form.resize(800, 600);
-    form.show();
-    for (int i = 0; i < 5; ++i)
-        QApplication::processEvents();  // the first paint, then the count of due texts
-    versewell::CollectionPanel* panel = holder.Collection();
+    std::vector<versewell::TextMark> marks;
     for (auto _ : state) {
-        form.Image6Click();
-        panel->repaint();
-        panel->hide();
+        state.PauseTiming();
+        {
+            TForm1 form;
+            TForm2 holder;
+            form.SetHolder(&holder);
+            form.resize(800, 600);
+            form.show();
+            // The first paint, then the progress files read and the count of
+            // due texts shown.
+            while (!form.ReviewsReady())
+                QApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+            QApplication::processEvents();
+            versewell::CollectionPanel* panel = holder.Collection();
+            state.ResumeTiming();
+            form.Image6Click();
+            panel->repaint();
+            state.PauseTiming();
+            marks = panel->Marks();
+            panel->hide();
+        }
+        state.ResumeTiming();
     }
     // Proof that the drills were read: the texts with a next review date.
-    state.counters["due"] = static_cast<double>(versewell::DueCount(panel->Marks()));
+    state.counters["due"] = static_cast<double>(versewell::DueCount(marks));
     state.counters["learned"] = static_cast<double>(std::count_if(
-        panel->Marks().begin(), panel->Marks().end(),
+        marks.begin(), marks.end(),
         [](const versewell::TextMark& mark) { return mark.Kind == versewell::TextMarkKind::Learned; }));
 }
-BENCHMARK(BM_OpenCollection)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenCollection)->Arg(0)->Arg(1)->Iterations(10)->Unit(benchmark::kMillisecond);
 
 } // namespace

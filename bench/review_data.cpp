@@ -6,6 +6,7 @@
 #include "engine/utf.h"
 #include "practice/drill_record.h"
 #include "practice/progress_file.h"
+#include "practice/progress_file_name.h"
 #include "storage/memory_table.h"
 #include "storage/table_file.h"
 
@@ -13,6 +14,7 @@
 #include <QDir>
 #include <QTimeZone>
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -47,34 +49,34 @@ bool WriteReviewData(const QString& folder, int texts, int records)
         SaveTableFile(collection, QDir(folder).filePath(QStringLiteral("texts.dat")));
         if (records <= 0 || texts <= 0)
             return true;
-        TMemoryTable progress;
-        DefineProgressFields(progress);
-        progress.SetActive(true);
-        // Oldest first, about 90 a day, ending yesterday.
+        // Oldest first, about 90 a day, ending yesterday; each record in the
+        // file of its month, as this machine's drills are written.
         const QDateTime last = QDateTime::currentDateTimeUtc().addDays(-1);
         unsigned state = 4321;
+        std::map<QString, std::vector<ProgressRecord>> months;
         for (int r = 0; r < records; ++r) {
             state = state * 1103515245u + 12345u;
             const int text = static_cast<int>((state >> 8) % static_cast<unsigned>(texts));
             const int words = 40 + (text * 37) % 160;
             const int wrong = static_cast<int>((state >> 20) % 4);
             const QDateTime when = last.addSecs(-static_cast<qint64>(records - r) * 960);
-            progress.StartAppend();
-            progress.SetStringValue(progress.FieldNamed("title"), QStringLiteral("Text %1").arg(text).toUtf8());
-            progress.SetStringValue(progress.FieldNamed("hash"), Bytes(hashes[static_cast<size_t>(text)]));
-            progress.SetStringValue(progress.FieldNamed("when"), Bytes(UtcStamp(when)));
-            progress.SetStringValue(progress.FieldNamed("drill"), QByteArray(kDrillFirstLetters));
-            progress.SetIntegerValue(progress.FieldNamed("mode"), 5);
-            progress.SetIntegerValue(progress.FieldNamed("amount"), 6);
-            progress.SetIntegerValue(progress.FieldNamed("words"), words);
-            progress.SetIntegerValue(progress.FieldNamed("recalled"), words - wrong);
-            progress.SetIntegerValue(progress.FieldNamed("wrong"), wrong);
-            progress.SetIntegerValue(progress.FieldNamed("prompted"), 0);
-            progress.SetIntegerValue(progress.FieldNamed("seconds"), 60 + words);
-            progress.SetStringValue(progress.FieldNamed("lines"), wrong > 0 ? QByteArray("2") : QByteArray());
-            progress.StoreRecord();
+            ProgressRecord record;
+            record.Title = QStringLiteral("Text %1").arg(text).toStdString();
+            record.Hash = hashes[static_cast<size_t>(text)];
+            record.When = UtcStamp(when);
+            record.Drill = kDrillFirstLetters;
+            record.Mode = 5;
+            record.Amount = 6;
+            record.Words = words;
+            record.Recalled = words - wrong;
+            record.Wrong = wrong;
+            record.Seconds = 60 + words;
+            record.Lines = wrong > 0 ? "2" : "";
+            months[MonthFileName(QStringLiteral("progress-3fa0.dat"), when.date())].push_back(std::move(record));
         }
-        SaveTableFile(progress, QDir(folder).filePath(QStringLiteral("progress.dat")));
+        for (const auto& [name, monthRecords] : months)
+            if (!WriteProgressFile(QDir(folder).filePath(name), monthRecords).isEmpty())
+                return false;
     } catch (...) {
         return false;
     }

@@ -3,17 +3,22 @@
 """Whole-process start-up of Versewell against a minimal QPlainTextEdit program.
 
 Both programs get the same text (startup_data writes it) and are run one after
-the other, several times, under one X server. Each is ended by its probe right
-after the first paint of its text view; the start-up time is from just before
-the process is started to that paint, the peak memory is the process's maximum
-resident set. Prints the medians and the ratios Versewell / minimal.
+the other, several times, under one X server. Each is ended by its probe once
+what its user waits for is on the screen: the minimal program's first paint;
+Versewell's first paint and its count of due texts, shown once the progress
+files are read. The start-up time is from just before the process is started
+to then, the peak memory is the process's maximum resident set. Prints the
+medians and the ratios Versewell / minimal.
 Goals: start-up within 1.2 times and peak memory within 1.3 times.
 
     bench/startup.py [--bin build/bench] [--display :99] [--runs 7] [--words 100000 1000000]
                      [--reviews TEXTS RECORDS]
 
 With --reviews the data folder holds TEXTS more texts after the measured one
-and RECORDS drill records of them in progress.dat, as after long use.
+and RECORDS drill records of them in the month files of one machine, as after
+long use, and Versewell is measured again in the same run over the same
+collection without progress files. Goals: start-up within 1.2 times that, and
+peak memory within 1.3 times that plus the progress files' size.
 
 Starts Xvfb on the given display (and stops it at the end) unless
 --use-running-x says an X server already runs there.
@@ -40,10 +45,13 @@ def run_once(command, env):
     return (painted - start) / 1e6, usage.ru_maxrss / 1024.0  # ms, MB
 
 
-def measure(args, words, env):
+def measure(args, words, env, reviews=None):
     folder = tempfile.mkdtemp(prefix="versewell-startup-")
-    reviews = [str(n) for n in args.reviews] if args.reviews else []
+    reviews = [str(n) for n in reviews] if reviews else []
     subprocess.run([os.path.join(args.bin, "startup_data"), str(words), folder] + reviews, check=True)
+    data = os.path.join(folder, "versewell")
+    progress_mb = sum(os.path.getsize(os.path.join(data, name)) for name in os.listdir(data)
+                      if name.startswith("progress") and name.endswith(".dat")) / 1048576.0
     run_env = dict(env, HOME=folder, XDG_DATA_HOME=folder)
     programs = {
         "versewell": [os.path.join(args.bin, "startup_versewell")],
@@ -58,7 +66,9 @@ def measure(args, words, env):
             results[name][0].append(ms)
             results[name][1].append(mb)
     subprocess.run(["rm", "-rf", folder], check=True)
-    return {name: (statistics.median(t), statistics.median(m)) for name, (t, m) in results.items()}
+    medians = {name: (statistics.median(t), statistics.median(m)) for name, (t, m) in results.items()}
+    medians["progress files"] = progress_mb
+    return medians
 
 
 def main():
@@ -82,10 +92,21 @@ def main():
     try:
         print(f"{'words':>9} | {'Versewell':>10} | {'minimal':>10} | ratio | goal")
         for words in args.words:
-            r = measure(args, words, env)
+            r = measure(args, words, env, args.reviews)
             (vt, vm), (mt, mm) = r["versewell"], r["minimal"]
             print(f"{words:>9} | {vt:>7.0f} ms | {mt:>7.0f} ms | {vt / mt:5.2f} | 1.2 start-up")
             print(f"{words:>9} | {vm:>7.1f} MB | {mm:>7.1f} MB | {vm / mm:5.2f} | 1.3 peak memory")
+            if args.reviews:
+                # The same collection without progress files, measured in the
+                # same run: what the records cost the learner.
+                texts, records = args.reviews
+                b = measure(args, words, env, [texts, 0])
+                bt, bm = b["versewell"]
+                files = r["progress files"]
+                print(f"{'':>9} | {records} records ({files:.1f} MB of progress files) against none, {texts} texts")
+                print(f"{words:>9} | {vt:>7.0f} ms | {bt:>7.0f} ms | {vt / bt:5.2f} | 1.2 start-up to the due count")
+                print(f"{words:>9} | {vm:>7.1f} MB | {bm:>7.1f} MB | {vm / (bm + files):5.2f} | 1.3 peak memory "
+                      f"(against {bm:.1f} + {files:.1f} MB)")
     finally:
         if xvfb:
             xvfb.terminate()

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The program exactly as its entry point starts it, ended by the probe after
-// the text view's first paint (start-up benchmark, see startup.py).
+// The program exactly as its entry point starts it, ended by the probe once
+// the text view has painted and the count of due texts is shown, the
+// progress files read (start-up benchmark, see startup.py).
 #include "app/application.h"
 #include "app/dialogs.h"
 #include "app/tform4.h"
@@ -19,6 +20,8 @@ int main(int argc, char** argv)
     form1.SetHolder(&form2);
     form1.SetDialogs(&form3, &form4);
     versewell::bench::FirstPaintProbe probe(form1.View());
+    probe.Await();
+    QObject::connect(&form1, &versewell::TForm1::DueCountShown, &probe, [&probe] { probe.Arrived(); });
     form1.show();
     return app.exec();
 }

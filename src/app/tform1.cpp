@@ -4,6 +4,7 @@
 #include "app/tform2.h"
 #include "app/title_strip.h"
 #include "app/frame_image.h"
+#include "app/review_reader.h"
 #include "app/view_area_panel.h"
 #include "collection/collection_host.h"
 #include "collection/collection_model.h"
@@ -19,6 +20,7 @@
 #include "interaction/reveal_box.h"
 #include "practice/drill_session.h"
 #include "practice/part_file.h"
+#include "practice/machine_progress.h"
 #include "practice/progress_file.h"
 #include "practice/review_book.h"
 #include "widgets/flat_scroll_bar.h"
@@ -45,6 +47,8 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent, Qt::Window | Qt::FramelessWind
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->geometry().center() - rect().center());
     setMouseTracking(true);
+    reviewReader_ = new ReviewReader(this);
+    connect(reviewReader_, &ReviewReader::Read, this, &TForm1::ReviewsArrived);
     CreateControls();
     InstallKeyPreview();
     FormCreate();
@@ -67,6 +71,9 @@ void TForm1::FormCreate()
 
     // The data folder and the two files.
     EnsureDataFolder();
+    // The progress files are read off the window's thread from now on,
+    // while the window is made and shown; the count of due texts follows.
+    StartReviewRead();
 
     // Double buffering: Qt widgets paint through a back buffer already.
     state_.BackgroundImageIndex = 1;
@@ -143,7 +150,8 @@ void TForm1::FormShow()
     }
     state_.RenderSuspended = false;
     ReportStartupProblems();
-    // The progress files are read once the window stands on the screen.
+    // The count of due texts is shown once the window stands on the screen
+    // and the progress files are read.
     dueCountPending_ = true;
 }
 

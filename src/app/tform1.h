@@ -52,6 +52,9 @@ class ViewAreaPanel;
 class DrillSession;
 class ProgressFile;
 class ReviewBook;
+class ReviewReader;
+struct ReviewRead;
+class MachineProgress;
 class PartFile;
 struct ProgressRecord;
 
@@ -154,8 +157,13 @@ public:
     // --- a copy of the write-out drafts when drafts.dat cannot be written at close ---
     DraftsCopy& DraftsCopySaving() { return draftsCopy_; }
     // Every drill record of the data folder and the review state of each
-    // text; the progress files are read at the first call.
+    // text. The progress files are read off the window's thread from the
+    // window's making on (ReviewReader); a call before that read ends waits
+    // for it.
     ReviewBook& Reviews();
+    // Whether the progress files have been read (the review marks and the
+    // count of due texts follow at once when they have).
+    bool ReviewsReady() const { return reviews_ != nullptr; }
     // A text's body was changed in the editor: its drills follow it to the
     // new body (an edit row with the bodies' line map in this machine's
     // progress file; tform1_history.cpp).
@@ -181,6 +189,11 @@ public:
     void ShowWholeText();            // \ or a click on the part's first number
     void GutterClick(int viewLine, bool shift);
     QString PartMessage() const { return partMessage_; }
+
+signals:
+    // The progress files are read and the count of due texts (with the
+    // collection list's marks) is shown: what the learner waits for at start.
+    void DueCountShown();
 
 public slots:
     // The progress page's "Practise the weak lines": the weak lines of the
@@ -334,7 +347,7 @@ private:
     void PlacePracticePanels();
     bool PracticeShown() const;
     std::unique_ptr<DrillSession> drillSession_;
-    std::unique_ptr<ProgressFile> progress_;
+    std::unique_ptr<MachineProgress> progress_;  // this machine's file of each month
     PendingRecords pendingRecords_;  // what progress_ could not take yet
     ProgressCopy progressCopy_;
     DraftsCopy draftsCopy_;
@@ -342,7 +355,15 @@ private:
     // not be written, are written once more, or offered as a copy.
     void WriteProgressBeforeClose();
     bool closing_ = false;  // no box of a failed write while the close tells it
-    std::unique_ptr<ReviewBook> reviews_;
+    std::unique_ptr<ReviewBook> reviews_;  // null until the progress files are read
+    ReviewReader* reviewReader_ = nullptr;
+    // The book read, with its problems told (the progress files' and the
+    // retention option's), and what was not written yet added to it.
+    void InstallReviews(ReviewRead read);
+    // The read ended: the marks and the count of due texts follow.
+    void ReviewsArrived();
+    // Starts reading the progress files unless that is under way or done.
+    void StartReviewRead();
 
     // The progress page and the desired retention (tform1_progress.cpp).
     void ConnectProgressPage();

@@ -3,6 +3,7 @@
 // over it, and their records in this machine's progress file; the menu of the
 // recall image.
 #include "app/frame_image.h"
+#include "app/review_reader.h"
 #include "app/tform1.h"
 #include "app/tform2.h"
 #include "app/title_strip.h"
@@ -18,8 +19,10 @@
 #include "practice/drill_result_panel.h"
 #include "practice/drill_session.h"
 #include "practice/grading_line.h"
+#include "practice/machine_progress.h"
 #include "practice/practice_clock.h"
 #include "practice/progress_file.h"
+#include "practice/progress_file_name.h"
 #include "practice/progress_panel.h"
 #include "practice/retention_option.h"
 #include "practice/review_grade.h"
@@ -283,26 +286,41 @@ void TForm1::ShowDrillCaption()
 
 ReviewBook& TForm1::Reviews()
 {
-    if (!reviews_) {
-        reviews_ = std::make_unique<ReviewBook>();
-        // The desired retention first, so the texts are scheduled once.
-        const RetentionRead option = ReadDesiredRetention(DataFolder());
-        reviews_->SetDesiredRetention(option.Retention);
-        reviews_->Load(DataFolder());
-        // Drills not written yet are the learner's all the same.
-        if (!pendingRecords_.Empty())
-            reviews_->Add(pendingRecords_.Records());
-        // A progress file that cannot be read whole (another computer's,
-        // half synced) counts with what was read of it: the learner is told.
-        QStringList problems = reviews_->Problems();
-        if (!option.Problem.isEmpty())
-            problems.prepend(option.Problem);
-        if (!problems.isEmpty()) {
-            progressMessage_ = problems.join(QStringLiteral("\n\n"));
-            QTimer::singleShot(0, this, [this, message = progressMessage_] { ShowMessageBox(message, QStringLiteral("Ok")); });
-        }
-    }
+    if (!reviews_)
+        InstallReviews(reviewReader_->Take(DataFolder()));
     return *reviews_;
+}
+
+void TForm1::StartReviewRead()
+{
+    if (!reviews_)
+        reviewReader_->Start(DataFolder());
+}
+
+void TForm1::InstallReviews(ReviewRead read)
+{
+    reviews_ = std::move(read.Book);
+    // Drills not written yet are the learner's all the same.
+    if (!pendingRecords_.Empty())
+        reviews_->Add(pendingRecords_.Records());
+    // A progress file that cannot be read whole (another computer's, half
+    // synced) counts with what was read of it: the learner is told.
+    QStringList problems = reviews_->Problems();
+    if (!read.RetentionProblem.isEmpty())
+        problems.prepend(read.RetentionProblem);
+    if (!problems.isEmpty()) {
+        progressMessage_ = problems.join(QStringLiteral("\n\n"));
+        QTimer::singleShot(0, this, [this, message = progressMessage_] { ShowMessageBox(message, QStringLiteral("Ok")); });
+    }
+}
+
+void TForm1::ReviewsArrived()
+{
+    Reviews();  // taken now unless something needed it before
+    reviewMarks_.ForgetStates();
+    // Before the first paint the paint shows the count.
+    if (!dueCountPending_)
+        ShowDueCount();
 }
 
 QString TForm1::GradingLineOf(const ProgressRecord& record)
@@ -316,18 +334,19 @@ void TForm1::AppendRecords(const std::vector<ProgressRecord>& records)
 {
     if (records.empty())
         return;
+    // The read of the progress files ends first: a read that met this write
+    // would count the new records twice.
+    Reviews();
     if (!progress_)
-        progress_ = std::make_unique<ProgressFile>(MachineProgressPath());
+        progress_ = std::make_unique<MachineProgress>(DataFolder(), ThisMachineProgressFileName());
     // Records that could not be written before go first, in the same write.
     const ProgressAppend append = pendingRecords_.Append(*progress_, records);
     // A record kept for a later write counts in the schedule at once: the
     // learner did the drill, and it is written later or offered at close.
-    if (reviews_) {
-        reviews_->Add(records);
-        reviewMarks_.ForgetStates();
-        if (form2_ && form2_->Collection()->isVisible())
-            form2_->Collection()->RefreshMarks();
-    }
+    reviews_->Add(records);
+    reviewMarks_.ForgetStates();
+    if (form2_ && form2_->Collection()->isVisible())
+        form2_->Collection()->RefreshMarks();
     QStringList messages;
     if (!append.Problem.isEmpty())
         messages.append(append.Problem);

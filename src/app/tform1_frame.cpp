@@ -67,13 +67,13 @@ void TForm1::paintEvent(QPaintEvent*)
     painter.drawRect(outerFrame_);
     painter.setPen(QPen(QColor(73, 73, 73), 2));
     painter.drawRect(innerFrame_);
-    // The progress files are read for the count of due texts only once the
-    // first frame is on the screen: this paint is the first of the pass (the
-    // children follow it), so the reading waits for one more turn of the
-    // event loop, after whatever the pass itself left waiting.
+    // The count of due texts waits for the first frame on the screen and
+    // for the progress files, read off the window's thread since the window
+    // was made: whichever comes last shows it, after this paint pass.
     if (dueCountPending_) {
         dueCountPending_ = false;
-        QTimer::singleShot(0, this, [this] { QTimer::singleShot(0, this, [this] { ShowDueCount(); }); });
+        if (reviews_)
+            QTimer::singleShot(0, this, [this] { ShowDueCount(); });
     }
 }
 

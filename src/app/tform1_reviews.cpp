@@ -12,7 +12,15 @@ namespace versewell {
 
 void TForm1::ConnectReviewMarks()
 {
-    form2_->Collection()->MarksSource = [this] { return reviewMarks_.Marks(*collection_, Reviews(), PracticeToday()); };
+    // Until the progress files are read the list has no marks (they follow
+    // with the count of due texts); the list asks no wait of the window.
+    form2_->Collection()->MarksSource = [this] {
+        if (!reviews_) {
+            StartReviewRead();
+            return std::vector<TextMark>();
+        }
+        return reviewMarks_.Marks(*collection_, *reviews_, PracticeToday());
+    };
 }
 
 void TForm1::ShowDueCount()
@@ -22,6 +30,7 @@ void TForm1::ShowDueCount()
     CollectionPanel* panel = form2_->Collection();
     panel->RefreshMarks();
     widePanel1_->SetNotice(DueNotice(DueCount(panel->Marks())));
+    emit DueCountShown();
 }
 
 } // namespace versewell

@@ -95,7 +95,9 @@ std::vector<EditRow> EditRowsOf(const std::vector<TimedRecord>& mergedOldestFirs
     return edits;
 }
 
-std::vector<ProgressRecord> LastDrillsOnBody(const std::vector<TimedRecord>& followedDrills,
+std::vector<ProgressRecord> LastDrillsOnBody(std::size_t drillCount,
+                                             const std::function<const std::string&(std::size_t)>& textHashOf,
+                                             const std::function<TimedRecord(std::size_t)>& drillAt,
                                              const std::vector<EditRow>& edits, const std::string& textHash,
                                              int lastDrills)
 {
@@ -124,11 +126,13 @@ std::vector<ProgressRecord> LastDrillsOnBody(const std::vector<TimedRecord>& fol
         chains.push_back({from, std::move(step)});
     };
     size_t edit = edits.size();
-    for (size_t i = followedDrills.size(); i-- > 0 && drills.size() < wanted;) {
+    for (size_t i = drillCount; i-- > 0 && drills.size() < wanted;) {
         for (; edit > 0 && edits[edit - 1].DrillsBefore > i; --edit)
             followEdit(edits[edit - 1].Record);
-        const TimedRecord& drill = followedDrills[i];
-        if (drill.TextHash != textHash || drill.Record.Numbering != kNumberedByText)
+        if (textHashOf(i) != textHash)
+            continue;
+        const TimedRecord drill = drillAt(i);
+        if (drill.Record.Numbering != kNumberedByText)
             continue;
         const auto chain = chainOf(drill.Record.Hash);
         if (chain == chains.end())
@@ -141,6 +145,15 @@ std::vector<ProgressRecord> LastDrillsOnBody(const std::vector<TimedRecord>& fol
     }
     std::reverse(drills.begin(), drills.end());
     return drills;
+}
+
+std::vector<ProgressRecord> LastDrillsOnBody(const std::vector<TimedRecord>& followedDrills,
+                                             const std::vector<EditRow>& edits, const std::string& textHash,
+                                             int lastDrills)
+{
+    return LastDrillsOnBody(
+        followedDrills.size(), [&](std::size_t i) -> const std::string& { return followedDrills[i].TextHash; },
+        [&](std::size_t i) { return followedDrills[i]; }, edits, textHash, lastDrills);
 }
 
 std::vector<ProgressRecord> LastDrillsOnBody(const std::vector<TimedRecord>& mergedOldestFirst,

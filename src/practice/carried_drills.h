@@ -4,6 +4,7 @@
 #include "practice/record_merge.h"
 
 #include <cstddef>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -48,6 +49,15 @@ std::vector<EditRow> EditRowsOf(const std::vector<TimedRecord>& mergedOldestFirs
 // Walks the drills and edits back from the newest and stops when it has
 // lastDrills: the cost of one text, asked for when its page is filled.
 std::vector<ProgressRecord> LastDrillsOnBody(const std::vector<TimedRecord>& followedDrills,
+                                             const std::vector<EditRow>& edits, const std::string& textHash,
+                                             int lastDrills);
+
+// The same over drills kept in another form: drillCount drills, textHashOf(i)
+// the TextHash of drill i, drillAt(i) the drill itself, asked for only when
+// it is one of textHash's.
+std::vector<ProgressRecord> LastDrillsOnBody(std::size_t drillCount,
+                                             const std::function<const std::string&(std::size_t)>& textHashOf,
+                                             const std::function<TimedRecord(std::size_t)>& drillAt,
                                              const std::vector<EditRow>& edits, const std::string& textHash,
                                              int lastDrills);
 

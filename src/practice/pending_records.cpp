@@ -5,11 +5,23 @@ namespace versewell {
 
 ProgressAppend PendingRecords::Append(ProgressFile& file, const std::vector<ProgressRecord>& records)
 {
+    return AppendTo([&file](const std::vector<ProgressRecord>&) -> ProgressFile& { return file; }, records);
+}
+
+ProgressAppend PendingRecords::Append(MachineProgress& progress, const std::vector<ProgressRecord>& records)
+{
+    return AppendTo([&progress](const std::vector<ProgressRecord>& all) -> ProgressFile& { return progress.FileFor(all); },
+                    records);
+}
+
+ProgressAppend PendingRecords::AppendTo(const std::function<ProgressFile&(const std::vector<ProgressRecord>&)>& fileFor,
+                                        const std::vector<ProgressRecord>& records)
+{
     std::vector<ProgressRecord> all = records_;
     all.insert(all.end(), records.begin(), records.end());
     if (all.empty())
         return {};
-    ProgressAppend append = file.Append(all);
+    ProgressAppend append = fileFor(all).Append(all);
     if (append.Written())
         records_.clear();
     else

@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
+#include "practice/machine_progress.h"
 #include "practice/progress_file.h"
 
 #include <QDateTime>
 #include <QString>
 
+#include <functional>
 #include <vector>
 
 namespace versewell {
@@ -22,6 +24,9 @@ public:
     // Appends the pending records and then `records` to `file`. On a failed
     // write `records` join the pending ones; the file is as it was.
     ProgressAppend Append(ProgressFile& file, const std::vector<ProgressRecord>& records);
+    // The same to the machine's file of the month of the newest record, the
+    // pending ones and `records` together (MachineProgress::FileFor).
+    ProgressAppend Append(MachineProgress& progress, const std::vector<ProgressRecord>& records);
 
     const std::vector<ProgressRecord>& Records() const { return records_; }
     bool Empty() const { return records_.empty(); }
@@ -37,6 +42,9 @@ public:
     static QString CopyFileName(const QDateTime& when);
 
 private:
+    ProgressAppend AppendTo(const std::function<ProgressFile&(const std::vector<ProgressRecord>&)>& fileFor,
+                            const std::vector<ProgressRecord>& records);
+
     std::vector<ProgressRecord> records_;
 };
 

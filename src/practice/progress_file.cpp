@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "practice/progress_file.h"
 
+#include "practice/machine_progress.h"
 #include "practice/progress_file_name.h"
 #include "storage/data_folder.h"
 #include "storage/memory_table.h"
@@ -17,31 +18,51 @@ namespace {
 QByteArray Bytes(const std::string& s) { return QByteArray(s.data(), static_cast<qsizetype>(s.size())); }
 std::string Text(const QByteArray& b) { return std::string(b.constData(), static_cast<std::size_t>(b.size())); }
 
-ProgressRecord ReadRecord(const TMemoryTable& table)
+// The progress fields of a loaded table, found by name once per file rather
+// than once per value.
+struct ProgressFields {
+    explicit ProgressFields(const TMemoryTable& table)
+        : Title(table.FieldNamed("title")), Hash(table.FieldNamed("hash")), When(table.FieldNamed("when")),
+          Drill(table.FieldNamed("drill")), Mode(table.FieldNamed("mode")), Amount(table.FieldNamed("amount")),
+          Words(table.FieldNamed("words")), Recalled(table.FieldNamed("recalled")), Wrong(table.FieldNamed("wrong")),
+          Prompted(table.FieldNamed("prompted")), Seconds(table.FieldNamed("seconds")),
+          Lines(table.FieldNamed("lines")), PromptedLines(table.FieldNamed("prompted lines")),
+          WrongWords(table.FieldNamed("wrong words")), PromptedWords(table.FieldNamed("prompted words")),
+          Part(table.FieldNamed("part")), Numbering(table.FieldNamed("numbering")),
+          Grading(table.FieldNamed("grading")), NotReached(table.FieldNamed("not reached")),
+          Hidden(table.FieldNamed("hidden")), LineMap(table.FieldNamed("line map")),
+          WordRule(table.FieldNamed("word rule"))
+    {
+    }
+    TField Title, Hash, When, Drill, Mode, Amount, Words, Recalled, Wrong, Prompted, Seconds, Lines, PromptedLines,
+        WrongWords, PromptedWords, Part, Numbering, Grading, NotReached, Hidden, LineMap, WordRule;
+};
+
+ProgressRecord ReadRecord(const TMemoryTable& table, const ProgressFields& f)
 {
     ProgressRecord r;
-    r.Title = Text(table.StringValue("title"));
-    r.Hash = Text(table.StringValue("hash"));
-    r.When = Text(table.StringValue("when"));
-    r.Drill = Text(table.StringValue("drill"));
-    r.Mode = table.IntegerValue("mode");
-    r.Amount = table.IntegerValue("amount");
-    r.Words = table.IntegerValue("words");
-    r.Recalled = table.IntegerValue("recalled");
-    r.Wrong = table.IntegerValue("wrong");
-    r.Prompted = table.IntegerValue("prompted");
-    r.Seconds = table.IntegerValue("seconds");
-    r.Lines = Text(table.StringValue("lines"));
-    r.PromptedLines = Text(table.StringValue("prompted lines"));
-    r.WrongWords = Text(table.StringValue("wrong words"));
-    r.PromptedWords = Text(table.StringValue("prompted words"));
-    r.Part = Text(table.StringValue("part"));
-    r.Numbering = table.IntegerValue("numbering");
-    r.Grading = table.IntegerValue("grading");
-    r.NotReached = table.IntegerValue("not reached");
-    r.Hidden = table.IntegerValue("hidden");
-    r.LineMap = Text(table.StringValue("line map"));
-    r.WordRule = table.IntegerValue("word rule");
+    r.Title = Text(table.StringValue(f.Title));
+    r.Hash = Text(table.StringValue(f.Hash));
+    r.When = Text(table.StringValue(f.When));
+    r.Drill = Text(table.StringValue(f.Drill));
+    r.Mode = table.IntegerValue(f.Mode);
+    r.Amount = table.IntegerValue(f.Amount);
+    r.Words = table.IntegerValue(f.Words);
+    r.Recalled = table.IntegerValue(f.Recalled);
+    r.Wrong = table.IntegerValue(f.Wrong);
+    r.Prompted = table.IntegerValue(f.Prompted);
+    r.Seconds = table.IntegerValue(f.Seconds);
+    r.Lines = Text(table.StringValue(f.Lines));
+    r.PromptedLines = Text(table.StringValue(f.PromptedLines));
+    r.WrongWords = Text(table.StringValue(f.WrongWords));
+    r.PromptedWords = Text(table.StringValue(f.PromptedWords));
+    r.Part = Text(table.StringValue(f.Part));
+    r.Numbering = table.IntegerValue(f.Numbering);
+    r.Grading = table.IntegerValue(f.Grading);
+    r.NotReached = table.IntegerValue(f.NotReached);
+    r.Hidden = table.IntegerValue(f.Hidden);
+    r.LineMap = Text(table.StringValue(f.LineMap));
+    r.WordRule = table.IntegerValue(f.WordRule);
     return r;
 }
 
@@ -112,7 +133,10 @@ void DefineProgressFields(TMemoryTable& table)
 
 QString ProgressPath() { return QDir(DataFolder()).filePath(QStringLiteral("progress.dat")); }
 
-QString MachineProgressPath() { return QDir(DataFolder()).filePath(ThisMachineProgressFileName()); }
+QString MachineProgressPath()
+{
+    return MachineProgress(DataFolder(), ThisMachineProgressFileName()).Path();
+}
 
 QString WriteProgressFile(const QString& path, const std::vector<ProgressRecord>& records)
 {
@@ -132,18 +156,24 @@ ProgressFile::ProgressFile(QString path) : path_(std::move(path)) {}
 
 ProgressRead ProgressFile::Read() const
 {
-    TMemoryTable table;
     ProgressRead read;
-    const QString damage = Load(table, path_);
-    if (!damage.isEmpty())
-        read.Problem = DamageMessage(path_, damage);
-    const int total = table.RecordTotal();
-    read.Records.reserve(static_cast<std::size_t>(total));
-    for (int r = 1; r <= total; ++r) {
-        table.SetCurrentRecordNumber(r);
-        read.Records.push_back(ReadRecord(table));
-    }
+    read.Problem = ReadEach([&read](ProgressRecord&& record) { read.Records.push_back(std::move(record)); });
     return read;
+}
+
+QString ProgressFile::ReadEach(const std::function<void(ProgressRecord&&)>& take) const
+{
+    TMemoryTable table;
+    const QString damage = Load(table, path_);
+    const int total = table.RecordTotal();
+    if (total > 0) {
+        const ProgressFields fields(table);
+        for (int r = 1; r <= total; ++r) {
+            table.SetCurrentRecordNumber(r);
+            take(ReadRecord(table, fields));
+        }
+    }
+    return damage.isEmpty() ? QString() : DamageMessage(path_, damage);
 }
 
 ProgressAppend ProgressFile::Append(const ProgressRecord& record)

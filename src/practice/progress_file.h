@@ -4,6 +4,7 @@
 
 #include <QString>
 
+#include <functional>
 #include <vector>
 
 namespace versewell {
@@ -24,8 +25,9 @@ void DefineProgressFields(TMemoryTable& table);
 // written.
 QString ProgressPath();
 
-// DataFolder()/progress-<machine id>.dat, the file this machine appends to
-// (ThisMachineProgressFileName).
+// DataFolder()/progress-<machine id>-YYYY-MM.dat: the file this machine
+// appends the drills of PracticeNow()'s month (UTC) to (MachineProgress).
+// "progress-<machine id>.dat" of earlier versions is read, no longer written.
 QString MachineProgressPath();
 
 // Writes `records` as the whole progress file at path, replacing any file
@@ -65,6 +67,9 @@ public:
     explicit ProgressFile(QString path);
 
     ProgressRead Read() const;
+    // The same record by record, in file order, without a list of them all;
+    // returns the Problem.
+    QString ReadEach(const std::function<void(ProgressRecord&&)>& take) const;
     ProgressAppend Append(const ProgressRecord& record);
     // Several records in one write, in the order given: all or none.
     ProgressAppend Append(const std::vector<ProgressRecord>& records);

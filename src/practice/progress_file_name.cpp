@@ -25,4 +25,12 @@ QString ThisMachineProgressFileName() {
   return ProgressFileName(id);
 }
 
+QString MonthFileName(const QString& machineFileName, const QDate& dayOfTheMonth) {
+  QString name = machineFileName;
+  const QString suffix = QStringLiteral(".dat");
+  if (name.endsWith(suffix))
+    name.chop(suffix.size());
+  return name + dayOfTheMonth.toString(QStringLiteral("-yyyy-MM")) + suffix;
+}
+
 } // namespace versewell

@@ -2,6 +2,7 @@
 #include "practice/progress_folder.h"
 
 #include "practice/progress_file.h"
+#include "practice/record_time.h"
 #include "storage/unreadable_copy.h"
 
 #include <QDir>
@@ -33,23 +34,38 @@ QString DamageOutcome(const QString& path, std::size_t rows)
 
 } // namespace
 
-ProgressFolder LoadProgressFolder(const QString& folder)
+PackedProgressFolder LoadPackedProgressFolder(const QString& folder)
 {
-    ProgressFolder result;
+    PackedProgressFolder result;
     const QDir dir(folder);
     // Sorted by name, so records of the same second keep one order on every run.
     const QStringList names = dir.entryList({QStringLiteral("progress*.dat")}, QDir::Files, QDir::Name);
-    std::vector<std::vector<ProgressRecord>> files;
     for (const QString& name : names) {
         if (name.contains(QStringLiteral("-unreadable-")))
             continue;
         const QString path = dir.filePath(name);
-        ProgressRead read = ProgressFile(path).Read();
-        if (!read.Problem.isEmpty())
-            result.Problems.append(read.Problem + QStringLiteral(" ") + DamageOutcome(path, read.Records.size()));
-        files.push_back(std::move(read.Records));
+        std::size_t rows = 0;
+        const QString problem = ProgressFile(path).ReadEach([&](ProgressRecord&& record) {
+            ++rows;
+            // A record whose time cannot be read cannot be placed: left out.
+            if (const auto utc = UtcSecondsOf(record.When))
+                result.Rows.PushBack(*utc, record);
+        });
+        if (!problem.isEmpty())
+            result.Problems.append(problem + QStringLiteral(" ") + DamageOutcome(path, rows));
     }
-    result.Records = MergeByTime(std::move(files));
+    result.Rows.SortByTimeDroppingRepeats();
+    return result;
+}
+
+ProgressFolder LoadProgressFolder(const QString& folder)
+{
+    PackedProgressFolder packed = LoadPackedProgressFolder(folder);
+    ProgressFolder result;
+    result.Records.resize(packed.Rows.Size());
+    for (std::size_t i = 0; i < packed.Rows.Size(); ++i)
+        packed.Rows.UnpackInto(i, result.Records[i]);
+    result.Problems = std::move(packed.Problems);
     return result;
 }
 

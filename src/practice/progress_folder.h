@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
+#include "practice/packed_rows.h"
 #include "practice/record_merge.h"
 
 #include <QString>
@@ -29,5 +30,13 @@ struct ProgressFolder {
 // A folder without progress files, or no folder at all, gives no records and
 // no problems.
 ProgressFolder LoadProgressFolder(const QString& folder);
+
+// The same rows packed, read file by file: the review book's way of holding
+// years of drills without a record of each in memory at once.
+struct PackedProgressFolder {
+    PackedRows Rows;      // oldest first, as MergeByTime orders them
+    QStringList Problems;
+};
+PackedProgressFolder LoadPackedProgressFolder(const QString& folder);
 
 } // namespace versewell

@@ -2,6 +2,7 @@
 #include "practice/record_time.h"
 
 #include <QDateTime>
+#include <cstdio>
 #include <limits>
 
 namespace versewell {
@@ -42,6 +43,19 @@ std::optional<qint64> UtcSecondsOf(const std::string& when) {
 }
 
 std::string UtcText(qint64 utcSeconds) {
+  // Written out by hand: the review book writes one for every record it unpacks.
+  qint64 days = utcSeconds / kSecondsPerDay, second = utcSeconds % kSecondsPerDay;
+  if (second < 0) {
+    second += kSecondsPerDay;
+    --days;
+  }
+  const QDate date = QDate::fromJulianDay(days + kUnixEpochJulianDay);
+  if (date.isValid() && date.year() >= 1 && date.year() <= 9999) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%04d-%02d-%02dT%02d:%02d:%02dZ", date.year(), date.month(), date.day(),
+                  int(second / 3600), int(second / 60 % 60), int(second % 60));
+    return text;
+  }
   const QDateTime time = QDateTime::fromSecsSinceEpoch(utcSeconds, QTimeZone::utc());
   return time.toString(QStringLiteral("yyyy-MM-dd'T'HH:mm:ss'Z'")).toStdString();
 }

@@ -3,11 +3,24 @@
 
 #include "practice/progress_folder.h"
 #include "practice/record_time.h"
+#include "practice/review_grade.h"
 #include "practice/text_continuation.h"
 
 #include <algorithm>
 
 namespace versewell {
+
+std::size_t DrillList::size() const { return book_->drills_.size(); }
+
+TimedRecord DrillList::operator[](std::size_t i) const { return book_->rows_.Timed(book_->drills_[i]); }
+
+DrillList::operator std::vector<TimedRecord>() const
+{
+    std::vector<TimedRecord> drills(size());
+    for (std::size_t i = 0; i < drills.size(); ++i)
+        book_->rows_.UnpackInto(book_->drills_[i], drills[i]);
+    return drills;
+}
 
 ReviewBook::ReviewBook()
     : zone_(QTimeZone::systemTimeZone())
@@ -16,8 +29,8 @@ ReviewBook::ReviewBook()
 
 void ReviewBook::Load(const QString& folder)
 {
-    ProgressFolder read = LoadProgressFolder(folder);
-    rows_ = std::move(read.Records);
+    PackedProgressFolder read = LoadPackedProgressFolder(folder);
+    rows_ = std::move(read.Rows);
     problems_ = std::move(read.Problems);
     loaded_ = true;
     FollowAndSchedule();
@@ -25,9 +38,55 @@ void ReviewBook::Load(const QString& folder)
 
 void ReviewBook::FollowAndSchedule()
 {
-    drills_ = FollowEdits(rows_);
-    edits_ = EditRowsOf(rows_);
-    states_ = ScheduleAll(drills_, zone_, retention_);
+    // FollowEdits on the packed rows: walking back in time, each drill's
+    // text is the body its own has become by the edits met so far.
+    BodyFollower follower;
+    for (std::size_t i = rows_.Size(); i-- > 0;) {
+        if (rows_.IsContinuation(i))
+            follower.Edit(rows_.Record(i));
+        else if (rows_.IsDrill(i)) {
+            const std::string& hash = rows_.Hash(i);
+            const std::string& now = follower.Now(hash);
+            if (&now != &hash || rows_.TextHash(i) != hash)  // most drills' bodies were never edited
+                rows_.SetTextHash(i, now);
+        }
+    }
+    // EditRowsOf: each edit row placed among the drills.
+    drills_.clear();
+    edits_.clear();
+    for (std::size_t i = 0; i < rows_.Size(); ++i) {
+        if (rows_.IsContinuation(i))
+            edits_.push_back({drills_.size(), rows_.Record(i)});
+        else if (rows_.IsDrill(i))
+            drills_.push_back(static_cast<std::uint32_t>(i));
+    }
+    ScheduleEveryText();
+}
+
+void ReviewBook::ScheduleEveryText()
+{
+    states_ = ScheduleAll(
+        [this](const DrillVisitor& visit) {
+            TimedRecord drill;  // one record, its room reused for every drill
+            for (const std::uint32_t row : drills_) {
+                rows_.UnpackInto(row, drill);
+                visit(drill);
+            }
+        },
+        zone_, retention_);
+}
+
+std::size_t ReviewBook::PlaceOf(qint64 utc) const
+{
+    std::size_t low = 0, high = rows_.Size();
+    while (low < high) {
+        const std::size_t middle = (low + high) / 2;
+        if (rows_.Utc(middle) <= utc)
+            low = middle + 1;
+        else
+            high = middle;
+    }
+    return low;
 }
 
 void ReviewBook::Add(const ProgressRecord& record)
@@ -35,20 +94,17 @@ void ReviewBook::Add(const ProgressRecord& record)
     const auto utc = UtcSecondsOf(record.When);
     if (!utc)
         return;  // cannot be placed in time; the files leave it out too
-    TimedRecord timed{*utc, record.Hash, record};
-    const bool newest = rows_.empty() || rows_.back().Utc <= *utc;
-    const auto at = std::upper_bound(rows_.begin(), rows_.end(), *utc,
-                                     [](qint64 t, const TimedRecord& r) { return t < r.Utc; });
-    rows_.insert(at, timed);
+    const bool newest = rows_.Empty() || rows_.Utc(rows_.Size() - 1) <= *utc;
+    const std::size_t at = PlaceOf(*utc);
+    rows_.Insert(at, *utc, record);
     if (!newest || IsContinuation(record)) {
         FollowAndSchedule();
         return;
     }
-    // A drill after every edit: it belongs to the body it ran on.
-    const std::vector<TimedRecord> followed = FollowEdits({timed});
-    if (followed.empty())
+    if (!IsDrill(record))
         return;  // a row of a kind that is not a drill
-    drills_.push_back(followed.front());
+    // A drill after every edit: it belongs to the body it ran on.
+    drills_.push_back(static_cast<std::uint32_t>(at));
     states_[record.Hash] = ScheduleOf(DrillsOf(record.Hash), zone_, retention_);
 }
 
@@ -63,9 +119,7 @@ void ReviewBook::Add(const std::vector<ProgressRecord>& records)
         const auto utc = UtcSecondsOf(record.When);
         if (!utc)
             continue;
-        const auto at = std::upper_bound(rows_.begin(), rows_.end(), *utc,
-                                         [](qint64 t, const TimedRecord& r) { return t < r.Utc; });
-        rows_.insert(at, TimedRecord{*utc, record.Hash, record});
+        rows_.Insert(PlaceOf(*utc), *utc, record);
         added = true;
     }
     if (added)
@@ -76,21 +130,33 @@ void ReviewBook::SetDesiredRetention(double retention)
 {
     retention_ = ClampDesiredRetention(retention);
     if (loaded_)
-        states_ = ScheduleAll(drills_, zone_, retention_);
+        ScheduleEveryText();
+}
+
+std::vector<TimedRecord> ReviewBook::Rows() const
+{
+    std::vector<TimedRecord> rows(rows_.Size());
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        rows_.UnpackInto(i, rows[i]);
+    return rows;
 }
 
 std::vector<TimedRecord> ReviewBook::DrillsOf(const std::string& textHash) const
 {
     std::vector<TimedRecord> of;
-    for (const TimedRecord& drill : drills_)
-        if (drill.TextHash == textHash)
-            of.push_back(drill);
+    for (const std::uint32_t row : drills_)
+        if (rows_.TextHash(row) == textHash)
+            of.push_back(rows_.Timed(row));
     return of;
 }
 
 std::vector<ProgressRecord> ReviewBook::LastDrillsOn(const std::string& textHash, int lastDrills) const
 {
-    return LastDrillsOnBody(drills_, edits_, textHash, lastDrills);
+    // Walks back from the newest drill and stops when it has lastDrills,
+    // unpacking only the text's own drills.
+    return LastDrillsOnBody(
+        drills_.size(), [this](std::size_t i) -> const std::string& { return rows_.TextHash(drills_[i]); },
+        [this](std::size_t i) { return rows_.Timed(drills_[i]); }, edits_, textHash, lastDrills);
 }
 
 ReviewState ReviewBook::StateOf(const std::string& textHash) const

@@ -42,13 +42,21 @@ void SetNextReview(ReviewState& state, double desiredRetention, const Fsrs6& mod
 
 // The one walk over the drills, oldest first: stateOf(drill) names the
 // state a drill belongs to.
-template <class StateOf>
-void ScheduleDrills(const std::vector<TimedRecord>& drillsOldestFirst, const QTimeZone& zone, const Fsrs6& model,
-                    StateOf stateOf) {
+template <class ForEach, class StateOf>
+void ScheduleDrills(const ForEach& forEachDrill, const QTimeZone& zone, const Fsrs6& model, StateOf stateOf) {
   LocalDates localDate(zone);
-  for (const TimedRecord& drill : drillsOldestFirst)
+  forEachDrill([&](const TimedRecord& drill) {
     if (IsDrill(drill.Record))
       ApplyDrill(stateOf(drill), localDate(drill.Utc), drill, model);
+  });
+}
+
+// Hands the drills of a list one at a time.
+auto EachOf(const std::vector<TimedRecord>& drills) {
+  return [&drills](const auto& visit) {
+    for (const TimedRecord& drill : drills)
+      visit(drill);
+  };
 }
 
 } // namespace
@@ -68,8 +76,14 @@ std::unordered_map<std::string, ReviewState> ScheduleAll(const std::vector<Timed
                                                          const QTimeZone& zone,
                                                          double desiredRetention,
                                                          const Fsrs6& model) {
+  return ScheduleAll(std::function<void(const DrillVisitor&)>(EachOf(drillsOldestFirst)), zone, desiredRetention, model);
+}
+
+std::unordered_map<std::string, ReviewState> ScheduleAll(const std::function<void(const DrillVisitor&)>& forEachDrill,
+                                                         const QTimeZone& zone, double desiredRetention,
+                                                         const Fsrs6& model) {
   std::unordered_map<std::string, ReviewState> states;
-  ScheduleDrills(drillsOldestFirst, zone, model,
+  ScheduleDrills(forEachDrill, zone, model,
                  [&states](const TimedRecord& drill) -> ReviewState& { return states[drill.TextHash]; });
   for (auto& [hash, state] : states)
     SetNextReview(state, desiredRetention, model);
@@ -79,7 +93,7 @@ std::unordered_map<std::string, ReviewState> ScheduleAll(const std::vector<Timed
 ReviewState ScheduleOf(const std::vector<TimedRecord>& drillsOldestFirst, const QTimeZone& zone,
                        double desiredRetention, const Fsrs6& model) {
   ReviewState state;
-  ScheduleDrills(drillsOldestFirst, zone, model, [&state](const TimedRecord&) -> ReviewState& { return state; });
+  ScheduleDrills(EachOf(drillsOldestFirst), zone, model, [&state](const TimedRecord&) -> ReviewState& { return state; });
   SetNextReview(state, desiredRetention, model);
   return state;
 }

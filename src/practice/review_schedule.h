@@ -5,6 +5,7 @@
 
 #include <QDate>
 #include <QTimeZone>
+#include <functional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -61,6 +62,14 @@ enum class ReviewStatus {
 std::unordered_map<std::string, ReviewState> ScheduleAll(const std::vector<TimedRecord>& drillsOldestFirst,
                                                          const QTimeZone& zone,
                                                          double desiredRetention,
+                                                         const Fsrs6& model = Fsrs6());
+
+// The same over drills handed one at a time, for drills kept in another
+// form: forEachDrill(visit) calls visit with each drill, oldest first (the
+// record may be reused between calls).
+using DrillVisitor = std::function<void(const TimedRecord&)>;
+std::unordered_map<std::string, ReviewState> ScheduleAll(const std::function<void(const DrillVisitor&)>& forEachDrill,
+                                                         const QTimeZone& zone, double desiredRetention,
                                                          const Fsrs6& model = Fsrs6());
 
 // The same for the drills of one text.

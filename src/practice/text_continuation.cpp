@@ -44,24 +44,28 @@ bool IsContinuation(const ProgressRecord& record) {
   return record.Drill == kDrillEdit;
 }
 
+void BodyFollower::Edit(const ProgressRecord& editRow) {
+  if (editRow.Lines.empty() || editRow.Lines == editRow.Hash)
+    return;
+  std::string target = Now(editRow.Hash);  // copied before the map may grow
+  becameBody_[editRow.Lines] = std::move(target);
+}
+
+const std::string& BodyFollower::Now(const std::string& hash) const {
+  const auto it = becameBody_.find(hash);
+  return it == becameBody_.end() ? hash : it->second;
+}
+
 std::vector<TimedRecord> FollowEdits(std::vector<TimedRecord> mergedOldestFirst) {
-  // Walking back in time, becameBody maps a body to the one its text has now,
-  // counting only the edits met so far (those later than the current row).
-  std::unordered_map<std::string, std::string> becameBody;
-  const auto now = [&](const std::string& hash) -> const std::string& {
-    const auto it = becameBody.find(hash);
-    return it == becameBody.end() ? hash : it->second;
-  };
+  // Walking back in time, counting only the edits met so far (those later
+  // than the current row).
+  BodyFollower follower;
   for (auto it = mergedOldestFirst.rbegin(); it != mergedOldestFirst.rend(); ++it) {
     const ProgressRecord& record = it->Record;
-    if (IsContinuation(record)) {
-      if (!record.Lines.empty() && record.Lines != record.Hash) {
-        std::string target = now(record.Hash);  // copied before the map may grow
-        becameBody[record.Lines] = std::move(target);
-      }
-    } else if (IsDrill(record)) {
-      it->TextHash = now(record.Hash);
-    }
+    if (IsContinuation(record))
+      follower.Edit(record);
+    else if (IsDrill(record))
+      it->TextHash = follower.Now(record.Hash);
   }
   mergedOldestFirst.erase(std::remove_if(mergedOldestFirst.begin(), mergedOldestFirst.end(),
                                          [](const TimedRecord& r) { return !IsDrill(r.Record); }),

@@ -6,6 +6,7 @@
 #include <QtGlobal>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace versewell {
@@ -51,5 +52,19 @@ bool IsContinuation(const ProgressRecord& record);
 // again; drills on b between the two edits also belong to a.
 // Takes the records by value: move them in to spare a copy.
 std::vector<TimedRecord> FollowEdits(std::vector<TimedRecord> mergedOldestFirst);
+
+// The walk behind FollowEdits, for rows kept in any form: given the rows
+// from the newest back, Edit() for each edit row met and Now() for the body
+// a drill's body has become by the edits met so far.
+//   Edit(a -> b), Edit(b -> c) (met in that order: b -> c is the older)
+//     -> Now(a) == b, Now(b) == c
+class BodyFollower {
+public:
+    void Edit(const ProgressRecord& editRow);
+    const std::string& Now(const std::string& hash) const;
+
+private:
+    std::unordered_map<std::string, std::string> becameBody_;
+};
 
 } // namespace versewell

@@ -6,6 +6,7 @@
 
 #include "app/dialogs.h"
 #include "app/frame_image.h"
+#include "app/review_reader.h"
 #include "app/review_marks.h"
 #include "app/title_strip.h"
 #include "collection/collection_list.h"
@@ -16,6 +17,9 @@
 #include "practice/drill_result_panel.h"
 #include "practice/drill_session.h"
 #include "practice/progress_file.h"
+#include "practice/progress_panel.h"
+#include "practice/progress_folder.h"
+#include "practice/review_book.h"
 #include "storage/memory_table.h"
 #include "storage/table_file.h"
 #include "widgets/flat_button.h"
@@ -29,6 +33,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QSemaphore>
 #include <QTest>
 #include <QTimer>
 
@@ -63,6 +68,7 @@ protected:
     ReviewMarksApp() { savedToday_ = qgetenv("VERSEWELL_TODAY"); }
     ~ReviewMarksApp() override
     {
+        readHeld_.release(1000);  // a read held by a failed test ends
         Stop();
         qputenv("VERSEWELL_TODAY", savedToday_);
     }
@@ -88,6 +94,35 @@ protected:
         QApplication::setActiveWindow(form1_.get());
         ASSERT_TRUE(QTest::qWaitFor([this] { return Panel()->Marks().size() == 3; }, 2000));
     }
+    // The same, but the read of the progress files is held on its thread
+    // once it has read them, before it hands them back, until the window
+    // waits for it (a drill finished, the progress page opened) or
+    // ReleaseRead(); the window stands and takes input meanwhile.
+    void StartHeld(const char* today)
+    {
+        qputenv("VERSEWELL_TODAY", today);
+        WriteCollection({Fresh, Known, Owed});
+        ProgressFile progress(QDir(DataDir()).filePath(QStringLiteral("progress.dat")));
+        ASSERT_TRUE(progress.Append(GoodDrill(Owed, "2026-12-10T12:00:00Z")).Written());
+        ASSERT_TRUE(progress.Append(GoodDrill(Known, "2026-12-11T12:00:00Z")).Written());
+        ReviewReader::HooksOfNewReaders() = {[this] {
+                                                  readDone_.release();
+                                                  readHeld_.acquire();
+                                              },
+                                              [this] { ReleaseRead(); }};
+        form1_ = std::make_unique<TForm1>();
+        ReviewReader::HooksOfNewReaders() = {};
+        form2_ = std::make_unique<TForm2>();
+        form3_ = std::make_unique<TForm3>(form1_.get());
+        form1_->SetHolder(form2_.get());
+        form1_->SetDialogs(form3_.get(), nullptr);
+        form1_->resize(800, 600);
+        form1_->show();
+        QApplication::setActiveWindow(form1_.get());
+        QApplication::processEvents();
+        ASSERT_TRUE(readDone_.tryAcquire(1, 10000));  // read, and held there
+    }
+    void ReleaseRead() { readHeld_.release(); }
     void Stop()
     {
         delete poll_;
@@ -205,6 +240,7 @@ protected:
 
     std::unique_ptr<TForm3> form3_;
     QTimer* poll_ = nullptr;
+    QSemaphore readDone_, readHeld_;
     QByteArray savedToday_;
 };
 
@@ -424,6 +460,74 @@ TEST_F(ReviewMarksApp, ATextStoredWithStyleMarksKeepsTheMarkOfItsDrills)
     OpenPanel();
     EXPECT_EQ(States(), QStringList({"new", "new", "learned"}));
     EXPECT_TRUE(Shown(Qt::StatusTipRole).at(2).startsWith(QStringLiteral("Next review ")));
+}
+
+} // namespace
+} // namespace versewell
+
+namespace versewell {
+namespace {
+
+TEST_F(ReviewMarksApp, TheWindowAnswersWhileTheProgressFilesAreReadAndTheMarksFollow)
+{
+    StartHeld("2026-12-12");
+    // A key and a click while the read is held: both are handled at once.
+    QTest::keyClick(form1_->View(), Qt::Key_C);
+    EXPECT_EQ(form1_->State().CurrentMode, static_cast<int>(DisplayMode::CoverText));
+    OpenPanel();
+    EXPECT_EQ(Shown(), QStringList({"Fresh", "Known", "Owed"}));
+    EXPECT_EQ(States(), QStringList({"", "", ""}));  // no marks yet
+    EXPECT_EQ(Notice(), QString());
+    EXPECT_FALSE(form1_->ReviewsReady());
+
+    // The read ends: the open list's marks and the count follow.
+    ReleaseRead();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !Notice().isEmpty(); }, 10000));
+    EXPECT_EQ(Notice(), QStringLiteral("1 text due for review"));
+    EXPECT_EQ(States(), QStringList({"new", "learned", "due"}));
+    EXPECT_EQ(form1_->ProgressMessage(), QString());
+}
+
+TEST_F(ReviewMarksApp, ADrillEndedBeforeTheReadEndsWaitsForItAndKeepsEveryOldDrill)
+{
+    StartHeld("2026-12-12");
+    OpenPanel();
+    ClickItem(2);
+    QTest::qWait(200);
+    ASSERT_EQ(Caption(), QStringLiteral(" Owed"));
+    CoverAll();
+    ASSERT_FALSE(form1_->ReviewsReady());
+    // Its last letter ends the drill, which waits for the read (let go
+    // only when the window waits for it) and grades on Owed's drill of
+    // 10 Dec: a text without drills would be due again on 20 Dec.
+    Drill(QStringLiteral("oln"));
+    EXPECT_TRUE(GradingLine().startsWith(QStringLiteral("Graded Easy: next review on "))) << GradingLine().toStdString();
+    EXPECT_NE(GradingLine(), QStringLiteral("Graded Easy: next review on 20 Dec 2026"));
+
+    // Every drill counted once: in the book and in the files.
+    EXPECT_EQ(form1_->Reviews().Drills().size(), 3u);
+    EXPECT_EQ(form1_->Reviews().DrillsOf(StoredTextHash(Owed.Text)).size(), 2u);
+    EXPECT_EQ(LoadProgressFolder(DataDir()).Records.size(), 3u);
+    QTest::keyClick(form1_->View(), Qt::Key_Escape);  // the result
+    OpenPanel();
+    EXPECT_EQ(States(), QStringList({"new", "learned", "learned"}));
+}
+
+TEST_F(ReviewMarksApp, TheProgressPageOpenedBeforeTheReadEndsShowsTheOldDrills)
+{
+    StartHeld("2026-12-12");
+    OpenPanel();
+    ClickItem(2);
+    QTest::qWait(200);
+    ASSERT_EQ(Caption(), QStringLiteral(" Owed"));
+    ASSERT_FALSE(form1_->ReviewsReady());
+    QTest::keyClick(form1_->View(), Qt::Key_P);
+    ASSERT_TRUE(form2_->Progress()->isVisible());
+    EXPECT_TRUE(form1_->ReviewsReady());
+    // Owed's drill of 10 Dec stands on the page: one line, and the text is due.
+    EXPECT_EQ(form2_->Progress()->DrillList().count(QLatin1Char('\n')), 0) << form2_->Progress()->DrillList().toStdString();
+    EXPECT_FALSE(form2_->Progress()->DrillList().isEmpty());
+    EXPECT_EQ(form1_->Reviews().DrillsOf(StoredTextHash(Owed.Text)).size(), 1u);
 }
 
 } // namespace

@@ -2,18 +2,19 @@
 #pragma once
 #include "drill_records.h"
 
-#include <cstdio>
+#include "practice/record_time.h"
+
 #include <string>
 
 namespace versewell::test {
 
-// Drill n of append_loop: its number in its time, so a reader can tell that
-// a file holds drills 0, 1, ... k-1 and nothing else.
+// Drill n of append_loop: seven hours after drill n - 1 from the start of
+// 2030, so that a reader can tell that the files hold drills 0, 1, ... k-1
+// and nothing else, and the drills fill a new month's file every 106 or so.
 inline std::string AppendLoopWhen(int n)
 {
-    char when[32];
-    std::snprintf(when, sizeof when, "drill %08d", n);
-    return when;
+    constexpr qint64 kStart = 1893456000;  // 2030-01-01T00:00:00Z
+    return UtcText(kStart + static_cast<qint64>(n) * 7 * 3600);
 }
 
 inline ProgressRecord AppendLoopRecord(int n)

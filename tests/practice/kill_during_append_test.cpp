@@ -1,11 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Kills a process in the middle of appending drills to a progress file of
-// 20,000 drills, many times at random moments, and checks that the file
-// always reads whole and holds the drills appended so far, in order: the
-// drill being written is in it whole or not at all.
+// Kills a process in the middle of appending drills to this machine's
+// progress files, at many points of a drill's write, and checks that the
+// files always read whole and hold the drills appended so far, in order:
+// the drill being written is in them whole or not at all. The first 20,000
+// drills stand in the single file of earlier versions, which the appends
+// read with the month files but never write again.
 #include "append_loop_records.h"
 
 #include "practice/progress_file.h"
+#include "practice/progress_folder.h"
 
 #include <QDir>
 #include <QFile>
@@ -14,22 +17,26 @@
 #include <QThread>
 #include <gtest/gtest.h>
 
-#include <random>
-
 namespace versewell {
 namespace {
 
 constexpr int kFirstDrills = 20000;
 
-// How many drills the file holds; fails the test when they are not drills
-// 0, 1, ... in order or the file does not read whole.
-int CheckedDrills(const QString& path)
+QByteArray BytesOf(const QString& path)
 {
-    const ProgressRead read = ProgressFile(path).Read();
-    EXPECT_TRUE(read.Problem.isEmpty()) << read.Problem.toStdString();
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// How many drills the folder holds; fails the test when they are not drills
+// 0, 1, ... in order or a file does not read whole.
+int CheckedDrills(const QString& folder)
+{
+    const ProgressFolder read = LoadProgressFolder(folder);
+    EXPECT_TRUE(read.Problems.isEmpty()) << read.Problems.join(QStringLiteral("\n")).toStdString();
     for (std::size_t n = 0; n < read.Records.size(); ++n) {
         const ProgressRecord expected = test::AppendLoopRecord(static_cast<int>(n));
-        const ProgressRecord& record = read.Records[n];
+        const ProgressRecord& record = read.Records[n].Record;
         if (record.When != expected.When || record.Recalled != expected.Recalled || record.LineMap != expected.LineMap) {
             ADD_FAILURE() << "drill " << n << " is not the one appended there: " << record.When;
             break;
@@ -38,32 +45,35 @@ int CheckedDrills(const QString& path)
     return static_cast<int>(read.Records.size());
 }
 
-TEST(KillDuringAppend, TheProgressFileAlwaysHoldsEveryDrillWrittenWhole)
+TEST(KillDuringAppend, TheProgressFilesAlwaysHoldEveryDrillWrittenWhole)
 {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
-    const QString path = dir.filePath(QStringLiteral("progress-3fa0.dat"));
+    const QString earlier = dir.filePath(QStringLiteral("progress-3fa0.dat"));
     std::vector<ProgressRecord> first;
     for (int n = 0; n < kFirstDrills; ++n)
         first.push_back(test::AppendLoopRecord(n));
-    ASSERT_EQ(WriteProgressFile(path, first), QString());
+    ASSERT_EQ(WriteProgressFile(earlier, first), QString());
+    const QByteArray earlierBytes = BytesOf(earlier);
 
-    const unsigned seed = std::random_device{}();
-    std::mt19937 random(seed);
-    SCOPED_TRACE("seed " + std::to_string(seed));
-    int drills = kFirstDrills, kills = 0, advanced = 0;
-    while (kills < 40) {
+    // The kills sweep the time from one written drill to well past the next,
+    // 25 microseconds apart: every step of a write (reading the month's
+    // file, writing the new one, renaming it over the old) is hit.
+    constexpr int kKills = 160;
+    int drills = kFirstDrills, advanced = 0;
+    for (int kill = 0; kill < kKills; ++kill) {
         QProcess appender;
-        appender.start(QStringLiteral(VERSEWELL_APPEND_LOOP), {path, QString::number(drills)});
+        appender.start(QStringLiteral(VERSEWELL_APPEND_LOOP), {dir.path(), QString::number(drills)});
         ASSERT_TRUE(appender.waitForStarted());
-        QThread::msleep(std::uniform_int_distribution<unsigned>(0, 300)(random));
+        ASSERT_TRUE(appender.waitForReadyRead(10000));  // a drill written: the loop runs
+        QThread::usleep(static_cast<unsigned long>(kill) * 25);
         appender.kill();  // SIGKILL: no handler runs, the append stops where it is
         appender.waitForFinished();
-        ++kills;
 
-        const int held = CheckedDrills(path);
-        ASSERT_FALSE(HasFailure()) << "after kill " << kills;
-        // Every append reported as written is in the file; at most the one
+        SCOPED_TRACE("kill " + std::to_string(kill));
+        const int held = CheckedDrills(dir.path());
+        ASSERT_FALSE(HasFailure());
+        // Every append reported as written is in the files; at most the one
         // under way when the kill came is there besides.
         int lastWritten = drills - 1;
         for (const QByteArray& line : appender.readAllStandardOutput().split('\n'))
@@ -71,16 +81,25 @@ TEST(KillDuringAppend, TheProgressFileAlwaysHoldsEveryDrillWrittenWhole)
                 lastWritten = line.toInt();
         EXPECT_GE(held, lastWritten + 1);
         EXPECT_LE(held, lastWritten + 2);
-        advanced += held > drills;
+        advanced += held > drills + 1;
         drills = held;
 
-        // A killed write leaves its unfinished new file behind; the file is whole.
+        // A killed write leaves its unfinished new file behind, never under
+        // a progress file's name.
         for (const QString& name : QDir(dir.path()).entryList(QDir::Files))
-            if (name != QStringLiteral("progress-3fa0.dat"))
+            if (!name.endsWith(QStringLiteral(".dat")))
                 QFile::remove(dir.filePath(name));
     }
     EXPECT_GT(advanced, 0);
-    std::printf("%d kills, %d drills appended\n", kills, drills - kFirstDrills);
+    EXPECT_EQ(BytesOf(earlier), earlierBytes);
+    // One file per month past the earlier file, none holding more than a
+    // month of drills (about 106 at seven hours apart).
+    const QStringList months = QDir(dir.path()).entryList({QStringLiteral("progress-3fa0-*.dat")});
+    EXPECT_GE(months.size(), 2);
+    for (const QString& name : months)
+        EXPECT_LE(ProgressFile(dir.filePath(name)).Read().Records.size(), 107u) << name.toStdString();
+    std::printf("%d kills, %d drills appended in %lld month files\n", kKills, drills - kFirstDrills,
+                static_cast<long long>(months.size()));
 }
 
 } // namespace

@@ -23,5 +23,19 @@ TEST(ProgressFileName, ThisMachinesFileIsSafeToName) {
   EXPECT_EQ(ThisMachineProgressFileName(), name);
 }
 
+TEST(ProgressFileName, OneFilePerMachineAndMonth) {
+  const struct {
+    const char* Machine;
+    QDate Day;
+    const char* Name;
+  } cases[] = {
+      {"progress-3fa0.dat", {2026, 12, 16}, "progress-3fa0-2026-12.dat"},
+      {"progress-3fa0.dat", {2027, 1, 1}, "progress-3fa0-2027-01.dat"},
+      {"progress.dat", {2026, 3, 31}, "progress-2026-03.dat"},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(MonthFileName(QString::fromLatin1(c.Machine), c.Day), QString::fromLatin1(c.Name)) << c.Name;
+}
+
 } // namespace
 } // namespace versewell

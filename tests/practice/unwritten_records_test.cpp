@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Records that wait for a progress file that cannot be written, their copy,
 // and the drafts of "Write it out" in drafts.dat.
+#include "practice/machine_progress.h"
 #include "practice/pending_records.h"
 #include "practice/progress_file.h"
 #include "practice/progress_folder.h"
@@ -61,6 +62,39 @@ TEST_F(UnwrittenTest, PendingRecordsGoFirstWithTheNextWriteAllOrNone)
     EXPECT_EQ(WhensOf(file.Read().Records),
               (std::vector<std::string>{"2026-12-01T08:00:00Z", "2026-12-02T08:00:00Z", "2026-12-03T08:00:00Z",
                                         "2026-12-04T08:00:00Z", "2026-12-05T08:00:00Z"}));
+}
+
+// Each write goes whole to the machine's file of the month of its newest
+// record; the earlier single file is read with them and never written.
+TEST_F(UnwrittenTest, AppendsGoToTheFileOfTheirMonthAndAreReadWithTheEarlierFile)
+{
+    ASSERT_EQ(WriteProgressFile(Path("progress-3fa0.dat"), {DrillRecord("h", "2026-10-20T08:00:00Z")}), QString());
+    MachineProgress progress(dir_.path(), QStringLiteral("progress-3fa0.dat"));
+    PendingRecords pending;
+    ASSERT_TRUE(pending.Append(progress, {DrillRecord("h", "2026-11-30T23:59:59Z")}).Written());
+    EXPECT_EQ(progress.Path(), Path("progress-3fa0-2026-11.dat"));
+    ASSERT_TRUE(pending.Append(progress, {DrillRecord("h", "2026-12-01T00:00:00Z")}).Written());
+    EXPECT_EQ(progress.Path(), Path("progress-3fa0-2026-12.dat"));
+
+    // Drills kept while December's file took none go with January's first,
+    // in one write to January's file.
+    QFile::rename(Path("progress-3fa0-2026-12.dat"), Path("december.dat"));
+    Block(Path("progress-3fa0-2026-12.dat"));
+    EXPECT_FALSE(pending.Append(progress, {DrillRecord("h", "2026-12-31T22:00:00Z")}).Written());
+    ASSERT_TRUE(pending.Append(progress, {DrillRecord("h", "2027-01-01T06:00:00Z")}).Written());
+    Unblock(Path("progress-3fa0-2026-12.dat"));
+    QFile::rename(Path("december.dat"), Path("progress-3fa0-2026-12.dat"));
+    EXPECT_EQ(WhensOf(ProgressFile(Path("progress-3fa0-2027-01.dat")).Read().Records),
+              (std::vector<std::string>{"2026-12-31T22:00:00Z", "2027-01-01T06:00:00Z"}));
+
+    // A sync tool's conflicted copy of a month's file counts once.
+    ASSERT_TRUE(QFile::copy(Path("progress-3fa0-2026-12.dat"), Path("progress-3fa0-2026-12 (conflicted copy).dat")));
+    std::vector<std::string> read;
+    for (const TimedRecord& r : LoadProgressFolder(dir_.path()).Records)
+        read.push_back(r.Record.When);
+    EXPECT_EQ(read, (std::vector<std::string>{"2026-10-20T08:00:00Z", "2026-11-30T23:59:59Z", "2026-12-01T00:00:00Z",
+                                              "2026-12-31T22:00:00Z", "2027-01-01T06:00:00Z"}));
+    EXPECT_EQ(ProgressFile(Path("progress-3fa0.dat")).Read().Records.size(), 1u);
 }
 
 // The copy at close replaces what is at its path, reads as a progress file
