@@ -240,15 +240,15 @@ TEST_F(AppFixture, ResizingRewrapsAndKeepsTheSameWordsMasked)
 
 TEST_F(AppFixture, MaskedLinesWiderThanTheirPlainLinesStayOneViewLineEach)
 {
-    // Zero-width spaces are word characters that take no width; as dashes
+    // Word joiners stand inside their word and take no width; as dashes
     // each takes a whole character, so the masked line outgrows the view.
     Start();
     const RichMemo* view = form1_->View();
-    ASSERT_EQ(view->TextWidth(u"\u200B"), 0);
+    ASSERT_EQ(view->TextWidth(u"\u2060"), 0);
     const int fit = view->WrapWidth() / view->TextWidth(u"M");
     std::u16string line;
     for (int group = 0; group < fit / 2; ++group)
-        line += u"a\u200B\u200B ";  // two characters wide, four once masked
+        line += u"a\u2060\u2060 ";  // two characters wide, four once masked
     const std::u16string text = line + u"\r\n" + line;
     form1_->Modes()->AmountBar()->SetPosition(10);
     LoadText(text);
