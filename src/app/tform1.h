@@ -331,7 +331,10 @@ private:
     // Recall drills (tform1_drill.cpp).
     void CreateDrillControls();
     void ConnectPracticePanels();
+    bool DrillTakesTyping() const;
     bool DrillTyped(int key, const QString& text, bool autoRepeat);
+    bool DrillCommitted(const QString& text);  // an input method's text
+    void TypeInDrill(const QString& letter);
     void DrillRecomposed();
     void DrillRevealed(QPoint pos);
     void ShowDrillCaption();

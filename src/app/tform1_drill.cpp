@@ -10,11 +10,13 @@
 #include "app/view_area_panel.h"
 #include "collection/collection_panel.h"
 #include "collection/editor_panel.h"
+#include "engine/letters.h"
 #include "engine/mask_counts.h"
 #include "engine/utf.h"
 #include "interaction/key_codes.h"
 #include "interaction/reveal_box.h"
 #include "interaction/reveal_hit.h"
+#include "interaction/view_caret.h"
 #include "practice/drill_record.h"
 #include "practice/drill_result_panel.h"
 #include "practice/drill_session.h"
@@ -151,6 +153,7 @@ void TForm1::StartFirstLetterDrill()
     HideRevealBox();
     if (!drillSession_->Start(CaptureDrillStart(), shownTextLines_))
         return;
+    caretGuard_->AllowInputMethod(true);
     richMemo1_->setFocus();
     ShowDrillCaption();
 }
@@ -188,6 +191,7 @@ void TForm1::StopPractice()
 {
     if (drillSession_ && drillSession_->Running()) {
         const ProgressRecord record = drillSession_->End(PracticeNow());
+        caretGuard_->AllowInputMethod(false);
         drillSession_->Clear();
         widePanel1_->SetCount(CountsCaption());
         AppendProgress(record);
@@ -203,6 +207,7 @@ void TForm1::EndDrill()
         return;
     const QDateTime ended = PracticeNow();
     const ProgressRecord record = drillSession_->End(ended);
+    caretGuard_->AllowInputMethod(false);
     ShowDrillCaption();
     // Build-up takes the next line once the result is closed, so that the
     // marked words stay in sight under it.
@@ -233,21 +238,46 @@ void TForm1::ClosePracticePanel()
         form2_->Progress()->CloseButton()->click();
 }
 
+bool TForm1::DrillTakesTyping() const
+{
+    // The editor and the collection panel keep their keys over a drill.
+    return drillSession_ && drillSession_->Running() &&
+           !(form2_ && (form2_->Editor()->isVisible() || form2_->Collection()->isVisible()));
+}
+
 bool TForm1::DrillTyped(int key, const QString& text, bool autoRepeat)
 {
-    if (!drillSession_ || !drillSession_->Running() || key == KeyEscape)
-        return false;
-    // The editor and the collection panel keep their keys over a drill.
-    if (form2_ && (form2_->Editor()->isVisible() || form2_->Collection()->isVisible()))
+    if (key == KeyEscape || !DrillTakesTyping())
         return false;
     // A held key answers one word: its repeats (the T that started the
     // drill among them) are taken and do nothing.
-    if (!autoRepeat && drillSession_->Type(text)) {
-        ShowDrillCaption();
-        if (drillSession_->Finished())
-            EndDrill();
-    }
+    if (!autoRepeat)
+        TypeInDrill(text);
     return true;  // every other key is the drill's while it runs
+}
+
+bool TForm1::DrillCommitted(const QString& text)
+{
+    if (!DrillTakesTyping())
+        return false;
+    // An input method commits a phrase at once: each letter of it answers
+    // one word, until the drill ends.
+    const std::u16string units = text.toStdU16String();
+    for (std::size_t at = 0; at < units.size() && drillSession_->Running();) {
+        const std::size_t end = LetterEnd(units, at);
+        TypeInDrill(QString::fromStdU16String(units.substr(at, end - at)));
+        at = end;
+    }
+    return true;
+}
+
+void TForm1::TypeInDrill(const QString& letter)
+{
+    if (!drillSession_->Type(letter))
+        return;
+    ShowDrillCaption();
+    if (drillSession_->Finished())
+        EndDrill();
 }
 
 void TForm1::DrillRecomposed()

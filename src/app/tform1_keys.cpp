@@ -29,6 +29,7 @@ void TForm1::InstallKeyPreview()
             return (receiver == richMemo1_ && RichMemo1KeyDown(key)) || InformationTakesPageKey(key);
         },
         .Typed = [this](int key, const QString& text, bool autoRepeat) { return DrillTyped(key, text, autoRepeat); },
+        .Committed = [this](const QString& text) { return DrillCommitted(text); },
     });
 }
 

@@ -4,6 +4,7 @@
 #include "interaction/virtual_key.h"
 
 #include <QCoreApplication>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 
 namespace versewell {
@@ -27,6 +28,8 @@ bool KeyPreview::AlreadySeen(const QEvent* event, QWidget* receiver)
 bool KeyPreview::eventFilter(QObject* watched, QEvent* event)
 {
     const QEvent::Type type = event->type();
+    if (type == QEvent::InputMethod)
+        return PreviewCommit(watched, static_cast<QInputMethodEvent&>(*event));
     if (type != QEvent::KeyPress && type != QEvent::KeyRelease)
         return false;
     auto* receiver = qobject_cast<QWidget*>(watched);
@@ -50,6 +53,17 @@ bool KeyPreview::eventFilter(QObject* watched, QEvent* event)
         return true;
     }
     return false;
+}
+
+bool KeyPreview::PreviewCommit(QObject* watched, QInputMethodEvent& event)
+{
+    auto* receiver = qobject_cast<QWidget*>(watched);
+    if (!handlers_.Committed || event.commitString().isEmpty() || !receiver || receiver->window() != &window_)
+        return false;
+    if (!handlers_.Committed(event.commitString()))
+        return false;
+    event.accept();
+    return true;
 }
 
 } // namespace versewell

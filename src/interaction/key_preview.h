@@ -6,6 +6,8 @@
 
 #include <functional>
 
+class QInputMethodEvent;
+
 namespace versewell {
 
 // Key preview for one window: every key event meant for the window or any
@@ -26,6 +28,9 @@ public:
         // layout and whether it is a repeat of a held key; true takes the
         // key: it goes to neither KeyDown nor the focused control.
         std::function<bool(int key, const QString& text, bool autoRepeat)> Typed;
+        // Shown what an input method commits to a control of the window (a
+        // Chinese phrase, a composed accent); true takes it.
+        std::function<bool(const QString& committed)> Committed;
     };
 
     // Installs itself on the application object; removed when destroyed.
@@ -36,6 +41,7 @@ protected:
 
 private:
     bool AlreadySeen(const QEvent* event, QWidget* receiver);
+    bool PreviewCommit(QObject* watched, QInputMethodEvent& event);
 
     QWidget& window_;
     Handlers handlers_;

@@ -35,11 +35,22 @@ void ViewCaretGuard::customEvent(QEvent* event)
 
 void ViewCaretGuard::HideViewCaret()
 {
-    view_.setAttribute(Qt::WA_InputMethodEnabled, false);
+    view_.setAttribute(Qt::WA_InputMethodEnabled, inputMethodAllowed_);
     view_.setInputMethodHints(Qt::ImhNone);
-    if (view_.hasFocus())
-        QGuiApplication::inputMethod()->hide();
+    if (view_.hasFocus()) {
+        QGuiApplication::inputMethod()->update(Qt::ImEnabled);
+        if (!inputMethodAllowed_)
+            QGuiApplication::inputMethod()->hide();
+    }
     ++handled_;
+}
+
+void ViewCaretGuard::AllowInputMethod(bool allowed)
+{
+    if (allowed == inputMethodAllowed_)
+        return;
+    inputMethodAllowed_ = allowed;
+    HideViewCaret();
 }
 
 } // namespace versewell

@@ -15,13 +15,17 @@ inline constexpr QEvent::Type HideViewCaretEvent = static_cast<QEvent::Type>(152
 // request (after a re-wrap, after a change of colour scheme). Posted, so it
 // is handled after the view's own focus handling; handling it takes text
 // input away from the view, so no caret and no input-method cursor ever
-// shows in it.
+// shows in it. While a drill takes typed answers the view takes an input
+// method's text (AllowInputMethod), so that Chinese and Japanese are typed as
+// their learners type them; still without a caret.
 class ViewCaretGuard : public QObject {
     Q_OBJECT
 public:
     explicit ViewCaretGuard(RichMemo& view);
 
     void Post();
+    void AllowInputMethod(bool allowed);
+    bool InputMethodAllowed() const { return inputMethodAllowed_; }
     int Handled() const { return handled_; }
 
 protected:
@@ -33,6 +37,7 @@ private:
 
     RichMemo& view_;
     int handled_ = 0;
+    bool inputMethodAllowed_ = false;
 };
 
 } // namespace versewell

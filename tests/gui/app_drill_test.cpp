@@ -27,6 +27,7 @@
 #include <QDir>
 #include <QScrollBar>
 #include <QFile>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QTimeZone>
@@ -179,6 +180,34 @@ TEST_F(DrillApp, EachHanCharacterAndEachWordAroundADashOrAMaqafIsAsked)
     EXPECT_EQ(records[0].Words, 9);
     EXPECT_EQ(records[0].Recalled, 9);
     EXPECT_EQ(records[0].WordRule, kWordRule);
+}
+
+// An input method commits a phrase at once: each of its characters answers
+// one word. The view takes an input method's text only while a drill runs.
+TEST_F(DrillApp, AnInputMethodsPhraseAnswersAWordACharacter)
+{
+    StartCovered(u"\u5E8A\u524D\u660E\u6708\u5149\uFF0C\r\n\u7591\u662F\u5730\u4E0A\u971C\u3002");
+    EXPECT_FALSE(form1_->View()->testAttribute(Qt::WA_InputMethodEnabled));
+    QTest::keyClick(form1_->View(), Qt::Key_T);
+    ASSERT_TRUE(form1_->Drill().Running());
+    EXPECT_TRUE(form1_->View()->testAttribute(Qt::WA_InputMethodEnabled));
+    const auto commit = [&](const QString& text) {
+        QInputMethodEvent event;
+        event.setCommitString(text);
+        QApplication::sendEvent(form1_->View(), &event);
+    };
+    commit(Dot(u"\u5E8A\u524D\u660E\u6708\u5149"));
+    EXPECT_EQ(Count(), Dot(u"5 / 10 \u00B7 0 wrong \u00B7 0 prompted"));
+    commit(Dot(u"\u7591\u662F\u5730\u4E0A\u971C"));  // the last word ends it
+    EXPECT_FALSE(form1_->Drill().Running());
+    EXPECT_FALSE(form1_->View()->testAttribute(Qt::WA_InputMethodEnabled));
+    const std::vector<ProgressRecord> records = Records();
+    ASSERT_EQ(records.size(), 1u);
+    EXPECT_EQ(records[0].Words, 10);
+    EXPECT_EQ(records[0].Recalled, 10);
+    // Outside a drill a commit is nobody's.
+    commit(u"x"_qs);
+    EXPECT_EQ(Records().size(), 1u);
 }
 
 TEST_F(DrillApp, AHeldKeyAnswersOneWordOnly)
