@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "collection/wrap.h"
 
+#include "engine/letters.h"
 #include "engine/utf.h"
 #include "widgets/memo_layout.h"
 
@@ -24,15 +25,27 @@ WrappedText WrapTextForView(std::u16string_view text, const TextMetrics& metrics
     // of one and the start of the next begins a new line of the text.
     std::size_t previousEnd = 0;
     int textLine = 0;
+    bool textLineRightToLeft = false;
     for (const QStringView line : displayLines) {
         const char16_t* at = line.utf16();
         const bool inText = at >= text.data() && at <= text.data() + text.size();
         const std::size_t start = inText ? static_cast<std::size_t>(at - text.data()) : previousEnd;
         const std::u16string_view gap = text.substr(previousEnd, start - std::min(start, previousEnd));
-        if (textLine == 0 || gap.find_first_of(u"\r\n") != std::u16string_view::npos)
+        const std::u16string_view row(line.utf16(), static_cast<size_t>(line.size()));
+        std::string& shown = wrapped.Lines.emplace_back();
+        if (textLine == 0 || gap.find_first_of(u"\r\n") != std::u16string_view::npos) {
             ++textLine;
+            const std::size_t end = std::min(text.find_first_of(u"\r\n", start), text.size());
+            textLineRightToLeft = FirstStrongIsRightToLeft(text.substr(start, end - start));
+        } else if (FirstStrongIsRightToLeft(row) != textLineRightToLeft) {
+            // A wrapped row runs in the direction of its whole line, not of
+            // its own first strong letter: a zero-width mark of that
+            // direction leads it, so the view, the reveal and the sheet order
+            // and align it as the line's first row.
+            AppendUtf8(shown, std::u16string_view(textLineRightToLeft ? u"\u200F" : u"\u200E"));
+        }
         previousEnd = start + static_cast<std::size_t>(line.size());
-        AppendUtf8(wrapped.Lines.emplace_back(), std::u16string_view(line.utf16(), static_cast<size_t>(line.size())));
+        AppendUtf8(shown, row);
         wrapped.TextLines.push_back(textLine);
     }
     return wrapped;

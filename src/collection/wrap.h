@@ -20,6 +20,11 @@ class TextMetrics;
 std::vector<std::string> WrapForView(std::u16string_view text, const TextMetrics& metrics, int wrapWidth);
 
 // The same lines, each with the line of the text it shows (part of).
+// A row that wraps on from a line whose first strong letter runs the other
+// way than the row's own is led by the zero-width mark of the line's
+// direction (U+200F or U+200E), so that it is ordered and aligned as its
+// line: "The teacher said שלום עולם" wrapped before "שלום" gives the row
+// "\u200Eשלום עולם".
 struct WrappedText {
     std::vector<std::string> Lines;  // as WrapForView gives them
     // Per line of Lines: the text's own line it belongs to, from 1, as the

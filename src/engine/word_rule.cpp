@@ -115,8 +115,11 @@ CharRole word_rule_detail::RoleBeyondAscii(char32_t c)
 {
     const auto code = static_cast<UChar32>(c);
     const std::uint32_t category = U_GET_GC_MASK(code);
+    // The marks that act as the apostrophe does: the right single quotation
+    // mark, the fullwidth apostrophe, and the Hebrew geresh and gershayim,
+    // which stand inside a word (\u05D2\u05F3\u05D9\u05E8\u05E4\u05D4, an acronym with \u05F4).
     if ((category & (U_GC_Z_MASK | U_GC_P_MASK)) != 0)
-        return c == 0x2019 || c == 0xFF07 ? CharRole::Letter : CharRole::Separator;
+        return c == 0x2019 || c == 0xFF07 || c == 0x05F3 || c == 0x05F4 ? CharRole::Letter : CharRole::Separator;
     // Format characters (joiners, direction marks, the soft hyphen) go with
     // the word they stand in; the zero width space is the blank of the
     // scripts that write none.

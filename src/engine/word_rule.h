@@ -20,8 +20,9 @@ namespace versewell {
 //   mark (category P: quotation marks, dashes, brackets, the maqaf, the
 //   ideographic full stop) separates words as the ASCII ones do, and so does
 //   the zero width space U+200B, the blank of scripts written without. The right
-//   single quotation mark U+2019 and the fullwidth apostrophe U+FF07 act as
-//   the apostrophe does; U+02BC is a letter anyway. Letters, digits, marks,
+//   single quotation mark U+2019, the fullwidth apostrophe U+FF07 and the
+//   Hebrew geresh U+05F3 and gershayim U+05F4 (inside acronyms and loan
+//   words) act as the apostrophe does; U+02BC is a letter anyway. Letters, digits, marks,
 //   symbols and the rest are word characters; format characters (joiners,
 //   direction marks, the soft hyphen) belong to the word they stand in and
 //   make no word of their own.

@@ -2,6 +2,7 @@
 #include "practice/heat_map_view.h"
 
 #include "engine/letters.h"
+#include "engine/line_order.h"
 #include "engine/utf.h"
 #include "practice/drill_words.h"
 #include "practice/letter_key.h"
@@ -40,7 +41,52 @@ std::vector<QString> Tokens(const std::string& line)
     }
     return tokens;
 }
+// The level of each token in the bidirectional order of its line, taken at
+// its first letter or digit; empty for a line that needs no reordering.
+std::vector<std::uint8_t> TokenLevels(const std::vector<QString>& tokens, bool rightToLeft)
+{
+    std::u16string units;
+    for (const QString& token : tokens)
+        units += token.toStdU16String();
+    if (!MayNeedReordering(units, rightToLeft))
+        return {};
+    const std::vector<std::uint8_t> levels = BidiLevels(units, rightToLeft);
+    std::vector<std::uint8_t> tokenLevels;
+    tokenLevels.reserve(tokens.size());
+    std::size_t at = 0;
+    for (const QString& token : tokens) {
+        qsizetype first = 0;
+        while (first < token.size() && !token[first].isLetterOrNumber())
+            ++first;
+        if (first == token.size())
+            first = 0;
+        const std::size_t unit = std::min(at + static_cast<std::size_t>(first), levels.empty() ? 0 : levels.size() - 1);
+        tokenLevels.push_back(levels.empty() ? 0 : levels[unit]);
+        at += static_cast<std::size_t>(token.size());
+    }
+    return tokenLevels;
+}
+// The tokens' indexes from left to right.
+std::vector<int> FromLeft(const std::vector<std::uint8_t>& levels, std::size_t count, bool rightToLeft)
+{
+    if (!levels.empty())
+        return VisualOrder(levels);
+    std::vector<int> order(count);
+    for (std::size_t k = 0; k < count; ++k)
+        order[k] = static_cast<int>(rightToLeft ? count - 1 - k : k);
+    return order;
+}
 } // namespace
+
+QStringList HeatMapView::TokensFromLeft(int line) const
+{
+    const std::vector<QString> tokens = Tokens(lines_.at(std::size_t(line)));
+    const bool rightToLeft = FirstStrongIsRightToLeft(std::string_view(lines_[std::size_t(line)]));
+    QStringList fromLeft;
+    for (const int k : FromLeft(TokenLevels(tokens, rightToLeft), tokens.size(), rightToLeft))
+        fromLeft.append(tokens[std::size_t(k)]);
+    return fromLeft;
+}
 
 HeatMapView::HeatMapView(QWidget* parent) : QWidget(parent), bar_(new FlatScrollBar(this))
 {
@@ -169,20 +215,29 @@ void HeatMapView::PaintLine(QPainter& painter, int line, int top, int left, int 
         const int width = std::min(lineWidth, right - left);
         painter.fillRect(QRect(rightToLeft ? right - width : left, top, width, height), band);
     }
-    int x = rightToLeft ? right : left;
+    // Each token's word number, in the text's order.
+    std::vector<int> wordOf(tokens.size(), 0);
     int word = firstWords_.empty() ? 0 : firstWords_[std::size_t(line)];
-    for (std::size_t k = 0; k < tokens.size(); ++k) {
+    for (std::size_t k = 0; k < tokens.size(); ++k)
+        if (!FirstLetterKey(tokens[k]).isEmpty())
+            wordOf[k] = ++word;
+    // The tokens in the order the bidirectional algorithm gives the line (as
+    // the view shows it), each with its own direction.
+    const std::vector<std::uint8_t> levels = TokenLevels(tokens, rightToLeft);
+    const std::vector<int> order = FromLeft(levels, tokens.size(), rightToLeft);
+    int x = rightToLeft ? right - lineWidth : left;
+    for (const int visual : order) {
+        const auto k = static_cast<std::size_t>(visual);
         const int w = widths[k];
-        const QRect box(rightToLeft ? x - w : x, top, w, height);
-        x += rightToLeft ? -w : w;
-        if (!FirstLetterKey(tokens[k]).isEmpty()) {
-            ++word;
-            if (const QColor tint = WordTint(heat_.WordCount(number, word)); tint.isValid())
+        const QRect box(x, top, w, height);
+        x += w;
+        if (wordOf[k] > 0)
+            if (const QColor tint = WordTint(heat_.WordCount(number, wordOf[k])); tint.isValid())
                 painter.fillRect(box.adjusted(0, 1, 0, -1), tint);
-        }
+        const bool tokenRightToLeft = levels.empty() ? rightToLeft : (levels[k] & 1) != 0;
         painter.setPen(Grey(220));
-        painter.setLayoutDirection(rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
-        painter.drawText(box, Qt::AlignVCenter | (rightToLeft ? Qt::AlignRight : Qt::AlignLeft) | Qt::TextSingleLine,
+        painter.setLayoutDirection(tokenRightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
+        painter.drawText(box, Qt::AlignVCenter | (tokenRightToLeft ? Qt::AlignRight : Qt::AlignLeft) | Qt::TextSingleLine,
                          tokens[k]);
     }
 }

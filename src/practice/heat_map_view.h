@@ -3,6 +3,7 @@
 #include "practice/word_heat.h"
 
 #include <QColor>
+#include <QStringList>
 #include <QWidget>
 #include <string>
 #include <vector>
@@ -38,6 +39,9 @@ public:
     int VisibleLineCount() const { return VisibleLines(); }
     int MaxFirstLine() const;
     int LineCount() const { return int(lines_.size()); }
+    // The tokens of `line` as they stand from left to right: a right-to-left
+    // line in the order of the bidirectional algorithm, as the view has it.
+    QStringList TokensFromLeft(int line) const;
     FlatScrollBar* ScrollBar() const { return bar_; }
     const WordHeat& Heat() const { return heat_; }
 

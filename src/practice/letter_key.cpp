@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "practice/letter_key.h"
 
+#include "engine/word_rule.h"
+
 #include <QList>
 
 namespace versewell {
@@ -68,6 +70,10 @@ QString FirstLetterKey(QStringView word)
 {
     QString out;
     ForEachFoldedLetter(word, [&out](char32_t c) {
+        // A letter that only lengthens the one before it (the kana length
+        // mark) starts no word: typed alone, it answers none.
+        if (RoleOf(c) == CharRole::Joining)
+            return true;
         AppendCodePoint(out, c);
         return false;
     });

@@ -15,7 +15,7 @@ namespace versewell {
 QString FoldedLetters(QStringView word);
 
 // The first letter or digit of `word`, folded as above; empty when the word
-// has none (a dash, a lone quote).
+// has none (a dash, a lone quote, the kana length mark alone).
 //   u"'Tis" -> u"t"    u"«Brücke»" -> u"b"    u"E\u0301te" -> u"e"    u"Щука" -> u"щ"
 QString FirstLetterKey(QStringView word);
 

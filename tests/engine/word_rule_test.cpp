@@ -50,6 +50,8 @@ TEST(WordRule, FindsTheWordsOfEveryScript)
         // The right single quotation mark acts as the apostrophe does.
         {"don\u2019t \u2019tis", "don\u2019t|\u2019tis"},
         {"don't 'tis", "don't|'tis"},
+        // So do the geresh and the gershayim inside a Hebrew word.
+        {"\u05E6\u05D4\u05F4\u05DC \u05D2\u05F3\u05D9\u05E8\u05E4\u05D4", "\u05E6\u05D4\u05F4\u05DC|\u05D2\u05F3\u05D9\u05E8\u05E4\u05D4"},
         // The maqaf joins two Hebrew words as a hyphen does: two words.
         {"\u05E2\u05B7\u05DC\u05BE\u05E4\u05BC\u05B0\u05E0\u05B5\u05D9", "\u05E2\u05B7\u05DC|\u05E4\u05BC\u05B0\u05E0\u05B5\u05D9"},
         // The Arabic comma.

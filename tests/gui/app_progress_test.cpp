@@ -141,6 +141,29 @@ TEST_F(ProgressApp, PShowsTheLoadedTextsDrillsStateAndWeakLinesAndEscClosesIt)
     EXPECT_FALSE(Page()->isVisible());
 }
 
+// The heat map lays a right-to-left line out as the view does: Latin words
+// inside it keep their own order.
+TEST_F(ProgressApp, TheHeatMapKeepsLatinWordsInOrderInsideAHebrewLine)
+{
+    StartWith(u"\u05E9\u05DC\u05D5\u05DD New York City \u05E2\u05D5\u05DC\u05DD\r\nIt was many");
+    QTest::keyClick(form1_->View(), Qt::Key_P);
+    ASSERT_TRUE(Page()->isVisible());
+    const HeatMapView* map = Page()->HeatMap();
+    QStringList hebrew, latin;
+    for (int line = 0; line < map->LineCount(); ++line) {
+        QStringList tokens = map->TokensFromLeft(line);
+        for (QString& token : tokens)
+            token = token.trimmed();
+        if (tokens.contains(u"New"_qs))
+            hebrew = tokens;
+        else if (tokens.contains(u"It"_qs))
+            latin = tokens;
+    }
+    EXPECT_EQ(hebrew, QStringList({u"\u05E2\u05D5\u05DC\u05DD"_qs, u"New"_qs, u"York"_qs, u"City"_qs,
+                                   u"\u05E9\u05DC\u05D5\u05DD"_qs}));
+    EXPECT_EQ(latin, QStringList({u"It"_qs, u"was"_qs, u"many"_qs}));
+}
+
 TEST_F(ProgressApp, PageKeysScrollTheHeatMapOfALongTextNotTheViewUnderIt)
 {
     std::u16string text;

@@ -2,6 +2,7 @@
 // The current text's lines, wrapped by the layout rules without a widget,
 // against the view's own layout of the same text as the oracle.
 #include "collection/wrap.h"
+#include "engine/letters.h"
 #include "engine/utf.h"
 #include "widgets/rich_memo.h"
 
@@ -83,6 +84,40 @@ TEST(WrapForView, NumbersEachLineByTheTextLineItShows)
         EXPECT_EQ(wrapped.TextLines, c.TextLines) << WideToUtf8(c.Text);
         EXPECT_EQ(wrapped.Lines.size(), wrapped.TextLines.size());
         EXPECT_EQ(wrapped.TextLineCount(), c.TextLines.back());
+    }
+}
+
+// Every row of a wrapped line runs in the line's direction, whatever its own
+// first strong letter: the rows of a left-to-right line with Hebrew words and
+// of a Hebrew line with Latin words, at several widths. Nothing else of the
+// line changes, and a line without right-to-left letters is left as it is.
+TEST(WrapForView, EveryRowOfALineRunsInTheLinesDirection)
+{
+    RichMemo view;
+    const int charWidth = view.TextWidth(u"M");
+    const std::u16string lines[] = {
+        u"The teacher said \u05E9\u05DC\u05D5\u05DD \u05E2\u05D5\u05DC\u05DD \u05D5\u05E2\u05D5\u05D3 and went home",
+        u"\u05E9\u05DC\u05D5\u05DD \u05E2\u05D5\u05DC\u05DD One Two Three \u05E1\u05D5\u05E3 \u05D2\u05D3\u05D5\u05DC",
+        u"It was many and many a year ago, in a kingdom by the sea",
+    };
+    for (const int chars : {6, 9, 14, 25}) {
+        view.resize(view.LeftMargin() + chars * charWidth + view.RightMargin(), 100);
+        for (const std::u16string& line : lines) {
+            const WrappedText wrapped = WrapTextForView(line, view.Metrics(), view.WrapWidth());
+            ASSERT_GT(wrapped.Lines.size(), 2u) << "the line wraps at " << chars;
+            std::u16string joined;
+            for (std::size_t row = 1; row < wrapped.Lines.size(); ++row) {
+                EXPECT_EQ(FirstStrongIsRightToLeft(std::string_view(wrapped.Lines[row])), FirstStrongIsRightToLeft(line))
+                    << wrapped.Lines[row] << " at " << chars;
+                for (const char16_t c : Utf8ToWide(wrapped.Lines[row]))
+                    if (c != LeftToRightMark && c != RightToLeftMark)
+                        joined += c;
+            }
+            EXPECT_EQ(joined, line) << " at " << chars;
+            if (IsAscii(WideToUtf8(line)))
+                for (const std::string& row : wrapped.Lines)
+                    EXPECT_TRUE(IsAscii(row)) << row;
+        }
     }
 }
 

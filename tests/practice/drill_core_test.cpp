@@ -41,6 +41,8 @@ TEST(LetterKey, FoldsCaseAndAccentsWhateverTheirForm)
         {u"3rd"_qs, u"3"_qs},
         {u"—"_qs, QString()},                      // no letter: no key
         {u"'"_qs, QString()},
+        {u"\u30B3\u30FC"_qs, u"\u30B3"_qs},  // コー: the length mark belongs to the kana before it
+        {u"\u30FC"_qs, QString()},             // ー alone starts no word
     };
     for (const auto& c : cases)
         EXPECT_EQ(FirstLetterKey(c.Word), c.Key) << c.Word.toStdString();
