@@ -140,10 +140,13 @@ void BuildLineLists(ViewState& state, const TokenWidth& width, RandomGenerator& 
     state.LineDirections.assign(lineCount, LineHoldsNoRightToLeft);
 
     std::size_t line = 0;
+    long long tokenInLine = 0;
+    const long long beginningsLimit = BeginningsLimit(state.Amount);
     const std::size_t count = state.Words.size();
     for (std::size_t k = 0; k < count; ++k) {
         if (k < state.LineMarkers.size() && state.LineMarkers[k] != 0) {
             ++line;
+            tokenInLine = 0;
             continue;
         }
         if (line >= lineCount) break; // Words out of step with TextLines
@@ -165,8 +168,16 @@ void BuildLineLists(ViewState& state, const TokenWidth& width, RandomGenerator& 
         }
         const std::string_view shown(plain.data() + plainStart, plain.size() - plainStart - 1);
 
+        // Each token is measured as it is shown: letters that join (Arabic)
+        // take another width when scrambled or dashed.
         int tokenWidth = 0;
-        if (state.LetterMaskOn) {
+        if (state.ScrambleOn) {
+            std::string& scrambled = state.ScrambleLines[line];
+            const std::size_t scrambleStart = scrambled.size();
+            AppendScramble(scrambled, shown, state.ScrambleWhole, selected, random);
+            tokenWidth = width(std::string_view(scrambled).substr(scrambleStart));
+            scrambled.push_back('\0');
+        } else if (state.LetterMaskOn) {
             std::string& letters = state.LetterLines[line];
             const std::size_t letterStart = letters.size();
             AppendLetterMask(letters, shown, state.BlanksOn, selected, state.HideFirstLetter);
@@ -178,16 +189,16 @@ void BuildLineLists(ViewState& state, const TokenWidth& width, RandomGenerator& 
                 tokenWidth = width(scratch);
             }
             letters.push_back('\0');
+        } else if (state.BeginningsOn && tokenInLine >= beginningsLimit) {
+            // ApplyBeginnings dashes it.
+            scratch.clear();
+            AppendLetterMask(scratch, token, true, true, state.HideFirstLetter);
+            tokenWidth = width(scratch);
         } else {
             tokenWidth = width(token);
         }
         AppendWidth(state.LineWordWidths[line], tokenWidth);
-
-        if (state.ScrambleOn) {
-            std::string& scrambled = state.ScrambleLines[line];
-            AppendScramble(scrambled, shown, state.ScrambleWhole, selected, random);
-            scrambled.push_back('\0');
-        }
+        ++tokenInLine;
     }
     if (state.BeginningsOn) {
         for (std::size_t i = 0; i < lineCount; ++i) state.BeginningLines[i].assign(state.PlainLines[i]);

@@ -28,8 +28,11 @@ using AmountMaxSink = std::function<void(int newMax)>;
 // uses gets one entry per line of TextLines, and each token of line L adds to
 // entry L
 //   LineWordWidths: its width as shown and "," (in the letter modes the width
-//                   of the letter-masked token; in CoverText of the token
-//                   without marks, which take no width)
+//                   of the letter-masked token; in the scramble modes of the
+//                   scrambled one; in Beginnings of the dashed one from the
+//                   BeginningsLimit'th token of its line on, as ApplyBeginnings
+//                   will show it; in CoverText of the token without marks,
+//                   which take no width)
 //   PlainLines:     the token, cover-marked when CoverOn and selected, and NUL
 //   LetterLines:    LetterMask of it and NUL            (only when LetterMaskOn)
 //   ScrambleLines:  Scramble of it and NUL              (only when ScrambleOn)

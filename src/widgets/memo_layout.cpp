@@ -3,6 +3,9 @@
 
 #include "widgets/text_metrics.h"
 
+#include "engine/letters.h"
+
+#include <algorithm>
 #include <utility>
 
 namespace versewell {
@@ -39,6 +42,33 @@ bool ForEachHardLine(QStringView text, LineFound lineFound)
     return any;
 }
 
+std::u16string_view Units(QStringView text)
+{
+    return {reinterpret_cast<const char16_t*>(text.utf16()), static_cast<std::size_t>(text.size())};
+}
+
+// Where a joining run [start, end) that is wider than the whole width is cut:
+// after as many of its letters as fit, measured as the shorter run is drawn,
+// and after one letter at least.
+int FittingRunEnd(QStringView text, int start, int end, const TextMetrics& metrics, int wrapWidth)
+{
+    std::vector<int> letterEnds;
+    for (std::size_t at = static_cast<std::size_t>(start); at < static_cast<std::size_t>(end);) {
+        at = std::min(LetterEnd(Units(text), at), static_cast<std::size_t>(end));
+        letterEnds.push_back(static_cast<int>(at));
+    }
+    // The widths of the shorter runs grow with them: the last that fits.
+    std::size_t lo = 0, hi = letterEnds.size() - 1;
+    while (lo < hi) {
+        const std::size_t mid = (lo + hi + 1) / 2;
+        if (metrics.Width(text.mid(start, letterEnds[mid] - start)) <= wrapWidth)
+            lo = mid;
+        else
+            hi = mid - 1;
+    }
+    return letterEnds[lo];
+}
+
 } // namespace
 
 int DisplayLineEnd(QStringView text, int pos, const TextMetrics& metrics, int wrapWidth)
@@ -51,6 +81,19 @@ int DisplayLineEnd(QStringView text, int pos, const TextMetrics& metrics, int wr
     int i = pos;
     while (i < n) {
         const QChar c = text[i];
+        const int runEnd = static_cast<int>(metrics.JoiningRunEnd(text, i));
+        if (runEnd > i) {
+            // Letters that join are measured together, as they are drawn.
+            const int advance = metrics.ShapedWidth(text.mid(i, runEnd - i));
+            if (x + advance > wrapWidth) {
+                if (i > pos)
+                    return breakAt > pos ? breakAt : i;
+                return FittingRunEnd(text, i, runEnd, metrics, wrapWidth);
+            }
+            x += advance;
+            i = runEnd;
+            continue;
+        }
         int units = 1;
         int advance;
         if (c.isHighSurrogate() && i + 1 < n && text[i + 1].isLowSurrogate()) {

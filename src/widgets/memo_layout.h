@@ -21,7 +21,9 @@ class TextMetrics;
 // blanks (space or tab); the blanks stay at the end of the upper line and do
 // not count against the width, so the display lines of one hard line joined
 // together give the hard line back. A word wider than the whole width breaks
-// inside the word. A display line holds at least one character.
+// inside the word. A display line holds at least one character. A run of
+// letters that join (Arabic; text_metrics.h) is measured whole, as it is
+// drawn, and is cut only when it alone is wider than the width.
 // Example, width of 10 characters: ‹It was many and many› → ‹It was › ‹many and ›
 // ‹many›.
 //

@@ -6,7 +6,6 @@
 
 #include "engine/letters.h"
 
-#include <QFontMetrics>
 #include <QGlyphRun>
 #include <QList>
 #include <QPainter>
@@ -70,9 +69,12 @@ void MemoPainter::DrawReordered(QPainter& painter, int x, int y, QStringView lin
     }
 }
 
-// Right-to-left letters go to the shaper as one run, so that Arabic letters
-// join and points sit on their letters; the run ends at the right edge of its
-// place. A piece is one word at most, so a colour span colours it whole.
+// Right-to-left letters go to the shaper as one run, so that points sit on
+// their letters; the run ends at the right edge of its place. A piece that
+// holds letters that join is drawn part by part from its right edge: each
+// joining run in exactly the width it was measured with, each other letter
+// in its advance, so the drawn word fills its measured place to the pixel.
+// A piece is one word at most, so a colour span colours it whole.
 void MemoPainter::DrawShapedRightToLeft(QPainter& painter, int x, int y, int width, QStringView text,
                                         bool covered, const QColor* colour) const
 {
@@ -80,14 +82,31 @@ void MemoPainter::DrawShapedRightToLeft(QPainter& painter, int x, int y, int wid
         painter.fillRect(x, y, width, metrics_.LineHeight(), CoverBackColor());
     if (covered && solidCover_)
         return;
-    const QString shown = text.toString();
-    const QFont& font = metrics_.Font();
-    const int shaped = QFontMetrics(font).horizontalAdvance(shown);
     painter.setPen(colour ? *colour : covered ? CoverTextColor() : textColor_);
-    painter.setFont(font);
+    painter.setFont(metrics_.Font());
     const Qt::LayoutDirection direction = painter.layoutDirection();
     painter.setLayoutDirection(Qt::RightToLeft);
-    painter.drawText(QPointF(x + width - shaped, y + metrics_.Ascent()), shown);
+    const int baseline = y + metrics_.Ascent();
+    const qsizetype n = text.size();
+    bool joins = false;
+    for (qsizetype i = 0; i < n && !joins; ++i)
+        joins = metrics_.JoiningRunEnd(text, i) > i;
+    if (!joins) {
+        painter.drawText(QPointF(x + width - metrics_.ShapedWidth(text), baseline), text.toString());
+    } else {
+        const std::u16string_view units(reinterpret_cast<const char16_t*>(text.utf16()), static_cast<std::size_t>(n));
+        int right = x + width;
+        qsizetype i = 0;
+        while (i < n) {
+            qsizetype end = metrics_.JoiningRunEnd(text, i);
+            if (end == i)
+                end = static_cast<qsizetype>(LetterEnd(units, static_cast<std::size_t>(i)));
+            const QStringView part = text.mid(i, end - i);
+            painter.drawText(QPointF(right - metrics_.ShapedWidth(part), baseline), part.toString());
+            right -= metrics_.Width(part);
+            i = end;
+        }
+    }
     painter.setLayoutDirection(direction);
 }
 
@@ -153,6 +172,17 @@ void MemoPainter::DrawRun(QPainter& painter, int x, int y, QStringView run, Run 
     const qsizetype n = run.size();
     for (qsizetype i = 0; i < n; ++i) {
         const QChar c = run[i];
+        const qsizetype joinEnd = metrics_.JoiningRunEnd(run, i);
+        if (joinEnd > i) {
+            // Letters that join (Mongolian) go to the shaper together, in
+            // the width they were measured with.
+            const QStringView joined = run.mid(i, joinEnd - i);
+            painter.setFont(font);
+            painter.drawText(QPointF(x + dx, baseline), joined.toString());
+            dx += metrics_.ShapedWidth(joined);
+            i = joinEnd - 1;
+            continue;
+        }
         if (c.isHighSurrogate() && i + 1 < n && run[i + 1].isLowSurrogate()) {
             painter.setFont(font);
             painter.drawText(QPointF(x + dx, baseline), run.mid(i, 2).toString());

@@ -48,7 +48,8 @@ public:
     // bidirectional algorithm (right_to_left_layout.h), within the same
     // width; any other line character after character as stored. A letter
     // and the combining marks after it are drawn together in the letter's
-    // place.
+    // place; letters that join (Arabic, text_metrics.h) are drawn joined,
+    // each run in the width the metrics measured for it.
     void DrawLine(QPainter& painter, int x, int y, QStringView line, bool covered) const;
     // The same with stretches in their own colour; spans ascending, apart.
     void DrawLine(QPainter& painter, int x, int y, QStringView line, bool covered,

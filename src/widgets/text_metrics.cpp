@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "widgets/text_metrics.h"
 
+#include "engine/joining.h"
+
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QString>
@@ -10,6 +12,16 @@ namespace versewell {
 namespace {
 
 constexpr int kTabBlanks = 4;
+
+// Beyond this many distinct shaped strings the cache starts again: the words
+// of one text fit many times over, and scrambled words, new at every
+// composition, do not pile up.
+constexpr std::size_t kShapedCacheLimit = 1 << 17;
+
+std::u16string_view Units(QStringView s)
+{
+    return {reinterpret_cast<const char16_t*>(s.utf16()), static_cast<std::size_t>(s.size())};
+}
 
 // Control characters, the direction marks, and combining marks that sit on
 // the letter before them (a spacing mark such as a Devanagari vowel sign
@@ -77,6 +89,7 @@ const TextMetrics::Page& TextMetrics::PageOf(char16_t c) const
         page = std::make_unique<Page>();
         page->advance.fill(-1);
         page->glyph.fill(0);
+        page->mayJoin.fill(false);
     }
     return *page;
 }
@@ -106,6 +119,9 @@ int TextMetrics::Advance(char16_t c) const
     }
     mutablePage.advance[slot] = static_cast<qint16>(advance);
     mutablePage.glyph[slot] = glyph;
+    // A high surrogate may start a run of a joining script beyond the Basic
+    // Multilingual Plane (Adlam, Sogdian...): the pair decides.
+    mutablePage.mayJoin[slot] = ch.isHighSurrogate() || MayStartJoiningRun(c);
     return advance;
 }
 
@@ -138,6 +154,14 @@ int TextMetrics::Width(QStringView s) const
     const qsizetype n = s.size();
     for (qsizetype i = 0; i < n; ++i) {
         const QChar c = s[i];
+        if (c.unicode() >= 0x0620) {
+            const qsizetype end = JoiningRunEnd(s, i);
+            if (end > i) {
+                width += ShapedWidth(s.mid(i, end - i));
+                i = end - 1;
+                continue;
+            }
+        }
         if (c.isHighSurrogate() && i + 1 < n && s[i + 1].isLowSurrogate()) {
             width += Advance(static_cast<char32_t>(QChar::surrogateToUcs4(c, s[i + 1])));
             ++i;
@@ -145,6 +169,34 @@ int TextMetrics::Width(QStringView s) const
             width += Advance(c.unicode());
         }
     }
+    return width;
+}
+
+qsizetype TextMetrics::JoiningRunEnd(QStringView s, qsizetype start) const
+{
+    if (start >= s.size() || s[start].unicode() < 0x0620 || !MayJoin(s[start].unicode()))
+        return start;
+    return static_cast<qsizetype>(versewell::JoiningRunEnd(Units(s), static_cast<std::size_t>(start)));
+}
+
+bool TextMetrics::MayJoin(char16_t c) const
+{
+    const Page& page = PageOf(c);
+    if (page.advance[c & 0xff] < 0)
+        Advance(c); // fills the cache slot
+    return page.mayJoin[c & 0xff];
+}
+
+int TextMetrics::ShapedWidth(QStringView s) const
+{
+    const std::u16string_view key = Units(s);
+    const auto it = shapedWidths_.find(key);
+    if (it != shapedWidths_.end())
+        return it->second;
+    if (shapedWidths_.size() >= kShapedCacheLimit)
+        shapedWidths_.clear();
+    const int width = QFontMetrics(font_).horizontalAdvance(s.toString());
+    shapedWidths_.emplace(std::u16string(key), width);
     return width;
 }
 

@@ -7,7 +7,9 @@
 #include <QStringView>
 #include <array>
 #include <memory>
+#include <string>
 #include <string_view>
+#include <unordered_map>
 
 namespace versewell {
 
@@ -16,7 +18,10 @@ namespace versewell {
 // width that is drawn.
 //
 // Widths are whole pixels, the sum of the per-character advances (no kerning,
-// no ligatures). Special characters:
+// no ligatures), but for the letters of the joining scripts (Arabic, Syriac,
+// N'Ko, Mongolian...): each joining run (engine/joining.h: a stretch of
+// letters that join, inside one word) is as wide as the shaper lays it out
+// in the view's font, which is how the painter draws it. Special characters:
 //   - character 3 (the cover mark) and the other control characters take no
 //     width and are not drawn;
 //   - a combining mark that sits on its letter (Mn, Me) and the direction
@@ -29,10 +34,12 @@ namespace versewell {
 // Arabic, Hebrew, Chinese and Japanese at the view's size (FallbackFamilies),
 // in measuring and in drawing alike.
 // Example with a 13-pixel "Courier New" (8 pixels a character):
-//   Width(u"It was") == 48, Width(u"\x03was\x03") == 24.
+//   Width(u"It was") == 48, Width(u"\x03was\x03") == 24,
+//   Width(u"\u0643\u062A\u0627\u0628 ") == ShapedWidth(u"\u0643\u062A\u0627\u0628") + 8.
 //
 // Advances are cached per character on first use, so measuring 100,000
-// tokens costs one table look-up per character.
+// tokens costs one table look-up per character; shaped widths are cached per
+// distinct string, so a text's Arabic words are shaped once each.
 class TextMetrics {
 public:
     explicit TextMetrics(const QFont& font);
@@ -52,6 +59,14 @@ public:
     // Advance of a character outside the Basic Multilingual Plane.
     int Advance(char32_t ucs4) const;
     int Width(QStringView s) const;
+    // The advance of s laid out by the shaper as one run in the view's font
+    // (letters joined, marks on their letters), rounded to whole pixels. It
+    // is what Width gives a joining run, and what the painter uses to place
+    // a shaped run in its measured width.
+    int ShapedWidth(QStringView s) const;
+    // engine/joining.h's JoiningRunEnd with the per-character look-ups
+    // cached: one past the joining run that starts at `start`, or `start`.
+    qsizetype JoiningRunEnd(QStringView s, qsizetype start) const;
     // Width of Latin-1 text: each byte is the character U+0000..U+00FF of the
     // same value, so the result is Width of the text widened byte by byte. An
     // ASCII token in UTF-8 is such text and needs no decoding.
@@ -73,8 +88,14 @@ private:
     struct Page {
         std::array<qint16, 256> advance;
         std::array<quint32, 256> glyph;
+        std::array<bool, 256> mayJoin;  // may start a joining run (engine/joining.h)
+    };
+    struct UnitsHash {
+        using is_transparent = void;
+        std::size_t operator()(std::u16string_view s) const { return std::hash<std::u16string_view>{}(s); }
     };
     const Page& PageOf(char16_t c) const;
+    bool MayJoin(char16_t c) const;
 
     QFont font_;
     QFont digitFont_;
@@ -85,6 +106,7 @@ private:
     int ascent_ = 0;
     mutable std::array<std::unique_ptr<Page>, 256> pages_;
     mutable QHash<char32_t, int> wideAdvances_;
+    mutable std::unordered_map<std::u16string, int, UnitsHash, std::equal_to<>> shapedWidths_;
 };
 
 } // namespace versewell

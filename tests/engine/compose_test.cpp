@@ -252,5 +252,37 @@ TEST_F(ComposeTest, EmptyTextComposesAnEmptyViewInEveryMode)
     EXPECT_EQ(state.AmountMax, 10);
 }
 
+TEST(ComposeWidths, EveryTokenIsMeasuredAsItIsShownInEveryMode)
+{
+    // A measure in which the order of the letters counts, as it does for
+    // letters that join: a scrambled or dashed word has another width than
+    // the plain one. Cover marks take no width.
+    const TokenWidth ordered = [](std::string_view token) {
+        int width = 0, place = 0;
+        for (const char c : token)
+            if (c != '\x03') width += 8 + (++place * static_cast<unsigned char>(c)) % 5;
+        return width;
+    };
+    ViewState state;
+    state.TextLines = {"Annabel Lee was a maiden", "\xD9\x83\xD8\xAA\xD8\xA7\xD8\xA8 \xD9\x82\xD9\x84\xD9\x85 "
+                                                   "\xD8\xAC\xD9\x85\xD9\x8A\xD9\x84\xD8\xA9"};
+    RandomGenerator random(5);
+    for (int mode = 1; mode <= DisplayModeCount; ++mode) {
+        SCOPED_TRACE(testing::Message() << "mode " << mode);
+        // Beginnings leaves the first word of each line readable and dashes the rest.
+        state.Amount = mode == static_cast<int>(DisplayMode::Beginnings) ? 1 : 10;
+        PressModeLabel(state, static_cast<DisplayMode>(mode));
+        Compose(state, true, random, ordered, {});
+        const std::vector<std::string>& shownLines = ShownLineList(state);
+        ASSERT_EQ(shownLines.size(), state.LineWordWidths.size());
+        for (std::size_t line = 0; line < shownLines.size(); ++line) {
+            std::string expected;
+            for (const std::string& token : TStringManager::SplitBy(shownLines[line], ByteSet::Of(std::string_view("\0", 1))))
+                expected += std::to_string(ordered(token)) + ",";
+            EXPECT_EQ(state.LineWordWidths[line], expected) << "line " << line;
+        }
+    }
+}
+
 } // namespace
 } // namespace versewell
