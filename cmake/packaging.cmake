@@ -21,9 +21,10 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # dpkg-shlibdeps finds the Qt 6 and C++ runtime libraries the programs link.
 # What it cannot see: the X11 platform plugin Qt loads at start, and the
 # Liberation fonts that stand in for the Arial, Courier New and serif faces
-# the windows ask for.
+# the windows ask for, and the English speech model a recitation is
+# followed with.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-liberation")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-liberation, pocketsphinx-en-us")
 # Opening the data folder and web links goes through xdg-open.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xdg-utils")
 

@@ -12,12 +12,15 @@ RUN_PACKAGES=(
   qt6-base-dev qt6-qpa-plugins libgl-dev
   libicu-dev
   fonts-liberation
+  libpocketsphinx-dev libsphinxbase-dev pocketsphinx-en-us
+  qt6-multimedia-dev flite1-dev
 )
 
 # Everything: the program, the tests, the benchmarks and the fuzzing.
 PACKAGES=(
   "${RUN_PACKAGES[@]}"
   libgtest-dev libgmock-dev libbenchmark-dev
+  flite espeak-ng
   desktop-file-utils appstream
   xvfb xdotool xclip x11-utils x11-xkb-utils imagemagick jq poppler-utils
   chromium

@@ -61,7 +61,7 @@ GrammarDecoder::~GrammarDecoder() = default;
 
 std::unique_ptr<GrammarDecoder> GrammarDecoder::Open(const SpeechModel& model, const ReciteGrammar& grammar,
                                                      const std::vector<std::vector<std::string>>& phones,
-                                                     QString& error)
+                                                     double power, QString& error)
 {
     if (!model.Error.isEmpty()) {
         error = model.Error;
@@ -105,9 +105,9 @@ std::unique_ptr<GrammarDecoder> GrammarDecoder::Open(const SpeechModel& model, c
     parts.Grammar->start_state = 0;
     parts.Grammar->final_state = end;
     for (const GrammarArc& arc : grammar.Arcs) {
-        // The model's arcs carry their log probability already times the
-        // language weight (as when a grammar is read from a file).
-        const int32 logp = static_cast<int32>(logmath_log(logmath, arc.Probability) * languageWeight);
+        // The model's arcs carry their log probability already raised to
+        // the power wanted.
+        const int32 logp = static_cast<int32>(logmath_log(logmath, arc.Probability) * power);
         if (arc.Says == ArcSays::Nothing) {
             fsg_model_null_trans_add(parts.Grammar, arc.From, arc.To, logp);
             continue;

@@ -34,9 +34,10 @@ public:
     // `phones` holds one or more pronunciations per word of the grammar (an
     // empty list: the word is never heard as itself). Null with `error` when
     // the model cannot be loaded.
+    // `power`: GrammarWeights::Power.
     static std::unique_ptr<GrammarDecoder> Open(const SpeechModel& model, const ReciteGrammar& grammar,
                                                 const std::vector<std::vector<std::string>>& phones,
-                                                QString& error);
+                                                double power, QString& error);
 
     void Start(int state);
     void Process(const std::int16_t* samples, std::size_t count);

@@ -32,6 +32,11 @@ struct GrammarWeights {
     int AgainReach = 4;    // how many of the last words may be said again
     int SkipReach = 3;     // the most words one step may skip
     bool FollowOnly = false; // the plain forced alignment: words in order, nothing else
+    // The power the probabilities are taken to against the acoustic
+    // scores: 1 lets the sound decide more often between a word and a skip,
+    // a slip or a repeat; the model's language weight (6.5) lets the
+    // grammar decide.
+    double Power = 1.0;
 };
 
 // The grammar of a recitation: state i is the place before word i, state

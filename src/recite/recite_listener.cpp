@@ -46,7 +46,7 @@ bool ReciteListener::Open(const ReciteSetup& setup, QString& error)
         sayable.push_back(!lexicon.Phones[i].empty());
     }
     const ReciteGrammar grammar = BuildReciteGrammar(lines, sayable, setup.Weights);
-    decoder_ = GrammarDecoder::Open(model, grammar, lexicon.Phones, error);
+    decoder_ = GrammarDecoder::Open(model, grammar, lexicon.Phones, setup.Weights.Power, error);
     if (!decoder_)
         return false;
     shown_.assign(words_.size(), 0);

@@ -1,62 +1,198 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// The follower on recitations made at test time by flite and espeak-ng.
 #include "recitation_voices.h"
 #include "recite_texts.h"
 
-#include "recite/recite_listener.h"
+#include "recite/recite_follower.h"
+#include "recite/recite_source.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QElapsedTimer>
+#include <QEventLoop>
 #include <QTemporaryDir>
+#include <QTimer>
 
 namespace versewell {
 namespace {
 
 using namespace recite_test;
 
-TEST(ReciteListener, Debug)
+// The first two stanzas of "Annabel Lee": short enough for a test.
+std::vector<std::string> TestLines()
 {
-    const std::vector<std::string> lines = LinesOf(recite_texts::kAnnabelLee.Body);
-    for (Voice voice : {Voice::Flite, Voice::Espeak})
-    for (auto make : {Clean, LineLeftOut, TwoSwaps, ThreeReplaced}) {
-        const Recitation said = make(lines);
-        QString error;
-        const std::vector<std::int16_t> samples = Say(voice, said.Said, 1.0, error);
-        ASSERT_TRUE(error.isEmpty()) << error.toStdString();
-        ReciteSetup setup;
-        setup.Lines = lines;
-        if (getenv("W_AGAIN")) setup.Weights.Again = atof(getenv("W_AGAIN"));
-        if (getenv("W_SKIP")) setup.Weights.SkipWord = atof(getenv("W_SKIP"));
-        if (getenv("W_NOISE")) setup.Weights.Noise = atof(getenv("W_NOISE"));
-        if (getenv("W_LINE")) setup.Weights.SkipLine = atof(getenv("W_LINE"));
-        if (getenv("W_FOLLOW")) setup.Weights.FollowOnly = true;
-        if (getenv("ONLY_ESPEAK") && voice == Voice::Flite) continue;
-        if (getenv("ONLY_CLEAN") && make != Clean) continue;
-        const Followed f = Follow(setup, samples);
-        const Tally t = TallyOf(said, f.Verdicts);
-        std::cout << VerdictString(f.Verdicts) << " said " << t.Said << " nh " << t.SaidNotHeard << " lines " << t.LinesCaught << "/" << t.Lines << " swaps " << t.SwapsCaught << "/" << t.Swaps << " repl " << t.ReplacedCaught << "/" << t.Replaced << "\n";
+    std::vector<std::string> lines = LinesOf(recite_texts::kAnnabelLee.Body);
+    lines.resize(13);
+    return lines;
+}
+
+QCoreApplication& App()
+{
+    static int argc = 1;
+    static char name[] = "recite_follow_tests";
+    static char* argv[] = {name, nullptr};
+    static QCoreApplication app(argc, argv);
+    return app;
+}
+
+struct Case {
+    Voice Said;
+    Recitation (*Make)(const std::vector<std::string>&);
+    const char* Name;
+};
+
+class FollowRecitation : public testing::TestWithParam<Case> {};
+
+TEST_P(FollowRecitation, MarksWhatWasLeftOutAndKeepsTheRest)
+{
+    const Case& c = GetParam();
+    const std::vector<std::string> lines = TestLines();
+    const Recitation said = c.Make(lines);
+    QString error;
+    const std::vector<std::int16_t> samples = Say(c.Said, said.Said, 1.0, error);
+    ASSERT_TRUE(error.isEmpty()) << error.toStdString();
+    ReciteSetup setup;
+    setup.Lines = lines;
+    const Followed followed = Follow(setup, samples);
+    ASSERT_TRUE(followed.Error.isEmpty()) << followed.Error.toStdString();
+    const Tally tally = TallyOf(said, followed.Verdicts);
+    const std::string verdicts = VerdictString(followed.Verdicts);
+    // Whatever the fault, a word said in its place is heard, but for a word or two.
+    EXPECT_LE(tally.SaidNotHeard, 2) << verdicts;
+    EXPECT_EQ(tally.LinesCaught, tally.Lines) << verdicts;
+    EXPECT_EQ(tally.SwapsCaught, tally.Swaps) << verdicts;
+    // Each word was shown while the recitation went on, never only at the end.
+    for (const int word : said.SaidWords)
+        if (followed.Verdicts[static_cast<std::size_t>(word)] == WordVerdict::Heard)
+            EXPECT_GE(followed.ShownAfterBlock[static_cast<std::size_t>(word)], 0) << word;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Voices, FollowRecitation,
+    testing::Values(Case{Voice::Flite, Clean, "FliteClean"}, Case{Voice::Espeak, Clean, "EspeakClean"},
+                    Case{Voice::Flite, LineLeftOut, "FliteLineLeftOut"},
+                    Case{Voice::Espeak, LineLeftOut, "EspeakLineLeftOut"},
+                    Case{Voice::Flite, TwoSwaps, "FliteTwoSwaps"}, Case{Voice::Espeak, TwoSwaps, "EspeakTwoSwaps"},
+                    Case{Voice::Flite, ThreeReplaced, "FliteThreeReplaced"}),
+    [](const testing::TestParamInfo<Case>& info) { return std::string(info.param.Name); });
+
+// Waits for `done` or gives up after `ms`; true when done.
+bool WaitFor(const std::function<bool()>& done, int ms)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (!done() && timer.elapsed() < ms)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    return done();
+}
+
+TEST(ReciteFollower, OnItsThreadGivesWhatTheListenerGives)
+{
+    App();
+    const std::vector<std::string> lines = TestLines();
+    const Recitation said = LineLeftOut(lines);
+    QString error;
+    const std::vector<std::int16_t> samples = Say(Voice::Flite, said.Said, 1.0, error);
+    ASSERT_TRUE(error.isEmpty()) << error.toStdString();
+    QTemporaryDir dir;
+    const QString wav = dir.filePath(QStringLiteral("said.wav"));
+    ASSERT_TRUE(WriteWav(wav, samples));
+
+    ReciteSetup setup;
+    setup.Lines = lines;
+    const Followed direct = Follow(setup, samples);
+
+    qputenv("VERSEWELL_RECITE_WAV", wav.toLocal8Bit());
+    std::unique_ptr<ReciteSource> source = OpenReciteSource();
+    qunsetenv("VERSEWELL_RECITE_WAV");
+    ASSERT_NE(dynamic_cast<WavFileSource*>(source.get()), nullptr);
+    ReciteFollower follower;
+    std::vector<int> shown;
+    std::vector<WordVerdict> verdicts;
+    bool finished = false;
+    bool opened = false;
+    QObject::connect(&follower, &ReciteFollower::Opened, [&] { opened = true; });
+    QObject::connect(&follower, &ReciteFollower::WordHeard, [&](int word) { shown.push_back(word); });
+    QObject::connect(&follower, &ReciteFollower::Finished, [&](const std::vector<WordVerdict>& v) {
+        verdicts = v;
+        finished = true;
+    });
+    follower.Start(setup);
+    ASSERT_TRUE(WaitFor([&] { return opened; }, 60000));
+    follower.Listen(source.get());
+    ASSERT_TRUE(WaitFor([&] { return finished; }, 120000));
+    EXPECT_EQ(verdicts, direct.Verdicts);
+    // Each word once, as the direct listener showed them.
+    std::vector<int> directShown;
+    for (std::size_t w = 0; w < direct.ShownAfterBlock.size(); ++w)
+        if (direct.ShownAfterBlock[w] >= 0)
+            directShown.push_back(static_cast<int>(w));
+    std::vector<int> sorted = shown;
+    std::sort(sorted.begin(), sorted.end());
+    EXPECT_EQ(sorted, directShown);
+}
+
+TEST(ReciteSources, AMissingRecordingOrMicrophoneIsToldNeverAHang)
+{
+    App();
+    // A WAV file that is not there, or not a WAV file.
+    QTemporaryDir dir;
+    const QString text = dir.filePath(QStringLiteral("text.wav"));
+    {
+        QFile file(text);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("It was many and many a year ago");
+    }
+    for (const QString& path : {dir.filePath(QStringLiteral("none.wav")), text}) {
+        WavFileSource source(path, false);
+        QString reason;
+        QObject::connect(&source, &ReciteSource::Failed, [&](const QString& r) { reason = r; });
+        source.Start();
+        EXPECT_TRUE(WaitFor([&] { return !reason.isEmpty(); }, 5000)) << path.toStdString();
+    }
+
+    // The microphone: where there is none (or it is refused) a reason comes;
+    // where there is one, sound comes. Either way within a few seconds.
+    MicrophoneSource microphone;
+    QString reason;
+    int blocks = 0;
+    QObject::connect(&microphone, &ReciteSource::Failed, [&](const QString& r) { reason = r; });
+    QObject::connect(&microphone, &ReciteSource::Block, [&](const QByteArray& b) {
+        EXPECT_EQ(b.size(), 3200);
+        ++blocks;
+    });
+    microphone.Start();
+    EXPECT_TRUE(WaitFor([&] { return !reason.isEmpty() || blocks >= 2; }, 10000));
+    microphone.Stop();
+}
+
+TEST(ReciteSources, ARecordingAtRealTimePace)
+{
+    App();
+    QTemporaryDir dir;
+    const QString wav = dir.filePath(QStringLiteral("quiet.wav"));
+    ASSERT_TRUE(WriteWav(wav, std::vector<std::int16_t>(16000 / 2, 0)));  // five blocks
+    for (const bool paced : {false, true}) {
+        WavFileSource source(wav, paced);
+        int blocks = 0;
+        bool ended = false;
+        QObject::connect(&source, &ReciteSource::Block, [&](const QByteArray&) { ++blocks; });
+        QObject::connect(&source, &ReciteSource::Ended, [&] { ended = true; });
+        QElapsedTimer timer;
+        timer.start();
+        source.Start();
+        ASSERT_TRUE(WaitFor([&] { return ended; }, 10000));
+        EXPECT_EQ(blocks, 5);
+        // Paced, the fifth block comes at least four block lengths after the first.
+        if (paced)
+            EXPECT_GE(timer.elapsed(), 400);
     }
 }
 
 } // namespace
 } // namespace versewell
-namespace versewell {
-TEST(ReciteListener, DebugPauses)
-{
-    using namespace recite_test;
-    for (Voice voice : {Voice::Flite, Voice::Espeak}) {
-        const std::vector<std::string> lines = LinesOf(recite_texts::kAnnabelLee.Body);
-        QString error;
-        const std::vector<std::int16_t> samples = Say(voice, Clean(lines).Said, 1.0, error);
-        PauseDetector pauses;
-        int last = 0;
-        std::string out;
-        for (std::size_t at = 0; at < samples.size(); at += 160) {
-            pauses.Add(samples.data() + at, 160);
-            const int q = pauses.QuietMilliseconds();
-            if (q == 0 && last >= 100) out += std::to_string(last) + "@" + std::to_string(at / 16000.0).substr(0, 4) + " ";
-            last = q;
-        }
-        std::cout << VoiceName(voice) << " " << samples.size() / 16000.0 << "s: " << out << "\n";
-    }
-}
-}

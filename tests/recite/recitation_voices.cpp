@@ -250,3 +250,32 @@ Followed Follow(const ReciteSetup& setup, const std::vector<std::int16_t>& sampl
 }
 
 } // namespace versewell::recite_test
+
+namespace versewell::recite_test {
+
+bool WriteWav(const QString& path, const std::vector<std::int16_t>& samples)
+{
+    QByteArray out("RIFF");
+    auto put = [&out](std::uint32_t v, int bytes) {
+        for (int i = 0; i < bytes; ++i)
+            out.append(static_cast<char>((v >> (8 * i)) & 0xFF));
+    };
+    const std::uint32_t data = static_cast<std::uint32_t>(samples.size() * 2);
+    put(36 + data, 4);
+    out.append("WAVEfmt ");
+    put(16, 4);
+    put(1, 2);
+    put(1, 2);
+    put(16000, 4);
+    put(32000, 4);
+    put(2, 2);
+    put(16, 2);
+    out.append("data");
+    put(data, 4);
+    for (const std::int16_t s : samples)
+        put(static_cast<std::uint16_t>(s), 2);
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(out) == out.size();
+}
+
+} // namespace versewell::recite_test

@@ -75,3 +75,8 @@ struct Followed {
 Followed Follow(const ReciteSetup& setup, const std::vector<std::int16_t>& samples);
 
 } // namespace versewell::recite_test
+
+namespace versewell::recite_test {
+// Writes 16 kHz mono samples as a WAV file; false when it cannot.
+bool WriteWav(const QString& path, const std::vector<std::int16_t>& samples);
+} // namespace versewell::recite_test
