@@ -21,8 +21,10 @@
 //                                      end of the 100 ms block after which it is shown
 //                                      (goal p90 <= 0.6)
 // BM_LongRecitation: the six texts as one text, said clean by both voices
-// one after the other (some eight minutes); counter peak_rss_mb, the
-// process's peak resident memory (goal <= 100 for ten minutes).
+// one after the other (some seven minutes); counter peak_rss_mb, the
+// process's peak resident memory (goal <= 100 for ten minutes). Run it on
+// its own (--benchmark_filter=BM_LongRecitation): after BM_Follow the
+// process also holds every recording made.
 //
 // Run: bench_recite --benchmark_counters_tabular=true
 // (VERSEWELL_RECITE_BENCH_TEXTS=1 takes the first text alone, for a quick look.)

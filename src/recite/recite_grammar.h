@@ -32,11 +32,14 @@ struct GrammarWeights {
     int AgainReach = 4;    // how many of the last words may be said again
     int SkipReach = 3;     // the most words one step may skip
     bool FollowOnly = false; // the plain forced alignment: words in order, nothing else
-    // The power the probabilities are taken to against the acoustic
-    // scores: 1 lets the sound decide more often between a word and a skip,
-    // a slip or a repeat; the model's language weight (6.5) lets the
-    // grammar decide.
-    double Power = 1.0;
+    // The power the probabilities are raised to against the acoustic
+    // scores, as the decoder does with a grammar read from a file (its
+    // language weight, 6.5). Lower lets the sound decide more often between
+    // a word and a skip, a slip or a repeat: more replaced words are caught,
+    // but many more said words are lost (bench_recite, Annabel Lee: power 1
+    // loses 3.2% and 22.5% of the words said by flite and espeak-ng, 6.5
+    // loses 0.2% and 9.8%).
+    double Power = 6.5;
 };
 
 // The grammar of a recitation: state i is the place before word i, state

@@ -4,8 +4,6 @@
 #include "recite/recite_lexicon.h"
 
 #include <algorithm>
-#include <cstdio>
-#include <cstdlib>
 
 namespace versewell {
 
@@ -21,6 +19,7 @@ constexpr std::int64_t kLongestUtterance = 45 * kRate;
 constexpr int kPauseMs = 500;
 constexpr int kShortPauseMs = 250;
 constexpr int kDonePauseMs = 2500;
+constexpr std::uint8_t kSaid = 1;  // in an utterance's final reading
 } // namespace
 
 ReciteListener::ReciteListener() = default;
@@ -62,17 +61,18 @@ void ReciteListener::TakePath(const std::vector<PathStep>& path, bool final, std
 {
     const PathStep* before = nullptr;
     for (const PathStep& step : path) {
+        if (step.Word < 0 || static_cast<std::size_t>(step.Word) >= words_.size())
+            continue;
+        const std::size_t w = static_cast<std::size_t>(step.Word);
         // The noise unit standing for a word and the word said again right
         // after it: a breath or a false start, then the word itself.
         const bool afterNoise = step.Says == ArcSays::Again && before != nullptr && before->Says == ArcSays::Noise
                                 && before->Word == step.Word;
         before = &step;
-        if ((step.Says != ArcSays::Word && !afterNoise) || step.Word < 0
-            || static_cast<std::size_t>(step.Word) >= words_.size())
+        if (step.Says != ArcSays::Word && !afterNoise)
             continue;
-        const std::size_t w = static_cast<std::size_t>(step.Word);
         if (final)
-            final_[w] = 1;
+            final_[w] = kSaid;
         if (!shown_[w]) {
             shown_[w] = 1;
             if (news != nullptr)
@@ -85,16 +85,8 @@ void ReciteListener::TakePath(const std::vector<PathStep>& path, bool final, std
 
 void ReciteListener::EndUtterance()
 {
-    const std::vector<PathStep> partial = decoder_->Path();
     decoder_->End();
     const std::vector<PathStep> path = decoder_->Path();
-    if (getenv("RECITE_DEBUG")) {
-        fprintf(stderr, "utt from %d frames %d\n partial:", state_, decoder_->Frames());
-        for (auto& p : partial) fprintf(stderr, " %c%d@%d", "wanx"[int(p.Says)], p.Word, p.EndFrame);
-        fprintf(stderr, "\n final:");
-        for (auto& p : path) fprintf(stderr, " %c%d@%d", "wanx"[int(p.Says)], p.Word, p.EndFrame);
-        fprintf(stderr, "\n");
-    }
     TakePath(path, true, nullptr);
     // The next utterance goes on after the furthest word said in its place:
     // a word said again, or a breath taken for one, at the end of an
@@ -137,7 +129,7 @@ std::vector<WordVerdict> ReciteListener::Finish()
         EndUtterance();
     std::vector<WordVerdict> verdicts(words_.size(), WordVerdict::NotHeard);
     for (std::size_t i = 0; i < words_.size(); ++i)
-        verdicts[i] = final_[i] ? WordVerdict::Heard : shown_[i] ? WordVerdict::Unsure : WordVerdict::NotHeard;
+        verdicts[i] = final_[i] == kSaid ? WordVerdict::Heard : shown_[i] ? WordVerdict::Unsure : WordVerdict::NotHeard;
     return verdicts;
 }
 

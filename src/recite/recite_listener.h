@@ -17,8 +17,10 @@ namespace versewell {
 enum class WordVerdict : std::uint8_t {
     NotHeard,  // no trace of it
     Heard,
-    Unsure,    // shown as heard while the learner spoke, not in the utterance's final reading:
-               // counted as recalled
+    Unsure,    // two readings disagree: shown as heard while the learner spoke (the
+               // decoder's best path then), not in the utterance's final reading.
+               // Counted as recalled: a learner told that a word said is missing
+               // stops trusting the drill, while a missed slip costs little.
 };
 
 // What a recitation is followed against.
