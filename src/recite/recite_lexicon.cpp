@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "recite/recite_lexicon.h"
 
+#include "storage/data_folder.h"
+
+#include <QDir>
 #include <QStringList>
 
 #include <sstream>
@@ -39,6 +42,11 @@ std::vector<std::string> Joined(const std::vector<std::vector<std::string>>& par
 QString OtherLanguageMessage()
 {
     return QStringLiteral("Say it aloud needs a speech model for this language; only English is installed");
+}
+
+QString MadePronunciationsPath()
+{
+    return QDir(DataFolder()).filePath(QStringLiteral("recite-pronunciations.txt"));
 }
 
 bool HasNonLatinLetter(const std::string& spelling)

@@ -34,6 +34,10 @@ struct ReciteLexicon {
 ReciteLexicon LookUpWords(const std::vector<SpokenWord>& words, const QString& dictionaryPath,
                           const QString& madePath);
 
+// Where made pronunciations are kept: recite-pronunciations.txt in the data
+// folder, beside the progress files.
+QString MadePronunciationsPath();
+
 // True when `spelling` holds a letter of a script other than Latin.
 bool HasNonLatinLetter(const std::string& spelling);
 

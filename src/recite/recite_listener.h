@@ -28,7 +28,7 @@ struct ReciteSetup {
     std::vector<std::string> Lines;   // the text or part, UTF-8
     std::vector<int> LineNumbers;     // one per line; empty: 1, 2, ...
     QString ModelFolder;              // empty: FindSpeechModel's choice
-    QString MadePronunciations;       // the file of made pronunciations; empty: none kept
+    QString MadePronunciations;       // the file of made pronunciations (MadePronunciationsPath()); empty: none kept
     GrammarWeights Weights;
 };
 

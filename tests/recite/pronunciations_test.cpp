@@ -93,8 +93,9 @@ TEST(ReciteLexicon, TellsAnotherLanguageBeforeStarting)
     for (const auto& row : rows) {
         const ReciteLexicon lexicon = LookUpWords(SpokenWordsOf(row.Lines), model.Dictionary, {});
         EXPECT_EQ(lexicon.Error.isEmpty(), row.Followed) << row.Lines[0] << ": " << lexicon.Error.toStdString();
-        if (!row.Followed)
+        if (!row.Followed) {
             EXPECT_EQ(lexicon.Error, OtherLanguageMessage());
+        }
     }
 }
 
