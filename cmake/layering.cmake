@@ -1,7 +1,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Each layer under src/ sees only the headers of the layers below it:
 #
-#   app                                           4
+#   app                                           5
+#   recite                                        4  (no widgets: QtCore and
+#                                                     Qt Multimedia only)
 #   interaction, collection, settings, export,
 #   practice                                      3  (none sees another)
 #   widgets                                       2
@@ -23,7 +25,8 @@ set(VERSEWELL_LAYER_RANKS
   storage 1
   widgets 2
   interaction 3 collection 3 settings 3 export 3 practice 3
-  app 4)
+  recite 4
+  app 5)
 
 function(versewell_layer_rank layer out)
   list(FIND VERSEWELL_LAYER_RANKS ${layer} at)

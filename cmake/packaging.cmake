@@ -21,11 +21,12 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # dpkg-shlibdeps finds the Qt 6 and C++ runtime libraries the programs link.
 # What it cannot see: the X11 platform plugin Qt loads at start, and the
 # Liberation fonts that stand in for the Arial, Courier New and serif faces
-# the windows ask for, and the fonts the view falls back to for Arabic,
-# Hebrew, Chinese and Japanese (README, "Fonts").
+# the windows ask for, the fonts the view falls back to for Arabic, Hebrew,
+# Chinese and Japanese (README, "Fonts"), and the English speech model a
+# recitation is followed with.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
-    "qt6-qpa-plugins, fonts-liberation, fonts-noto-ui-core, fonts-dejavu-core, fonts-wqy-microhei")
+    "qt6-qpa-plugins, fonts-liberation, fonts-noto-ui-core, fonts-dejavu-core, fonts-wqy-microhei, pocketsphinx-en-us")
 # Opening the data folder and web links goes through xdg-open.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xdg-utils")
 

@@ -14,12 +14,16 @@ RUN_PACKAGES=(
   fonts-liberation
   # Fonts for the scripts Liberation lacks (see the README's "Fonts").
   fonts-noto-ui-core fonts-dejavu-core fonts-wqy-microhei
+  # Following a recitation offline (see the README's speech section).
+  libpocketsphinx-dev libsphinxbase-dev pocketsphinx-en-us
+  qt6-multimedia-dev flite1-dev
 )
 
 # Everything: the program, the tests, the benchmarks and the fuzzing.
 PACKAGES=(
   "${RUN_PACKAGES[@]}"
   libgtest-dev libgmock-dev libbenchmark-dev
+  flite espeak-ng
   desktop-file-utils appstream
   xvfb xdotool xclip x11-utils x11-xkb-utils imagemagick jq poppler-utils
   chromium
