@@ -8,8 +8,8 @@
 // own is started and left until its progress files are read (not timed), and
 // then the panel opens for the first time, the bodies hashed and the marks
 // worked out anew.
-#include "app/tform1.h"
-#include "app/tform2.h"
+#include "app/main_window.h"
+#include "app/panel_host.h"
 #include "collection/collection_panel.h"
 #include "review_data.h"
 
@@ -23,8 +23,8 @@
 
 namespace {
 
-using versewell::TForm1;
-using versewell::TForm2;
+using versewell::MainWindow;
+using versewell::PanelHost;
 
 constexpr int kTexts = 1000;
 constexpr int kRecords = 100000;
@@ -53,9 +53,9 @@ void BM_OpenCollection(benchmark::State& state)
     for (auto _ : state) {
         state.PauseTiming();
         {
-            TForm1 form;
-            TForm2 holder;
-            form.SetHolder(&holder);
+            MainWindow form;
+            PanelHost holder;
+            form.SetPanelHost(&holder);
             form.resize(800, 600);
             form.show();
             // The first paint, then the progress files read and the count of
@@ -65,7 +65,7 @@ void BM_OpenCollection(benchmark::State& state)
             QApplication::processEvents();
             versewell::CollectionPanel* panel = holder.Collection();
             state.ResumeTiming();
-            form.Image6Click();
+            form.ShowCollection();
             panel->repaint();
             state.PauseTiming();
             marks = panel->Marks();

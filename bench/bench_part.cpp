@@ -3,9 +3,9 @@
 // (lines 9-16 of a 1,000,000-word text) within 2 times BM_ModeChangeOnEightLines
 // (a text of those same 8 lines alone), measured in one run: the part's
 // composition works on its own lines, whatever the length of the text.
+#include "app/main_window.h"
 #include "app/mode_bar.h"
-#include "app/tform1.h"
-#include "app/tform2.h"
+#include "app/panel_host.h"
 #include "bench_text.h"
 #include "widgets/rich_memo.h"
 #include "widgets/track_bar.h"
@@ -18,8 +18,8 @@
 namespace {
 
 using versewell::DisplayMode;
-using versewell::TForm1;
-using versewell::TForm2;
+using versewell::MainWindow;
+using versewell::PanelHost;
 
 constexpr int kWords = 1000000;
 
@@ -38,7 +38,7 @@ struct ShownWindow {
     explicit ShownWindow(const std::u16string& text)
     {
         static DataHome home;
-        form.SetHolder(&holder);
+        form.SetPanelHost(&holder);
         form.show();
         QApplication::processEvents();
         form.Modes()->AmountBar()->SetPosition(5);
@@ -46,8 +46,8 @@ struct ShownWindow {
         form.RewrapCurrentText();
         form.SelectModeByIndex(static_cast<int>(DisplayMode::Blanks));
     }
-    TForm1 form;
-    TForm2 holder;
+    MainWindow form;
+    PanelHost holder;
 };
 
 // Lines 9-16 of the long text, as the view wraps them.
@@ -67,7 +67,7 @@ std::u16string EightLinesOfTheLongText()
 }
 
 // "Blanks" and "Cover text" in turn, as a press on their labels.
-void ChangeModes(benchmark::State& state, TForm1& form, int viewLines)
+void ChangeModes(benchmark::State& state, MainWindow& form, int viewLines)
 {
     if (form.View()->LineCount() != viewLines)
         state.SkipWithError("the view does not show the lines it should");

@@ -18,17 +18,17 @@
 // BM_DrillKey/N: one key of "Type the first letters" in the shown window,
 // from the key event to the reached word painted; goal: BM_DrillKey/1000000
 // within 2 times BM_DrillKey/1000.
+#include "app/main_window.h"
 #include "app/mode_bar.h"
-#include "app/tform1.h"
-#include "app/tform2.h"
+#include "app/panel_host.h"
 #include "bench_text.h"
+#include "drill/text_lines.h"
+#include "drill/write_out.h"
 #include "engine/compose.h"
 #include "engine/mode_handlers.h"
 #include "engine/utf.h"
-#include "practice/drill_session.h"
-#include "practice/text_lines.h"
-#include "practice/write_out.h"
-#include "practice/write_out_panel.h"
+#include "practice_panels/drill_session.h"
+#include "practice_panels/write_out_panel.h"
 #include "widgets/rich_memo.h"
 #include "widgets/track_bar.h"
 
@@ -129,9 +129,9 @@ struct DataHome {
 void BM_DrillKey(benchmark::State& state)
 {
     static DataHome home;
-    TForm1 form;
-    TForm2 holder;
-    form.SetHolder(&holder);
+    MainWindow form;
+    PanelHost holder;
+    form.SetPanelHost(&holder);
     form.show();
     QApplication::processEvents();
     form.Modes()->AmountBar()->SetPosition(10);

@@ -19,13 +19,13 @@
 // done for one text when the page asks, never for all at start.
 #include "bench_text.h"
 #include "engine/utf.h"
-#include "practice/drill_record.h"
-#include "practice/progress_file.h"
-#include "practice/progress_panel.h"
-#include "practice/review_book.h"
-#include "practice/text_continuation.h"
-#include "practice/weak_lines.h"
-#include "practice/word_heat.h"
+#include "practice_panels/progress_panel.h"
+#include "progress/drill_record.h"
+#include "progress/progress_file.h"
+#include "progress/review_book.h"
+#include "progress/text_continuation.h"
+#include "progress/weak_lines.h"
+#include "progress/word_heat.h"
 
 #include <QDir>
 #include <QPixmap>

@@ -7,8 +7,8 @@
 #include "review_data.h"
 
 #include "app/review_reader.h"
-#include "practice/progress_folder.h"
-#include "practice/review_book.h"
+#include "progress/progress_folder.h"
+#include "progress/review_book.h"
 #include "storage/memory_table.h"
 #include "storage/table_file.h"
 

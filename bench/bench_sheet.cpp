@@ -4,10 +4,10 @@
 // the file's bytes) against Qt's own QTextDocument given the same plain text
 // and font and printed to a QPdfWriter. Goal: BM_PracticeSheet within 1 times
 // BM_TextDocumentPrint, both in this one run.
+#include "app/main_window.h"
 #include "app/mode_bar.h"
+#include "app/panel_host.h"
 #include "app/sheet_export.h"
-#include "app/tform1.h"
-#include "app/tform2.h"
 #include "bench_text.h"
 #include "export/sheet_file.h"
 #include "widgets/track_bar.h"
@@ -34,9 +34,9 @@ struct CoveredWindow {
     {
         qputenv("HOME", home.path().toUtf8());
         qputenv("XDG_DATA_HOME", (home.path() + "/data").toUtf8());
-        form = std::make_unique<versewell::TForm1>();
-        holder = std::make_unique<versewell::TForm2>();
-        form->SetHolder(holder.get());
+        form = std::make_unique<versewell::MainWindow>();
+        holder = std::make_unique<versewell::PanelHost>();
+        form->SetPanelHost(holder.get());
         form->show();
         QApplication::processEvents();
         form->State().CurrentText = MakeText(kWords);
@@ -45,8 +45,8 @@ struct CoveredWindow {
         form->Modes()->AmountBar()->SetPosition(10);
     }
     QTemporaryDir home;
-    std::unique_ptr<versewell::TForm1> form;
-    std::unique_ptr<versewell::TForm2> holder;
+    std::unique_ptr<versewell::MainWindow> form;
+    std::unique_ptr<versewell::PanelHost> holder;
 };
 
 CoveredWindow& Window()
@@ -57,7 +57,7 @@ CoveredWindow& Window()
 
 void BM_PracticeSheet(benchmark::State& state)
 {
-    const versewell::TForm1& form = *Window().form;
+    const versewell::MainWindow& form = *Window().form;
     qsizetype bytes = 0;
     for (auto _ : state) {
         const QByteArray pdf = versewell::PracticeSheetPdf(versewell::SheetOfView(form));

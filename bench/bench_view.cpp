@@ -12,9 +12,9 @@
 // change at that size are BM_ApplyDisplayMode/m/1113000 and
 // BM_Rewrap/1113000 against BM_PlainTextEditSetText/1113000 and
 // BM_PlainTextEditRelayout/1113000.
+#include "app/main_window.h"
 #include "app/mode_bar.h"
-#include "app/tform1.h"
-#include "app/tform2.h"
+#include "app/panel_host.h"
 #include "bench_text.h"
 #include "collection/collection_model.h"
 #include "collection/editor_panel.h"
@@ -36,8 +36,8 @@
 namespace {
 
 using versewell::DisplayMode;
-using versewell::TForm1;
-using versewell::TForm2;
+using versewell::MainWindow;
+using versewell::PanelHost;
 
 using versewell::bench::MakeText;
 
@@ -66,7 +66,7 @@ struct ShownWindow {
     ShownWindow(DisplayMode mode, int words)
     {
         Home();
-        form.SetHolder(&holder);
+        form.SetPanelHost(&holder);
         form.show();
         QApplication::processEvents();
         form.Modes()->AmountBar()->SetPosition(5);
@@ -76,15 +76,15 @@ struct ShownWindow {
         }
         form.SelectModeByIndex(static_cast<int>(mode));
     }
-    TForm1 form;
-    TForm2 holder;
+    MainWindow form;
+    PanelHost holder;
 };
 
 void BM_ApplyDisplayMode(benchmark::State& state)
 {
     const int words = static_cast<int>(state.range(1));
     ShownWindow shown(static_cast<DisplayMode>(state.range(0)), words);
-    TForm1& form = shown.form;
+    MainWindow& form = shown.form;
     for (auto _ : state) {
         form.ApplyDisplayMode(true);
         benchmark::DoNotOptimize(form.View()->LineCount());
@@ -112,12 +112,12 @@ void BM_StartupToFirstComposition(benchmark::State& state)
 {
     Home();
     {
-        TForm1 first;  // a first start writes the default collection once
+        MainWindow first;  // a first start writes the default collection once
     }
     for (auto _ : state) {
-        TForm1 form;
-        TForm2 holder;
-        form.SetHolder(&holder);
+        MainWindow form;
+        PanelHost holder;
+        form.SetPanelHost(&holder);
         form.show();
         QApplication::processEvents();
         benchmark::DoNotOptimize(form.State().ViewComposed);
@@ -130,7 +130,7 @@ void BM_Rewrap(benchmark::State& state)
 {
     const int words = static_cast<int>(state.range(0));
     ShownWindow shown(DisplayMode::Blanks, words);
-    TForm1& form = shown.form;
+    MainWindow& form = shown.form;
     int size = form.FontSize();
     for (auto _ : state) {
         size = size == 10 ? 11 : 10;
@@ -168,12 +168,12 @@ void BM_PlainTextEditRelayout(benchmark::State& state)
 void BM_PasteAndAccept(benchmark::State& state)
 {
     ShownWindow shown(DisplayMode::Blanks, 0);
-    TForm1& form = shown.form;
-    TForm2& holder = shown.holder;
+    MainWindow& form = shown.form;
+    PanelHost& holder = shown.holder;
     const QString text = QString::fromStdU16String(MakeText(kPastedWords));
     QGuiApplication::clipboard()->setText(text);
     for (auto _ : state) {
-        form.Image7Click();
+        form.AddFromClipboard();
         holder.Editor()->AcceptButton()->click();
         benchmark::DoNotOptimize(form.View()->LineCount());
         state.PauseTiming();

@@ -4,9 +4,9 @@
 #include "bench_text.h"
 #include "collection/texts_table.h"
 #include "engine/utf.h"
-#include "practice/drill_record.h"
-#include "practice/progress_file.h"
-#include "practice/progress_file_name.h"
+#include "progress/drill_record.h"
+#include "progress/progress_file.h"
+#include "progress/progress_file_name.h"
 #include "storage/memory_table.h"
 #include "storage/table_file.h"
 

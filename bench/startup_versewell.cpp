@@ -3,25 +3,25 @@
 // the text view has painted and the count of due texts is shown, the
 // progress files read (start-up benchmark, see startup.py).
 #include "app/application.h"
-#include "app/dialogs.h"
-#include "app/tform4.h"
-#include "app/tform1.h"
-#include "app/tform2.h"
+#include "app/message_dialog.h"
+#include "app/about_box.h"
+#include "app/main_window.h"
+#include "app/panel_host.h"
 #include "first_paint_probe.h"
 #include "widgets/rich_memo.h"
 
 int main(int argc, char** argv)
 {
     versewell::VersewellApplication app(argc, argv);
-    versewell::TForm1 form1;
-    versewell::TForm2 form2;
-    versewell::TForm3 form3(&form1);
-    versewell::TForm4 form4(&form1);
-    form1.SetHolder(&form2);
-    form1.SetDialogs(&form3, &form4);
-    versewell::bench::FirstPaintProbe probe(form1.View());
+    versewell::MainWindow mainWindow;
+    versewell::PanelHost panelHost;
+    versewell::MessageDialog messageDialog(&mainWindow);
+    versewell::AboutBox aboutBox(&mainWindow);
+    mainWindow.SetPanelHost(&panelHost);
+    mainWindow.SetDialogs(&messageDialog, &aboutBox);
+    versewell::bench::FirstPaintProbe probe(mainWindow.View());
     probe.Await();
-    QObject::connect(&form1, &versewell::TForm1::DueCountShown, &probe, [&probe] { probe.Arrived(); });
-    form1.show();
+    QObject::connect(&mainWindow, &versewell::MainWindow::DueCountShown, &probe, [&probe] { probe.Arrived(); });
+    mainWindow.show();
     return app.exec();
 }

@@ -1,17 +1,19 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Each layer under src/ sees only the headers of the layers below it:
 #
-#   app                                           5
-#   recite                                        4  (no widgets: QtCore and
+#   app                                           6
+#   practice_panels                               5
+#   progress                                      4
+#   interaction, collection, settings_panels,
+#   export, part, recite                          3  (none sees another;
+#                                                     recite: QtCore and
 #                                                     Qt Multimedia only)
-#   interaction, collection, settings, export,
-#   practice                                      3  (none sees another)
-#   widgets                                       2
+#   widgets, settings, drill                      2  (none sees another)
 #   storage                                       1
 #   engine                                        0
 #
 # Every layer's include root is src/, so the compiler alone would let a file
-# in engine/ include "app/tform1.h"; this check refuses it. It scans every
+# in engine/ include "app/main_window.h"; this check refuses it. It scans every
 # #include "<layer>/..." of every file under src/<layer>/ and fails on an
 # include of the same rank or above (other than the file's own layer) and on
 # a folder under src/ that the table above does not name.
@@ -23,10 +25,11 @@
 set(VERSEWELL_LAYER_RANKS
   engine 0
   storage 1
-  widgets 2
-  interaction 3 collection 3 settings 3 export 3 practice 3
-  recite 4
-  app 5)
+  widgets 2 settings 2 drill 2
+  interaction 3 collection 3 settings_panels 3 export 3 part 3 recite 3
+  progress 4
+  practice_panels 5
+  app 6)
 
 function(versewell_layer_rank layer out)
   list(FIND VERSEWELL_LAYER_RANKS ${layer} at)

@@ -41,11 +41,11 @@
 // exit status 1.
 
 #ifdef VERSEWELL_TABLE_PROGRESS
-#include "practice/drill_record.h"
-#include "practice/practice_clock.h"
-#include "practice/retention_option.h"
-#include "practice/review_book.h"
-#include "practice/review_csv.h"
+#include "progress/drill_record.h"
+#include "progress/practice_clock.h"
+#include "progress/retention_option.h"
+#include "progress/review_book.h"
+#include "progress/review_csv.h"
 #endif
 #include "storage/daily_backup.h"
 #include "storage/field_value.h"

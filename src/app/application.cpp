@@ -19,12 +19,12 @@ bool VersewellApplication::notify(QObject* receiver, QEvent* event)
     try {
         return QApplication::notify(receiver, event);
     } catch (...) {
-        ApplicationEvents1Exception();
+        DropError();
         return false;
     }
 }
 
-void VersewellApplication::ApplicationEvents1Exception()
+void VersewellApplication::DropError()
 {
     ++droppedErrors_;
 }

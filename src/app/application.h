@@ -18,7 +18,7 @@ public:
     int DroppedErrors() const { return droppedErrors_; }
 
 private:
-    void ApplicationEvents1Exception();
+    void DropError();
 
     int droppedErrors_ = 0;
 };

@@ -2,7 +2,7 @@
 #include "app/collection_copy.h"
 
 #include "app/copy_offer.h"
-#include "app/tform1.h"
+#include "app/main_window.h"
 #include "collection/collection_model.h"
 #include "storage/data_folder.h"
 
@@ -21,7 +21,7 @@ QString CollectionCopy::AskCopyFileName(QWidget* parent)
     return versewell::AskCopyFileName(parent, QStringLiteral("texts.dat"));
 }
 
-void CollectionCopy::OfferAtClose(TForm1& form, TextCollection& collection, const QString& error) const
+void CollectionCopy::OfferAtClose(MainWindow& form, TextCollection& collection, const QString& error) const
 {
     const QString folder = QDir::toNativeSeparators(QFileInfo(TextsPath()).absolutePath());
     OfferCopyAtClose(

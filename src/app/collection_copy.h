@@ -10,7 +10,7 @@ class QWidget;
 namespace versewell {
 
 class TextCollection;
-class TForm1;
+class MainWindow;
 
 // When texts.dat cannot be written at close, the learner may save a copy of
 // the whole collection elsewhere and put it back as texts.dat later.
@@ -24,7 +24,7 @@ public:
     // Tells why texts.dat could not be written (`error`) and names its
     // folder, offering "Save a copy"; a copy that cannot be written either
     // is told in the same way and offered again.
-    void OfferAtClose(TForm1& form, TextCollection& collection, const QString& error) const;
+    void OfferAtClose(MainWindow& form, TextCollection& collection, const QString& error) const;
 
     // The copy's dialog: a table file, "texts.dat" preset, asks before
     // replacing a file, opens in SaveDialogFolder().

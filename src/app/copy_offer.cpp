@@ -1,14 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/copy_offer.h"
 
+#include "app/main_window.h"
 #include "app/save_folder.h"
-#include "app/tform1.h"
 
 #include <QFileDialog>
 
 namespace versewell {
 
-void OfferCopyAtClose(TForm1& form, const QString& error, const std::function<QString(const QString& problem)>& message,
+void OfferCopyAtClose(MainWindow& form, const QString& error, const std::function<QString(const QString& problem)>& message,
                       const std::function<QString(QWidget* parent)>& askFileName,
                       const std::function<QString(const QString& path)>& writeCopy)
 {

@@ -9,7 +9,7 @@ class QWidget;
 
 namespace versewell {
 
-class TForm1;
+class MainWindow;
 
 // The offer at close of what the program could not write to its own file:
 // the message box with "Save a copy" and "Close", the save dialog, and the
@@ -18,7 +18,7 @@ class TForm1;
 //   OfferCopyAtClose(form, "Cannot create file ...",
 //       [](problem) { return problem + "\n\nSave a copy ..."; },
 //       askFileName, [](path) { return WriteCopyTo(path); })
-void OfferCopyAtClose(TForm1& form, const QString& error, const std::function<QString(const QString& problem)>& message,
+void OfferCopyAtClose(MainWindow& form, const QString& error, const std::function<QString(const QString& problem)>& message,
                       const std::function<QString(QWidget* parent)>& askFileName,
                       const std::function<QString(const QString& path)>& writeCopy);
 

@@ -2,7 +2,7 @@
 #include "app/drafts_copy.h"
 
 #include "app/copy_offer.h"
-#include "practice/write_out_drafts.h"
+#include "drill/write_out_drafts.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -14,7 +14,7 @@ QString DraftsCopy::AskCopyFileName(QWidget* parent)
     return versewell::AskCopyFileName(parent, QStringLiteral("drafts.dat"));
 }
 
-void DraftsCopy::OfferAtClose(TForm1& form, const WriteOutDrafts& drafts, const QString& error) const
+void DraftsCopy::OfferAtClose(MainWindow& form, const WriteOutDrafts& drafts, const QString& error) const
 {
     const QString file = QDir::toNativeSeparators(drafts.Path());
     const QString folder = QDir::toNativeSeparators(QFileInfo(drafts.Path()).absolutePath());

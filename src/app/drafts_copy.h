@@ -8,7 +8,7 @@ class QWidget;
 
 namespace versewell {
 
-class TForm1;
+class MainWindow;
 class WriteOutDrafts;
 
 // When an unchecked "Write it out" attempt cannot be kept in drafts.dat at
@@ -24,7 +24,7 @@ public:
     // Tells why drafts.dat could not be written (`error`), offering "Save a
     // copy" (the collection copy's box and dialog) until a copy is written
     // or the learner closes.
-    void OfferAtClose(TForm1& form, const WriteOutDrafts& drafts, const QString& error) const;
+    void OfferAtClose(MainWindow& form, const WriteOutDrafts& drafts, const QString& error) const;
 
     // The copy's dialog with "drafts.dat" preset.
     static QString AskCopyFileName(QWidget* parent);

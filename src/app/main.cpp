@@ -1,20 +1,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/about_box.h"
 #include "app/application.h"
-#include "app/dialogs.h"
-#include "app/tform1.h"
-#include "app/tform2.h"
-#include "app/tform4.h"
+#include "app/main_window.h"
+#include "app/message_dialog.h"
+#include "app/panel_host.h"
 
 int main(int argc, char** argv)
 {
     versewell::VersewellApplication app(argc, argv);
-    // The windows in their order: main window, holder window, message box, About box.
-    versewell::TForm1 form1;
-    versewell::TForm2 form2;
-    versewell::TForm3 form3(&form1);
-    versewell::TForm4 form4(&form1);
-    form1.SetHolder(&form2);
-    form1.SetDialogs(&form3, &form4);
-    form1.show();
+    // The windows in their order: main window, panel host, message box, About box.
+    versewell::MainWindow mainWindow;
+    versewell::PanelHost panelHost;
+    versewell::MessageDialog messageDialog(&mainWindow);
+    versewell::AboutBox aboutBox(&mainWindow);
+    mainWindow.SetPanelHost(&panelHost);
+    mainWindow.SetDialogs(&messageDialog, &aboutBox);
+    mainWindow.show();
     return app.exec();
 }

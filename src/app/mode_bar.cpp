@@ -15,7 +15,7 @@ struct ModeLabelDesign {
     QPoint Position;
 };
 
-// In DisplayMode order: Label7, Label1, Label2, Label9, Label3, Label6, Label4, Label5.
+// In DisplayMode order.
 constexpr ModeLabelDesign ModeLabelsDesign[] = {
     {DisplayMode::ShowAll, "Show full text  [ A ]", {3, 5}},
     {DisplayMode::FirstLetter, "Show only the first leter of each word  [ F ]", {3, 23}},
@@ -38,9 +38,9 @@ void ConnectHoverLook(CheckLabel* label)
 
 ModeBar::ModeBar(QWidget* parent)
     : QWidget(parent),
-      gradient1_(new Gradient(this)),
-      label10_(new CheckLabel(QStringLiteral("Spread evenly"), this)),
-      trackBar1_(new TrackBar(this))
+      background_(new Gradient(this)),
+      spreadLabel_(new CheckLabel(QStringLiteral("Spread evenly"), this)),
+      amountBar_(new TrackBar(this))
 {
     setAutoFillBackground(true);
     QPalette pal = palette();
@@ -54,17 +54,17 @@ ModeBar::ModeBar(QWidget* parent)
         ConnectHoverLook(label);
         modeLabels_[static_cast<int>(design.Mode) - 1] = label;
     }
-    label10_->move(330, 6);
-    label10_->setStatusTip(
+    spreadLabel_->move(330, 6);
+    spreadLabel_->setStatusTip(
         QStringLiteral("If checked masked words are spread more evenly instead of randomly  [ E ]"));
-    ConnectHoverLook(label10_);
+    ConnectHoverLook(spreadLabel_);
 
-    trackBar1_->setGeometry(330, 32, 151, 20);
-    trackBar1_->SetRange(1, 10);
-    trackBar1_->SetPosition(1);
-    trackBar1_->setStatusTip(QStringLiteral("Amount of the effect  [ Left, Right ]"));
+    amountBar_->setGeometry(330, 32, 151, 20);
+    amountBar_->SetRange(1, 10);
+    amountBar_->SetPosition(1);
+    amountBar_->setStatusTip(QStringLiteral("Amount of the effect  [ Left, Right ]"));
 
-    CheckMode(DisplayMode::ShowAll);  // Label7 is checked in the design
+    CheckMode(DisplayMode::ShowAll);  // checked in the design
 }
 
 CheckLabel* ModeBar::ModeLabel(DisplayMode mode) const
@@ -85,21 +85,21 @@ void ModeBar::CheckMode(DisplayMode mode)
 
 void ModeBar::CheckSpreadEvenly(bool on)
 {
-    label10_->SetChecked(on);
-    label10_->SetOpaque(on);
+    spreadLabel_->SetChecked(on);
+    spreadLabel_->SetOpaque(on);
 }
 
 void ModeBar::ApplyFirstShowColours()
 {
-    gradient1_->SetColors(QColor(128, 128, 128), QColor(41, 41, 41));
-    trackBar1_->SetTransparent(true);
-    trackBar1_->SetColor(QColor(192, 192, 192));
+    background_->SetColors(QColor(128, 128, 128), QColor(41, 41, 41));
+    amountBar_->SetTransparent(true);
+    amountBar_->SetColor(QColor(192, 192, 192));
 }
 
 void ModeBar::resizeEvent(QResizeEvent*)
 {
-    gradient1_->setGeometry(rect());
-    gradient1_->lower();
+    background_->setGeometry(rect());
+    background_->lower();
 }
 
 } // namespace versewell

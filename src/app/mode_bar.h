@@ -12,7 +12,7 @@ class CheckLabel;
 class Gradient;
 class TrackBar;
 
-// The mode bar (Panel3): an 84-pixel band along the bottom of the view area
+// The mode bar: an 84-pixel band along the bottom of the view area
 // with its gradient, the eight mode labels, the "Spread evenly" switch and
 // the amount bar at their designed places. It only holds and draws the
 // controls; the main window handles their presses.
@@ -25,9 +25,9 @@ public:
 
     // The label of a mode, 1..8 (ModeLabels).
     CheckLabel* ModeLabel(DisplayMode mode) const;
-    CheckLabel* SpreadLabel() const { return label10_; }  // "Spread evenly"
-    TrackBar* AmountBar() const { return trackBar1_; }    // TrackBar1
-    Gradient* Background() const { return gradient1_; }  // Gradient1
+    CheckLabel* SpreadLabel() const { return spreadLabel_; }  // "Spread evenly"
+    TrackBar* AmountBar() const { return amountBar_; }
+    Gradient* Background() const { return background_; }
 
     // Checks the label of `mode` and unchecks the others, with their looks.
     void CheckMode(DisplayMode mode);
@@ -42,10 +42,10 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    Gradient* gradient1_;
+    Gradient* background_;
     std::array<CheckLabel*, 8> modeLabels_{};
-    CheckLabel* label10_;
-    TrackBar* trackBar1_;
+    CheckLabel* spreadLabel_;
+    TrackBar* amountBar_;
 };
 
 // Gives a check label the look of its state: opaque while checked or under

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/page_export.h"
 
+#include "app/main_window.h"
 #include "app/save_folder.h"
 #include "app/sheet_export.h"
-#include "app/tform1.h"
 #include "export/html_page.h"
 #include "export/page_file.h"
 #include "export/sheet_file.h"
@@ -23,7 +23,7 @@ bool PageExport::IsSheetName(const QString& path)
     return path.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive);
 }
 
-void PageExport::SetUpSaveDialog1(QFileDialog& dialog)
+void PageExport::SetUpSaveDialog(QFileDialog& dialog)
 {
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
@@ -41,7 +41,7 @@ void PageExport::SetUpSaveDialog1(QFileDialog& dialog)
 QString PageExport::AskPageFileName(QWidget* parent)
 {
     QFileDialog dialog(parent);
-    SetUpSaveDialog1(dialog);
+    SetUpSaveDialog(dialog);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
     const QString path = dialog.selectedFiles().constFirst();
@@ -49,7 +49,7 @@ QString PageExport::AskPageFileName(QWidget* parent)
     return path;
 }
 
-void PageExport::Run(TForm1& form) const
+void PageExport::Run(MainWindow& form) const
 {
     const QString path = AskFileName(&form);
     if (path.isEmpty())

@@ -12,7 +12,7 @@ class QWidget;
 namespace versewell {
 
 class RichMemo;
-class TForm1;
+class MainWindow;
 
 // Saving the current view as an HTML page or a PDF practice sheet: the save
 // dialog, then the file written whole, or the learner told why it could not
@@ -23,13 +23,13 @@ public:
     // put a function of their own here in place of the modal dialog.
     std::function<QString(QWidget* parent)> AskFileName = AskPageFileName;
 
-    void Run(TForm1& form) const;
+    void Run(MainWindow& form) const;
 
-    // SaveDialog1: filters "Html files (*.htm)" and "PDF practice sheet
+    // The save dialog: filters "Html files (*.htm)" and "PDF practice sheet
     // (*.pdf)", default extension "htm" ("pdf" while the sheet's filter is
     // chosen), asks before replacing an existing file, no preset name; it
     // opens in SaveDialogFolder().
-    static void SetUpSaveDialog1(QFileDialog& dialog);
+    static void SetUpSaveDialog(QFileDialog& dialog);
     static QString PageFilter();
     static QString SheetFilter();
     static bool IsSheetName(const QString& path);

@@ -2,8 +2,8 @@
 #include "app/progress_copy.h"
 
 #include "app/copy_offer.h"
-#include "practice/pending_records.h"
-#include "practice/text_continuation.h"
+#include "progress/pending_records.h"
+#include "progress/text_continuation.h"
 #include "storage/program_clock.h"
 
 #include <QDateTime>
@@ -19,7 +19,7 @@ QString ProgressCopy::AskCopyFileName(QWidget* parent)
     return versewell::AskCopyFileName(parent, PendingRecords::CopyFileName(PracticeNow().toLocalTime()));
 }
 
-void ProgressCopy::OfferAtClose(TForm1& form, PendingRecords& pending, const QString& progressPath,
+void ProgressCopy::OfferAtClose(MainWindow& form, PendingRecords& pending, const QString& progressPath,
                                 const QString& error) const
 {
     const QString file = QDir::toNativeSeparators(progressPath);

@@ -9,7 +9,7 @@ class QWidget;
 namespace versewell {
 
 class PendingRecords;
-class TForm1;
+class MainWindow;
 
 // When drills are still unwritten at close (this machine's progress file
 // could not be written), the learner may save them elsewhere as a progress
@@ -27,7 +27,7 @@ public:
     // collection copy's box and dialog); a copy that cannot be written
     // either is told in the same way and offered again. A copy written
     // leaves nothing pending.
-    void OfferAtClose(TForm1& form, PendingRecords& pending, const QString& progressPath, const QString& error) const;
+    void OfferAtClose(MainWindow& form, PendingRecords& pending, const QString& progressPath, const QString& error) const;
 
     // The copy's dialog with "progress-unsaved-YYYYMMDD-HHMMSS.dat" preset
     // (PendingRecords::CopyFileName of now).

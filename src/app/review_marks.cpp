@@ -2,8 +2,8 @@
 #include "app/review_marks.h"
 
 #include "collection/collection_model.h"
-#include "practice/drill_record.h"
-#include "practice/review_book.h"
+#include "progress/drill_record.h"
+#include "progress/review_book.h"
 
 namespace versewell {
 

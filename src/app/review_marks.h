@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 #include "collection/text_mark.h"
-#include "practice/review_schedule.h"
+#include "progress/review_schedule.h"
 
 #include <QDate>
 

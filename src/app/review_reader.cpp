@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/review_reader.h"
 
-#include "practice/retention_option.h"
-#include "practice/review_book.h"
+#include "progress/retention_option.h"
+#include "progress/review_book.h"
 
 #include <QThread>
 

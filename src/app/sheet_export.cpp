@@ -1,15 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/sheet_export.h"
 
-#include "app/tform1.h"
-#include "practice/text_part.h"
+#include "app/main_window.h"
+#include "part/text_part.h"
 #include "app/title_strip.h"
 #include "engine/utf.h"
 #include "widgets/rich_memo.h"
 
 namespace versewell {
 
-PracticeSheet SheetOfView(const TForm1& form, const QDate& day, const QLocale& locale)
+PracticeSheet SheetOfView(const MainWindow& form, const QDate& day, const QLocale& locale)
 {
     PracticeSheet sheet;
     sheet.Title = form.Title()->Caption().trimmed();  // the strip puts a blank in front

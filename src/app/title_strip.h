@@ -35,9 +35,9 @@ public:
     // The caption as drawn now, and the box it is drawn in.
     QString ShownCaption() const { return LaidOutCaption().Text; }
     QRect CaptionBox() const { return LaidOutCaption().Box; }
-    QLabel* Counter() const { return counter_; }   // Label8
-    FrameImage* SaveImage() const { return saveImage_; } // Image14
-    FrameImage* RecallImage() const { return recallImage_; } // Image15: the drills
+    QLabel* Counter() const { return counter_; }
+    FrameImage* SaveImage() const { return saveImage_; } // saves the view as a page
+    FrameImage* RecallImage() const { return recallImage_; } // the drills
     // The counter's text; the counter widens for a longer one (a drill's count).
     void SetCount(const QString& count);
 

@@ -6,7 +6,7 @@
 
 namespace versewell {
 
-// The view area (Panel1): a white panel that lays its children out again
+// The view area: a white panel that lays its children out again
 // whenever its size changes.
 class ViewAreaPanel : public QWidget {
 public:

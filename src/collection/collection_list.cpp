@@ -17,7 +17,7 @@ void Call(const std::function<void()>& f)
 
 CollectionList::CollectionList(QWidget* parent) : QListWidget(parent)
 {
-    setObjectName(QStringLiteral("WideListBox1"));
+    setObjectName(QStringLiteral("CollectionList"));
     setSelectionMode(QAbstractItemView::ExtendedSelection);
     setFrameShape(QFrame::NoFrame);
     setUniformItemSizes(true);

@@ -6,7 +6,7 @@
 
 namespace versewell {
 
-// The collection list (WideListBox1): one title per item, extended selection
+// The collection list: one title per item, extended selection
 // (click, Shift-click range, Ctrl-click toggle), titles shown as plain text.
 // It reports what the collection panel acts on and keeps the two flags of the
 // mouse table:

@@ -36,91 +36,91 @@ QString Folded(const QString& text)
 CollectionPanel::CollectionPanel(QWidget* parent)
     : QWidget(parent),
       placement_(new OverlayPlacement(this)),
-      wideListBox1_(new CollectionList(this)),
-      timer2_(new QTimer(this)),
-      panel7_(new QWidget(this)),
-      memo1_(new QLabel(panel7_)),
-      flatButton5_(new FlatButton(QStringLiteral("Close"), panel7_)),
-      flatButton4_(new FlatButton(QStringLiteral("Delete selected"), panel7_)),
-      label10_(new QLabel(QStringLiteral("Type part of a title:"), panel7_)),
-      wideEdit2_(new QLineEdit(panel7_)),
-      popupMenu1_(new QMenu(this)),
+      list_(new CollectionList(this)),
+      loadTimer_(new QTimer(this)),
+      bottomBar_(new QWidget(this)),
+      helpLines_(new QLabel(bottomBar_)),
+      closeButton_(new FlatButton(QStringLiteral("Close"), bottomBar_)),
+      deleteButton_(new FlatButton(QStringLiteral("Delete selected"), bottomBar_)),
+      filterLabel_(new QLabel(QStringLiteral("Type part of a title:"), bottomBar_)),
+      filter_(new QLineEdit(bottomBar_)),
+      sortMenu_(new QMenu(this)),
       dueOnly_(nullptr),
       dueSort_(nullptr),
-      hintLine_(new QLabel(panel7_))
+      hintLine_(new QLabel(bottomBar_))
 {
-    setObjectName(QStringLiteral("Panel6"));
+    setObjectName(QStringLiteral("CollectionPanel"));
     SetPanelColours(this, Grey(70), Grey(192));
     hide();
 
-    timer2_->setSingleShot(true);
-    timer2_->setInterval(150);
+    loadTimer_->setSingleShot(true);
+    loadTimer_->setInterval(150);
 
-    SetPanelColours(wideListBox1_, Grey(70), Grey(192));
-    wideListBox1_->setFont(PixelFont(QStringLiteral("Arial"), 16));
+    SetPanelColours(list_, Grey(70), Grey(192));
+    list_->setFont(PixelFont(QStringLiteral("Arial"), 16));
     // Each title takes 18 pixels.
-    wideListBox1_->setStyleSheet(QStringLiteral("QListView::item { height: 18px; }"));
-    wideListBox1_->setItemDelegate(new TitleMarkDelegate(wideListBox1_));
-    wideListBox1_->setMouseTracking(true);  // the hint line follows the pointer
+    list_->setStyleSheet(QStringLiteral("QListView::item { height: 18px; }"));
+    list_->setItemDelegate(new TitleMarkDelegate(list_));
+    list_->setMouseTracking(true);  // the hint line follows the pointer
 
-    SetPanelColours(panel7_, Grey(55), Grey(128));
-    memo1_->setTextFormat(Qt::PlainText);
-    memo1_->setText(QStringLiteral("Click - load  text\nDoubleclick - edit  text\nCtrl click - select multiple items"));
-    memo1_->setFont(PixelFont(QStringLiteral("Courier New"), 11));
-    memo1_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    memo1_->setEnabled(false);
-    SetPanelColours(memo1_, Grey(55), Grey(128));
-    for (FlatButton* button : {flatButton5_, flatButton4_}) {
+    SetPanelColours(bottomBar_, Grey(55), Grey(128));
+    helpLines_->setTextFormat(Qt::PlainText);
+    helpLines_->setText(QStringLiteral("Click - load  text\nDoubleclick - edit  text\nCtrl click - select multiple items"));
+    helpLines_->setFont(PixelFont(QStringLiteral("Courier New"), 11));
+    helpLines_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    helpLines_->setEnabled(false);
+    SetPanelColours(helpLines_, Grey(55), Grey(128));
+    for (FlatButton* button : {closeButton_, deleteButton_}) {
         StyleOverlayButton(button, Grey(55));
         button->resize(104, 25);
     }
-    label10_->setFont(PixelFont(QStringLiteral("Courier New"), 11));
-    label10_->setTextFormat(Qt::PlainText);
-    label10_->adjustSize();
-    label10_->setBuddy(wideEdit2_);
-    wideListBox1_->setAccessibleName(QStringLiteral("Texts"));
-    wideEdit2_->setMaxLength(FilterLength);
-    wideEdit2_->setFont(PixelFont(QStringLiteral("Courier New"), 11));
-    wideEdit2_->setFrame(false);
-    wideEdit2_->resize(79, 20);
-    SetPanelColours(wideEdit2_, Grey(70), Grey(128));
-    SetPanelColours(label10_, Grey(55), Grey(128));
+    filterLabel_->setFont(PixelFont(QStringLiteral("Courier New"), 11));
+    filterLabel_->setTextFormat(Qt::PlainText);
+    filterLabel_->adjustSize();
+    filterLabel_->setBuddy(filter_);
+    list_->setAccessibleName(QStringLiteral("Texts"));
+    filter_->setMaxLength(FilterLength);
+    filter_->setFont(PixelFont(QStringLiteral("Courier New"), 11));
+    filter_->setFrame(false);
+    filter_->resize(79, 20);
+    SetPanelColours(filter_, Grey(70), Grey(128));
+    SetPanelColours(filterLabel_, Grey(55), Grey(128));
     hintLine_->setObjectName(QStringLiteral("CollectionHint"));
     hintLine_->setTextFormat(Qt::PlainText);
     hintLine_->setFont(PixelFont(QStringLiteral("Courier New"), 11));
     hintLine_->setAlignment(Qt::AlignRight | Qt::AlignTop);
     SetPanelColours(hintLine_, Grey(55), Grey(192));
 
-    popupMenu1_->addAction(QStringLiteral("Sort titles from A-Z"), this, [this] { SortTitles(true); });
-    popupMenu1_->addAction(QStringLiteral("Sort titles from Z-A"), this, [this] { SortTitles(false); });
-    popupMenu1_->addAction(QStringLiteral("Restore a backup..."), this, [this] { RestoreBackup(); });
-    popupMenu1_->addSeparator();
-    dueOnly_ = popupMenu1_->addAction(QStringLiteral("Show only texts due"));
+    sortMenu_->addAction(QStringLiteral("Sort titles from A-Z"), this, [this] { SortTitles(true); });
+    sortMenu_->addAction(QStringLiteral("Sort titles from Z-A"), this, [this] { SortTitles(false); });
+    sortMenu_->addAction(QStringLiteral("Restore a backup..."), this, [this] { RestoreBackup(); });
+    sortMenu_->addSeparator();
+    dueOnly_ = sortMenu_->addAction(QStringLiteral("Show only texts due"));
     dueOnly_->setCheckable(true);
     connect(dueOnly_, &QAction::toggled, this, [this](bool on) { ShowOnlyDue(on); });
-    dueSort_ = popupMenu1_->addAction(QStringLiteral("Sort by due date"));
+    dueSort_ = sortMenu_->addAction(QStringLiteral("Sort by due date"));
     dueSort_->setCheckable(true);
     connect(dueSort_, &QAction::toggled, this, [this](bool on) { SortByDue(on); });
 
     const auto showHint = [this](QListWidgetItem* item) {
         hintLine_->setText(item ? item->data(Qt::StatusTipRole).toString() : QString());
     };
-    connect(wideListBox1_, &QListWidget::itemEntered, this, showHint);
-    connect(wideListBox1_, &QListWidget::currentItemChanged, this, showHint);
+    connect(list_, &QListWidget::itemEntered, this, showHint);
+    connect(list_, &QListWidget::currentItemChanged, this, showHint);
 
-    connect(flatButton5_, &FlatButton::clicked, this, &QWidget::hide);
-    connect(flatButton4_, &FlatButton::clicked, this, [this] { DeleteSelected(); });
-    connect(wideEdit2_, &QLineEdit::textChanged, this, [this](const QString& text) { ApplyFilter(text); });
-    wideListBox1_->OnPlainPress = [this] { timer2_->start(); };
-    wideListBox1_->OnEnter = [this] { timer2_->start(); };
-    wideListBox1_->OnEscape = [this] { hide(); };
-    wideListBox1_->OnDelete = [this] { DeleteSelected(); };
-    wideListBox1_->OnDoubleClick = [this] {
-        timer2_->stop();
+    connect(closeButton_, &FlatButton::clicked, this, &QWidget::hide);
+    connect(deleteButton_, &FlatButton::clicked, this, [this] { DeleteSelected(); });
+    connect(filter_, &QLineEdit::textChanged, this, [this](const QString& text) { ApplyFilter(text); });
+    list_->OnPlainPress = [this] { loadTimer_->start(); };
+    list_->OnEnter = [this] { loadTimer_->start(); };
+    list_->OnEscape = [this] { hide(); };
+    list_->OnDelete = [this] { DeleteSelected(); };
+    list_->OnDoubleClick = [this] {
+        loadTimer_->stop();
         if (host_)
             host_->EditCurrentText();
     };
-    wideListBox1_->OnMenu = [this](QPoint globalPos) { popupMenu1_->exec(globalPos); };
+    list_->OnMenu = [this](QPoint globalPos) { sortMenu_->exec(globalPos); };
 }
 
 CollectionPanel::~CollectionPanel() = default;
@@ -130,8 +130,8 @@ void CollectionPanel::Connect(CollectionHost& host, TextCollection& collection, 
     host_ = &host;
     collection_ = &collection;
     editor_ = &editor;
-    timer2_->disconnect(this);
-    connect(timer2_, &QTimer::timeout, this, [this] { host_->LoadSelectedText(); });
+    loadTimer_->disconnect(this);
+    connect(loadTimer_, &QTimer::timeout, this, [this] { host_->LoadSelectedText(); });
 }
 
 void CollectionPanel::Open()
@@ -161,7 +161,7 @@ void CollectionPanel::Open()
     RefreshMarks();
     placement_->PlaceOver(host_->ViewArea());
     SelectRow(collection_->CurrentRow(), false);
-    wideListBox1_->setFocus();
+    list_->setFocus();
 }
 
 void CollectionPanel::Refill()
@@ -210,37 +210,37 @@ void CollectionPanel::FillList(bool keepSelection)
     std::set<int> selected;
     const int current = keepSelection ? CurrentRow() : -1;
     if (keepSelection) {
-        for (int i = 0; i < wideListBox1_->count(); ++i) {
-            if (wideListBox1_->item(i)->isSelected())
+        for (int i = 0; i < list_->count(); ++i) {
+            if (list_->item(i)->isSelected())
                 selected.insert(RowOfItem(i));
         }
     }
-    wideListBox1_->clear();
+    list_->clear();
     shownRows_ = ShownRows();
     for (int row : shownRows_) {
         auto* item = new QListWidgetItem(titles_[row]);
         item->setData(RowRole, row);
-        wideListBox1_->addItem(item);
+        list_->addItem(item);
     }
     ShowMarksOnItems();
-    wideListBox1_->clearSelection();
+    list_->clearSelection();
     const int currentItem = ItemOfRow(current);
     if (currentItem >= 0)
-        wideListBox1_->setCurrentRow(currentItem, QItemSelectionModel::NoUpdate);
-    else if (wideListBox1_->count() > 0)
-        wideListBox1_->setCurrentRow(0, QItemSelectionModel::NoUpdate);
+        list_->setCurrentRow(currentItem, QItemSelectionModel::NoUpdate);
+    else if (list_->count() > 0)
+        list_->setCurrentRow(0, QItemSelectionModel::NoUpdate);
     for (int row : selected) {
         if (const int item = ItemOfRow(row); item >= 0)
-            wideListBox1_->item(item)->setSelected(true);
+            list_->item(item)->setSelected(true);
     }
 }
 
 void CollectionPanel::ShowMarksOnItems()
 {
-    for (int i = 0; i < wideListBox1_->count(); ++i) {
+    for (int i = 0; i < list_->count(); ++i) {
         const int row = RowOfItem(i);
         const TextMark mark = row < static_cast<int>(marks_.size()) ? marks_[static_cast<size_t>(row)] : TextMark{};
-        QListWidgetItem* item = wideListBox1_->item(i);
+        QListWidgetItem* item = list_->item(i);
         const QString label = TextMarkLabel(mark);
         if (item->data(MarkLabelRole).toString() == label && item->data(MarkKindRole).toInt() == int(mark.Kind))
             continue;
@@ -250,7 +250,7 @@ void CollectionPanel::ShowMarksOnItems()
         item->setData(Qt::StatusTipRole, hint);
         item->setData(Qt::AccessibleDescriptionRole, hint);
     }
-    if (QListWidgetItem* item = wideListBox1_->currentItem())
+    if (QListWidgetItem* item = list_->currentItem())
         hintLine_->setText(item->data(Qt::StatusTipRole).toString());
 }
 
@@ -267,11 +267,11 @@ int CollectionPanel::ItemOfRow(int row) const
     return at == shownRows_.end() ? -1 : static_cast<int>(at - shownRows_.begin());
 }
 
-int CollectionPanel::CurrentRow() const { return RowOfItem(wideListBox1_->currentRow()); }
+int CollectionPanel::CurrentRow() const { return RowOfItem(list_->currentRow()); }
 
 void CollectionPanel::SelectRow(int row, bool revealHidden)
 {
-    wideListBox1_->clearSelection();
+    list_->clearSelection();
     if (row < 0 || row >= static_cast<int>(titles_.size()))
         return;
     if (ItemOfRow(row) < 0 && revealHidden && dueOnly_->isChecked())
@@ -279,8 +279,8 @@ void CollectionPanel::SelectRow(int row, bool revealHidden)
     const int item = ItemOfRow(row);
     if (item < 0)
         return;
-    wideListBox1_->setCurrentRow(item, QItemSelectionModel::ClearAndSelect);
-    wideListBox1_->scrollToItem(wideListBox1_->item(item));
+    list_->setCurrentRow(item, QItemSelectionModel::ClearAndSelect);
+    list_->scrollToItem(list_->item(item));
 }
 
 void CollectionPanel::DeleteSelected()
@@ -288,8 +288,8 @@ void CollectionPanel::DeleteSelected()
     if (!host_)
         return;
     std::vector<int> rows;
-    for (int i = 0; i < wideListBox1_->count(); ++i) {
-        if (wideListBox1_->item(i)->isSelected())
+    for (int i = 0; i < list_->count(); ++i) {
+        if (list_->item(i)->isSelected())
             rows.push_back(RowOfItem(i));
     }
     std::sort(rows.begin(), rows.end());
@@ -299,20 +299,20 @@ void CollectionPanel::DeleteSelected()
     }
     const bool confirmed =
         host_->ShowMessageBox(QStringLiteral("Delete selected items?"), QStringLiteral("Yes"), QStringLiteral("Cancel"));
-    wideListBox1_->setFocus();
+    list_->setFocus();
     if (!confirmed)
         return;
     const CollectionChange change = collection_->Remove(std::move(rows));
     // The list follows the table whether or not the file was written.
     host_->RefreshCollectionList();
-    wideListBox1_->setFocus();
+    list_->setFocus();
     if (!change.Report().isEmpty())
         host_->ShowMessageBox(change.Report(), QStringLiteral("Ok"));
 }
 
 void CollectionPanel::SortTitles(bool ascending)
 {
-    if (!host_ || wideListBox1_->count() == 0)
+    if (!host_ || list_->count() == 0)
         return;
     // A title order asked for replaces the due order.
     if (dueSort_->isChecked()) {
@@ -335,8 +335,8 @@ void CollectionPanel::SortByDue(bool on)
     if (on && !marksWanted_)
         RefreshMarks();
     FillList(true);
-    if (QListWidgetItem* item = wideListBox1_->currentItem())
-        wideListBox1_->scrollToItem(item);
+    if (QListWidgetItem* item = list_->currentItem())
+        list_->scrollToItem(item);
 }
 
 void CollectionPanel::ApplyFilter(const QString& text)
@@ -345,11 +345,11 @@ void CollectionPanel::ApplyFilter(const QString& text)
         return;
     const QString filter = Folded(text);
     if (filter.isEmpty()) {
-        wideListBox1_->clearSelection();
+        list_->clearSelection();
         return;
     }
-    for (int i = 0; i < wideListBox1_->count(); ++i) {
-        QListWidgetItem* item = wideListBox1_->item(i);
+    for (int i = 0; i < list_->count(); ++i) {
+        QListWidgetItem* item = list_->item(i);
         item->setSelected(Folded(item->text()).contains(filter));
     }
 }
@@ -357,9 +357,9 @@ void CollectionPanel::ApplyFilter(const QString& text)
 void CollectionPanel::SetListBlocked(bool blocked)
 {
     if (blocked)
-        timer2_->stop();  // a load waiting for its timer would act under the editor
-    wideListBox1_->setEnabled(!blocked);
-    panel7_->setEnabled(!blocked);
+        loadTimer_->stop();  // a load waiting for its timer would act under the editor
+    list_->setEnabled(!blocked);
+    bottomBar_->setEnabled(!blocked);
 }
 
 void CollectionPanel::resizeEvent(QResizeEvent* event)
@@ -372,13 +372,13 @@ void CollectionPanel::LayoutBar()
 {
     const int w = width();
     const int h = height();
-    wideListBox1_->setGeometry(0, 0, w, std::max(0, h - BarHeight));
-    panel7_->setGeometry(0, h - BarHeight, w, BarHeight);
-    memo1_->setGeometry(8, 6, 248, 51);
-    flatButton5_->move(8, 58);
-    flatButton4_->move(8 + 104 + 8, 58);
-    wideEdit2_->move(w - 79 - 8, 60);
-    label10_->move(wideEdit2_->x() - label10_->width() - 6, 62);
+    list_->setGeometry(0, 0, w, std::max(0, h - BarHeight));
+    bottomBar_->setGeometry(0, h - BarHeight, w, BarHeight);
+    helpLines_->setGeometry(8, 6, 248, 51);
+    closeButton_->move(8, 58);
+    deleteButton_->move(8 + 104 + 8, 58);
+    filter_->move(w - 79 - 8, 60);
+    filterLabel_->move(filter_->x() - filterLabel_->width() - 6, 62);
     hintLine_->setGeometry(264, 6, std::max(0, w - 264 - 8), 16);
 }
 

@@ -24,11 +24,11 @@ class TextCollection;
 struct TextsBackup;
 struct TextEntry;
 
-// The collection panel (Panel6): the list of titles over a bottom bar with
+// The collection panel: the list of titles over a bottom bar with
 // its help lines, "Close", "Delete selected" and the title filter; the sort
 // menu on a right click in the list. It covers the view area while open.
 //
-// The list: a plain click loads the clicked entry 150 ms later (Timer2) and
+// The list: a plain click loads the clicked entry 150 ms later (LoadTimer) and
 // closes the panel; a double click within that time cancels the load and
 // opens the editor on it; Shift- and Ctrl-clicks and the arrow keys only
 // select; Enter loads; Delete deletes the selection after confirmation;
@@ -48,12 +48,12 @@ public:
 
     void Connect(CollectionHost& host, TextCollection& collection, EditorPanel& editor);
 
-    CollectionList* List() const { return wideListBox1_; }  // WideListBox1
-    QTimer* LoadTimer() const { return timer2_; }           // Timer2, 150 ms
-    QLineEdit* Filter() const { return wideEdit2_; }        // WideEdit2
-    FlatButton* CloseButton() const { return flatButton5_; }   // "Close"
-    FlatButton* DeleteButton() const { return flatButton4_; }  // "Delete selected"
-    QMenu* SortMenu() const { return popupMenu1_; }            // PopupMenu1: sorts, restore
+    CollectionList* List() const { return list_; }
+    QTimer* LoadTimer() const { return loadTimer_; }           // 150 ms
+    QLineEdit* Filter() const { return filter_; }
+    FlatButton* CloseButton() const { return closeButton_; }   // "Close"
+    FlatButton* DeleteButton() const { return deleteButton_; }  // "Delete selected"
+    QMenu* SortMenu() const { return sortMenu_; }            // sorts, restore
     QAction* DueOnlyAction() const { return dueOnly_; }        // "Show only texts due"
     QAction* DueSortAction() const { return dueSort_; }        // "Sort by due date"
     QLabel* HintLine() const { return hintLine_; }             // the hint of the title under the pointer
@@ -82,7 +82,7 @@ public:
     // row the due filter hides switches the filter off, so that a text just
     // stored is seen; with `revealHidden` false it is left unselected.
     void SelectRow(int row, bool revealHidden = true);
-    void DeleteSelected();       // FlatButton4Click
+    void DeleteSelected();
     void SortTitles(bool ascending);
     void ShowOnlyDue(bool on);  // "Show only texts due"
     void SortByDue(bool on);    // "Sort by due date"
@@ -94,7 +94,7 @@ public:
     // collection has a text of its title with other words; nothing is
     // replaced. Either way the host hears CollectionRestored.
     void RestoreBackup();
-    void ApplyFilter(const QString& text);  // WideEdit2Change
+    void ApplyFilter(const QString& text);
     // While the editor is shown the list takes no input.
     void SetListBlocked(bool blocked);
 
@@ -120,15 +120,15 @@ private:
     TextCollection* collection_ = nullptr;
     EditorPanel* editor_ = nullptr;
     OverlayPlacement* placement_;
-    CollectionList* wideListBox1_;
-    QTimer* timer2_;
-    QWidget* panel7_;       // the bottom bar
-    QLabel* memo1_;         // the three help lines
-    FlatButton* flatButton5_;
-    FlatButton* flatButton4_;
-    QLabel* label10_;       // "Type part of a title:"
-    QLineEdit* wideEdit2_;
-    QMenu* popupMenu1_;
+    CollectionList* list_;
+    QTimer* loadTimer_;
+    QWidget* bottomBar_;
+    QLabel* helpLines_;         // the three help lines
+    FlatButton* closeButton_;
+    FlatButton* deleteButton_;
+    QLabel* filterLabel_;       // "Type part of a title:"
+    QLineEdit* filter_;
+    QMenu* sortMenu_;
     QAction* dueOnly_;
     QAction* dueSort_;
     QLabel* hintLine_;

@@ -28,7 +28,7 @@ void CollectionPanel::RestoreBackup()
     }
     BackupChooser chooser(window());
     const BackupChoice choice = chooser.Choose(window(), copies);
-    wideListBox1_->setFocus();
+    list_->setFocus();
     if (choice.Copy < 0)
         return;
     const TextsBackup& copy = copies[std::size_t(choice.Copy)];
@@ -36,7 +36,7 @@ void CollectionPanel::RestoreBackup()
         RestoreOneText(copy, choice.Text);
     else
         RestoreWholeCopy(copy);
-    wideListBox1_->setFocus();
+    list_->setFocus();
 }
 
 void CollectionPanel::RestoreWholeCopy(const TextsBackup& copy)

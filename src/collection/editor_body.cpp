@@ -15,7 +15,7 @@ constexpr int EchoMark = 1;
 
 EditorBody::EditorBody(FlatScrollBar* bar, QWidget* parent) : QPlainTextEdit(parent), bar_(bar)
 {
-    setObjectName(QStringLiteral("RichMemo1"));
+    setObjectName(QStringLiteral("EditorBody"));
     setLineWrapMode(QPlainTextEdit::WidgetWidth);
     setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

@@ -6,7 +6,7 @@ namespace versewell {
 
 class FlatScrollBar;
 
-// The editor's body (RichMemo1 of the holder window): an editable plain-text
+// The editor's body (on the editor panel): an editable plain-text
 // memo that wraps words and has no scroll bars of its own, and the flat bar
 // beside it. The two follow each other by whole lines as the view and its bar
 // do: the body's scrolling (also to keep the cursor in sight) moves the bar

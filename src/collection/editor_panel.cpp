@@ -39,27 +39,27 @@ bool IsBlankTitle(const QString& title)
 EditorPanel::EditorPanel(QWidget* parent)
     : QWidget(parent),
       placement_(new OverlayPlacement(this)),
-      panel5_(new QWidget(this)),
-      flatButton1_(new FlatButton(QStringLiteral("Accept"), panel5_)),
-      flatButton2_(new FlatButton(QStringLiteral("Cancel"), panel5_)),
-      label1_(new QLabel(QStringLiteral("Title:"), this)),
-      wideEdit1_(new QLineEdit(QStringLiteral("Untitled"), this)),
-      label2_(new QLabel(QStringLiteral("Text:"), this)),
-      flatScrollBar1_(new FlatScrollBar(this)),
-      richMemo1_(new EditorBody(flatScrollBar1_, this))
+      topBar_(new QWidget(this)),
+      acceptButton_(new FlatButton(QStringLiteral("Accept"), topBar_)),
+      cancelButton_(new FlatButton(QStringLiteral("Cancel"), topBar_)),
+      titleLabel_(new QLabel(QStringLiteral("Title:"), this)),
+      titleBox_(new QLineEdit(QStringLiteral("Untitled"), this)),
+      bodyLabel_(new QLabel(QStringLiteral("Text:"), this)),
+      bodyScrollBar_(new FlatScrollBar(this)),
+      body_(new EditorBody(bodyScrollBar_, this))
 {
-    setObjectName(QStringLiteral("EditorPanel1"));
+    setObjectName(QStringLiteral("EditorPanel"));
     SetPanelColours(this, Grey(70), Grey(192));
     hide();
 
-    SetPanelColours(panel5_, Grey(55), Grey(128));
-    for (FlatButton* button : {flatButton1_, flatButton2_}) {
+    SetPanelColours(topBar_, Grey(55), Grey(128));
+    for (FlatButton* button : {acceptButton_, cancelButton_}) {
         StyleOverlayButton(button, Grey(55));
         button->resize(74, 25);
     }
-    flatButton1_->move(2, 4);
-    flatButton2_->move(85, 4);
-    for (QLabel* label : {label1_, label2_}) {
+    acceptButton_->move(2, 4);
+    cancelButton_->move(85, 4);
+    for (QLabel* label : {titleLabel_, bodyLabel_}) {
         label->setFont(PixelFont(QStringLiteral("Arial"), 13));
         label->setTextFormat(Qt::PlainText);
         QPalette palette = label->palette();
@@ -67,29 +67,29 @@ EditorPanel::EditorPanel(QWidget* parent)
         label->setPalette(palette);
         label->adjustSize();
     }
-    label1_->move(3, 42);
-    label1_->setBuddy(wideEdit1_);
-    label2_->setBuddy(richMemo1_);
-    flatScrollBar1_->setAccessibleName(QStringLiteral("Text scroll bar"));
-    label2_->move(3, 93);
-    wideEdit1_->setFont(PixelFont(QStringLiteral("Arial"), 13));
-    wideEdit1_->setFrame(false);
-    wideEdit1_->setMaxLength(TitleLength);
-    SetPanelColours(wideEdit1_, Grey(70), Grey(192));
+    titleLabel_->move(3, 42);
+    titleLabel_->setBuddy(titleBox_);
+    bodyLabel_->setBuddy(body_);
+    bodyScrollBar_->setAccessibleName(QStringLiteral("Text scroll bar"));
+    bodyLabel_->move(3, 93);
+    titleBox_->setFont(PixelFont(QStringLiteral("Arial"), 13));
+    titleBox_->setFrame(false);
+    titleBox_->setMaxLength(TitleLength);
+    SetPanelColours(titleBox_, Grey(70), Grey(192));
     // Only typing is held to 25 characters: a longer stored title opens whole
     // and can be shortened, never lengthened.
-    connect(wideEdit1_, &QLineEdit::textEdited, this,
-            [this](const QString& text) { wideEdit1_->setMaxLength(std::max<int>(TitleLength, text.size())); });
-    richMemo1_->setFont(PixelFont(QStringLiteral("Arial"), 13));
-    SetPanelColours(richMemo1_, Grey(70), Grey(192));
-    SetPanelColours(richMemo1_->viewport(), Grey(70), Grey(192));
-    flatScrollBar1_->SetBarColor(Grey(128));
-    flatScrollBar1_->SetArrowColor(Grey(128));
-    flatScrollBar1_->SetBorderColor(Grey(128));
-    flatScrollBar1_->SetFaceColor(Grey(70));
+    connect(titleBox_, &QLineEdit::textEdited, this,
+            [this](const QString& text) { titleBox_->setMaxLength(std::max<int>(TitleLength, text.size())); });
+    body_->setFont(PixelFont(QStringLiteral("Arial"), 13));
+    SetPanelColours(body_, Grey(70), Grey(192));
+    SetPanelColours(body_->viewport(), Grey(70), Grey(192));
+    bodyScrollBar_->SetBarColor(Grey(128));
+    bodyScrollBar_->SetArrowColor(Grey(128));
+    bodyScrollBar_->SetBorderColor(Grey(128));
+    bodyScrollBar_->SetFaceColor(Grey(70));
 
-    connect(flatButton1_, &FlatButton::clicked, this, [this] { Accept(); });
-    connect(flatButton2_, &FlatButton::clicked, this, [this] { Cancel(); });
+    connect(acceptButton_, &FlatButton::clicked, this, [this] { Accept(); });
+    connect(cancelButton_, &FlatButton::clicked, this, [this] { Cancel(); });
 }
 
 EditorPanel::~EditorPanel() = default;
@@ -103,8 +103,8 @@ void EditorPanel::Connect(CollectionHost& host, TextCollection& collection, Coll
 
 void EditorPanel::SetTitle(const QString& title)
 {
-    wideEdit1_->setMaxLength(std::max<int>(TitleLength, title.size()));
-    wideEdit1_->setText(title);
+    titleBox_->setMaxLength(std::max<int>(TitleLength, title.size()));
+    titleBox_->setText(title);
 }
 
 void EditorPanel::AddNew()
@@ -113,10 +113,10 @@ void EditorPanel::AddNew()
         return;
     host_->HideOtherPanels();
     editorMode_ = EditorMode::NewText;
-    richMemo1_->selectAll();
+    body_->selectAll();
     const QMimeData* clip = QGuiApplication::clipboard()->mimeData();
     if (clip && clip->hasText())
-        richMemo1_->insertPlainText(clip->text());
+        body_->insertPlainText(clip->text());
     SetTitle(QStringLiteral("Untitled"));
     Place();
 }
@@ -134,7 +134,7 @@ void EditorPanel::EditCurrent()
     const TextEntry entry = collection_->Entry(openedRow);
     openedEntry_ = entry;
     SetTitle(QString::fromStdU16String(entry.Title));
-    richMemo1_->SetBodyText(entry.Text);
+    body_->SetBodyText(entry.Text);
     Place();
 }
 
@@ -145,22 +145,22 @@ void EditorPanel::AddNewHolding(const TextEntry& entry)
     host_->HideOtherPanels();
     editorMode_ = EditorMode::NewText;
     SetTitle(QString::fromStdU16String(entry.Title));
-    richMemo1_->SetBodyText(entry.Text);
+    body_->SetBodyText(entry.Text);
     Place();
 }
 
 bool EditorPanel::HasUnsavedChanges() const
 {
-    return isVisible() && (wideEdit1_->text() != openedTitle_ || richMemo1_->BodyText() != openedBody_);
+    return isVisible() && (titleBox_->text() != openedTitle_ || body_->BodyText() != openedBody_);
 }
 
 void EditorPanel::Place()
 {
-    openedTitle_ = wideEdit1_->text();
-    openedBody_ = richMemo1_->BodyText();
+    openedTitle_ = titleBox_->text();
+    openedBody_ = body_->BodyText();
     placement_->PlaceOver(host_->ViewArea());
-    richMemo1_->SyncBar();
-    richMemo1_->setFocus();
+    body_->SyncBar();
+    body_->setFocus();
 }
 
 void EditorPanel::Accept()
@@ -168,9 +168,9 @@ void EditorPanel::Accept()
     if (!host_)
         return;
     hide();
-    if (IsBlankTitle(wideEdit1_->text()))
+    if (IsBlankTitle(titleBox_->text()))
         SetTitle(QStringLiteral("Untitled"));
-    const TextEntry entry{wideEdit1_->text().toStdU16String(), richMemo1_->BodyText()};
+    const TextEntry entry{titleBox_->text().toStdU16String(), body_->BodyText()};
     const bool changing = editorMode_ == EditorMode::ChangeText;
     const std::u16string oldBody = changing ? openedEntry_.Text : std::u16string();
     const CollectionChange change = changing ? collection_->Update(openedEntry_, entry) : collection_->Add(entry);
@@ -205,12 +205,12 @@ void EditorPanel::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
     const int w = width();
-    panel5_->setGeometry(0, 0, w, TopBarHeight);
-    wideEdit1_->setGeometry(0, 59, w, 22);
+    topBar_->setGeometry(0, 0, w, TopBarHeight);
+    titleBox_->setGeometry(0, 59, w, 22);
     const int bodyHeight = std::max(0, height() - BodyTop);
-    richMemo1_->setGeometry(0, BodyTop, std::max(0, w - BarWidth), bodyHeight);
-    flatScrollBar1_->setGeometry(w - BarWidth, BodyTop, BarWidth, bodyHeight);
-    richMemo1_->SyncBar();
+    body_->setGeometry(0, BodyTop, std::max(0, w - BarWidth), bodyHeight);
+    bodyScrollBar_->setGeometry(w - BarWidth, BodyTop, BarWidth, bodyHeight);
+    body_->SyncBar();
 }
 
 void EditorPanel::showEvent(QShowEvent* event)

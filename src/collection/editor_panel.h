@@ -22,7 +22,7 @@ struct TextEntry;
 
 enum class EditorMode { NewText, ChangeText };
 
-// The editor panel (Panel1 of the holder window): a top bar with "Accept"
+// The editor panel (lent by the panel host): a top bar with "Accept"
 // and "Cancel", the title box (25 characters can be typed) and the body with
 // its own flat scroll bar. It covers the view area while open, above an open
 // collection panel, whose list then takes no input.
@@ -51,15 +51,15 @@ public:
     // True while the editor is open with a title or body that differs from
     // what it opened with.
     bool HasUnsavedChanges() const;
-    void Accept();   // FlatButton1Click
-    void Cancel();   // FlatButton2Click
+    void Accept();
+    void Cancel();
 
     EditorMode Mode() const { return editorMode_; }
-    QLineEdit* TitleBox() const { return wideEdit1_; }      // WideEdit1
-    EditorBody* Body() const { return richMemo1_; }         // RichMemo1
-    FlatScrollBar* BodyScrollBar() const { return flatScrollBar1_; }  // FlatScrollBar1
-    FlatButton* AcceptButton() const { return flatButton1_; }
-    FlatButton* CancelButton() const { return flatButton2_; }
+    QLineEdit* TitleBox() const { return titleBox_; }
+    EditorBody* Body() const { return body_; }
+    FlatScrollBar* BodyScrollBar() const { return bodyScrollBar_; }
+    FlatButton* AcceptButton() const { return acceptButton_; }
+    FlatButton* CancelButton() const { return cancelButton_; }
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -74,14 +74,14 @@ private:
     TextCollection* collection_ = nullptr;
     CollectionPanel* collectionPanel_ = nullptr;
     OverlayPlacement* placement_;
-    QWidget* panel5_;  // the top bar
-    FlatButton* flatButton1_;
-    FlatButton* flatButton2_;
-    QLabel* label1_;
-    QLineEdit* wideEdit1_;
-    QLabel* label2_;
-    FlatScrollBar* flatScrollBar1_;
-    EditorBody* richMemo1_;
+    QWidget* topBar_;
+    FlatButton* acceptButton_;
+    FlatButton* cancelButton_;
+    QLabel* titleLabel_;
+    QLineEdit* titleBox_;
+    QLabel* bodyLabel_;
+    FlatScrollBar* bodyScrollBar_;
+    EditorBody* body_;
     EditorMode editorMode_ = EditorMode::NewText;
     // The entry "Accept" changes in ChangeText, by its title and body: its row
     // may move while the editor is open (another program changed texts.dat).

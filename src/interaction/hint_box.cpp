@@ -56,9 +56,9 @@ QRect HintBandGeometry(const HintPlacement& placement, int textWidth)
     return QRect(area.left(), top, area.width() + 1, height);
 }
 
-HintBox::HintBox(QWidget* parent) : QWidget(parent), label9_(new QLabel(this)), timer1_(new QTimer(this))
+HintBox::HintBox(QWidget* parent) : QWidget(parent), label_(new QLabel(this)), showTimer_(new QTimer(this))
 {
-    setObjectName(QStringLiteral("Panel4"));
+    setObjectName(QStringLiteral("HintBox"));
     setAutoFillBackground(true);
     QPalette pal = palette();
     pal.setColor(QPalette::Window, QColor(0, 64, 128));
@@ -69,18 +69,18 @@ HintBox::HintBox(QWidget* parent) : QWidget(parent), label9_(new QLabel(this)), 
     // through to what lies beneath.
     setAttribute(Qt::WA_TransparentForMouseEvents);
 
-    label9_->setObjectName(QStringLiteral("Label9"));
-    label9_->setTextFormat(Qt::PlainText);
-    label9_->setAlignment(Qt::AlignCenter);
-    label9_->setWordWrap(true);
-    label9_->setAttribute(Qt::WA_TranslucentBackground);
-    label9_->setPalette(pal);
-    label9_->setFont(HintFont());
+    label_->setObjectName(QStringLiteral("HintLabel"));
+    label_->setTextFormat(Qt::PlainText);
+    label_->setAlignment(Qt::AlignCenter);
+    label_->setWordWrap(true);
+    label_->setAttribute(Qt::WA_TranslucentBackground);
+    label_->setPalette(pal);
+    label_->setFont(HintFont());
 
-    timer1_->setObjectName(QStringLiteral("Timer1"));
-    timer1_->setSingleShot(true);
-    timer1_->setInterval(150);
-    connect(timer1_, &QTimer::timeout, this, [this] { Timer1Timer(); });
+    showTimer_->setObjectName(QStringLiteral("HintTimer"));
+    showTimer_->setSingleShot(true);
+    showTimer_->setInterval(150);
+    connect(showTimer_, &QTimer::timeout, this, [this] { ShowPrepared(); });
     hide();
 }
 
@@ -90,14 +90,14 @@ void HintBox::Prepare(const QString& hint, QWidget* host, const HintPlacement& p
         setParent(host);  // hides it
     const QRect bounds = HintBandGeometry(placement, QFontMetrics(font()).horizontalAdvance(hint));
     setGeometry(bounds);
-    label9_->setGeometry(rect());
-    label9_->setText(hint);
-    timer1_->start();
+    label_->setGeometry(rect());
+    label_->setText(hint);
+    showTimer_->start();
 }
 
 void HintBox::HideHint()
 {
-    timer1_->stop();
+    showTimer_->stop();
     hide();
 }
 
@@ -113,9 +113,9 @@ bool HintBox::eventFilter(QObject* watched, QEvent* event)
     return QWidget::eventFilter(watched, event);
 }
 
-void HintBox::Timer1Timer()
+void HintBox::ShowPrepared()
 {
-    timer1_->stop();
+    showTimer_->stop();
     raise();
     show();
 }

@@ -16,7 +16,7 @@ namespace versewell {
 // one, disabled and pointer-transparent controls included; tool tips are
 // never used and never appear.
 
-// Where the band goes: the view area (Panel1) in the host window's
+// Where the band goes: the view area in the host window's
 // coordinates, the text view's line height, whether the mode bar is shown,
 // and the heights of the title strip and the text view.
 struct HintPlacement {
@@ -34,9 +34,9 @@ struct HintPlacement {
 // Example: view area 700 wide, line 15: text 1050 wide -> 30 high; 1400 -> 45.
 QRect HintBandGeometry(const HintPlacement& placement, int textWidth);
 
-// The hint band (Panel4 with Label9): white 13-pixel Courier New, centred
+// The hint band: white 13-pixel Courier New, centred
 // and wrapped, on RGB (0, 64, 128). Prepare() readies it for a hint and
-// starts Timer1; 150 ms later the band comes to the front of its host and
+// starts ShowTimer; 150 ms later the band comes to the front of its host and
 // shows, unless another hint came first.
 class HintBox : public QWidget {
     Q_OBJECT
@@ -52,17 +52,17 @@ public:
     // even while the control under the pointer (and so its hint) stays.
     void HideWhenShown(QWidget* panel);
 
-    QLabel* Label() const { return label9_; }    // Label9
-    QTimer* ShowTimer() const { return timer1_; } // Timer1, 150 ms, one shot
+    QLabel* Label() const { return label_; }
+    QTimer* ShowTimer() const { return showTimer_; } // 150 ms, one shot
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void Timer1Timer();
+    void ShowPrepared();
 
-    QLabel* label9_;
-    QTimer* timer1_;
+    QLabel* label_;
+    QTimer* showTimer_;
 };
 
 // The application's current hint: watches every pointer move of the

@@ -27,7 +27,7 @@ enum class KeyAction {
     None,
     HideInformationPanel,   // Esc
     ToggleFullScreen,       // F11: as a double click on the window
-    ShowCollection,         // M: as a click on Image6
+    ShowCollection,         // M: as a click on the collection image
     PressModeLabel,         // C, A, B, L, S, F: Argument is the mode, 1..8
     ToggleSpreadEvenly,     // E: as a press on "Spread evenly"
     ToggleLineNumbers,      // N
@@ -35,9 +35,9 @@ enum class KeyAction {
     ToggleRevealOnClick,    // H
     StepAmount,             // Right, Left: Argument +1 or -1
     StepDisplayMode,        // Up, Down: Argument -1 or +1
-    ToggleModeBar,          // Enter: as a press on Image12
-    StartQuickReveal,       // Space down: as a press on Image10
-    EndQuickReveal,         // Space up: as a release on Image10
+    ToggleModeBar,          // Enter: as a press on the mode bar's image
+    StartQuickReveal,       // Space down: as a press on the quick reveal image
+    EndQuickReveal,         // Space up: as a release on the quick reveal image
     ChangeFontSize,         // keypad + - *: Argument is the key, for NextFontSize
     StartFirstLetterDrill,  // T: "Type the first letters"
     OpenWriteOut,           // R: "Write it out"

@@ -16,22 +16,22 @@ constexpr int LabelInset = 2;
 } // namespace
 
 RevealBox::RevealBox(RichMemo& view, const ViewState& state, QWidget* parent)
-    : BorderPanel(parent), view_(view), state_(state), wideLabel1_(new TextLabel)
+    : BorderPanel(parent), view_(view), state_(state), label_(new TextLabel)
 {
-    setObjectName(QStringLiteral("BorderPanel1"));
-    wideLabel1_->setObjectName(QStringLiteral("WideLabel1"));
+    setObjectName(QStringLiteral("RevealBox"));
+    label_->setObjectName(QStringLiteral("RevealLabel"));
     SetBorderWidth(1);
     SetPadding(LabelInset - 1);
     SetBorderColor(Qt::black);
     SetColor(Qt::white);
-    SetChild(wideLabel1_);
+    SetChild(label_);
     SetMouseTransparent(true);
     hide();
 }
 
 QString RevealBox::Caption() const
 {
-    return wideLabel1_->Text();
+    return label_->Text();
 }
 
 void RevealBox::HideOnForeignMoves()
@@ -66,12 +66,12 @@ RevealHit RevealBox::RevealAt(QPoint viewPoint, bool wholeLine)
     // The view's current font and style, always in black.
     if (labelFont_ != view_.ViewFont()) {
         labelFont_ = view_.ViewFont();
-        wideLabel1_->SetViewFont(labelFont_);
+        label_->SetViewFont(labelFont_);
     }
-    wideLabel1_->SetText(QString::fromStdU16String(Utf8ToWide(hit.Text)));
+    label_->SetText(QString::fromStdU16String(Utf8ToWide(hit.Text)));
     // The label's text starts where the token starts: at its left edge, or
     // in a right-to-left line at its right edge.
-    const int start = hit.RightToLeft ? view_.LeftMargin() + view_.WrapWidth() - hit.Offset - wideLabel1_->width()
+    const int start = hit.RightToLeft ? view_.LeftMargin() + view_.WrapWidth() - hit.Offset - label_->width()
                                       : view_.LeftMargin() + hit.Offset;
     move(view_.x() + start - LabelInset,
          view_.y() + (hit.Line - geometry.FirstVisibleLine) * geometry.LineHeight - LabelInset);

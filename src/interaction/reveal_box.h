@@ -12,7 +12,7 @@ namespace versewell {
 class RichMemo;
 class TextLabel;
 
-// The reveal box (BorderPanel1 with WideLabel1): a white box with a thin
+// The reveal box: a white box with a thin
 // black border, laid over the text view so that the unmasked word under the
 // pointer is drawn exactly where the view draws the masked one. It lives in
 // the view's parent (the view area) and lets the pointer through, so a move
@@ -50,7 +50,7 @@ public:
     void ViewMouseDown(QPoint pos);
     void ViewMouseUp();
 
-    TextLabel* Label() const { return wideLabel1_; }
+    TextLabel* Label() const { return label_; }
     QString Caption() const;
     int LastMouseX() const { return lastMouseX_; }
     int LastMouseY() const { return lastMouseY_; }
@@ -68,7 +68,7 @@ private:
 
     RichMemo& view_;
     const ViewState& state_;
-    TextLabel* wideLabel1_;
+    TextLabel* label_;
     std::function<QWidget*()> overlayAbove_;
     QFont labelFont_;  // the view's font the label was last given
     int lastMouseX_ = 0;

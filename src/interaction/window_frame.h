@@ -28,12 +28,12 @@ inline constexpr int ToolSlotCount = 9;
 // of the window height.
 // Example: at 1000 x 700 the close image stands at (959, 40).
 struct FrameLayout {
-    QRect ViewArea;          // Panel1
-    QRect OuterFrame;        // Shape1, black
-    QRect InnerFrame;        // Shape2, grey
-    QPoint Logo;             // Image2
-    QPoint ToolbarToggle;    // Image12
-    QPoint Grip;             // Image13
+    QRect ViewArea;
+    QRect OuterFrame;        // black
+    QRect InnerFrame;        // grey
+    QPoint Logo;
+    QPoint ToolbarToggle;    // shows and hides the mode bar
+    QPoint Grip;
     std::array<QPoint, ToolSlotCount> Tools;
 };
 FrameLayout ComputeFrameLayout(QSize windowSize, QSize logoSize = {175, 21}, QSize toggleSize = {32, 32});

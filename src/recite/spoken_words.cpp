@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "recite/spoken_words.h"
 
+#include "drill/drill_words.h"
 #include "engine/split_text.h"
 #include "engine/utf.h"
-#include "practice/drill_words.h"
 
 #include <QString>
 

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-#include "practice/word_places.h"
+#include "drill/word_places.h"
 
 #include <string>
 #include <vector>

@@ -3,11 +3,11 @@
 #define QTEST_QPA_MOUSE_HANDLING
 #include "app_fixture.h"
 
-#include "app/dialogs.h"
+#include "app/message_dialog.h"
 #include "app/frame_image.h"
 #include "app/mode_bar.h"
-#include "app/tform2.h"
-#include "settings/options_panel.h"
+#include "app/panel_host.h"
+#include "settings_panels/options_panel.h"
 #include "interaction/reveal_box.h"
 #include "widgets/check_label.h"
 #include "widgets/rich_memo.h"
@@ -54,7 +54,7 @@ bool Interactive(QAccessible::Role role)
     }
 }
 
-// Every control under `root`, hidden panels included (the holder window
+// Every control under `root`, hidden panels included (the panel host
 // lends them out later), that a reader lists: interactive ones and those
 // with a hint, each without a name or with a description other than its
 // hint, one a line, as "class 'name' / 'description'".
@@ -99,22 +99,22 @@ protected:
 
 TEST_F(AccessibilityTest, EveryControlOfBothWindowsIsNamedAndDescribedByItsHint)
 {
-    EXPECT_EQ(Unnamed(form1_.get()), "");
-    EXPECT_EQ(Unnamed(form2_.get()), "");
+    EXPECT_EQ(Unnamed(mainWindow_.get()), "");
+    EXPECT_EQ(Unnamed(panelHost_.get()), "");
 
     // A few by hand: a caption names, a hint describes, a picture is named by its hint.
-    CheckLabel* spread = form1_->Modes()->SpreadLabel();
+    CheckLabel* spread = mainWindow_->Modes()->SpreadLabel();
     EXPECT_EQ(Said(spread, QAccessible::Name), "Spread evenly");
     EXPECT_EQ(Said(spread, QAccessible::Description), spread->statusTip().toStdString());
     EXPECT_EQ(QAccessible::queryAccessibleInterface(spread)->role(), QAccessible::CheckBox);
-    TrackBar* amount = form1_->Modes()->AmountBar();
+    TrackBar* amount = mainWindow_->Modes()->AmountBar();
     EXPECT_EQ(Said(amount, QAccessible::Name), "Amount of the effect  [ Left, Right ]");
 }
 
 TEST_F(AccessibilityTest, TheAmountBarExposesItsValueAndAReaderCanSetIt)
 {
-    QTest::mouseClick(form1_->Modes()->ModeLabel(DisplayMode::Blanks), Qt::LeftButton);
-    TrackBar* amount = form1_->Modes()->AmountBar();
+    QTest::mouseClick(mainWindow_->Modes()->ModeLabel(DisplayMode::Blanks), Qt::LeftButton);
+    TrackBar* amount = mainWindow_->Modes()->AmountBar();
     QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(amount);
     ASSERT_NE(iface->valueInterface(), nullptr);
     EXPECT_EQ(iface->role(), QAccessible::Slider);
@@ -124,20 +124,20 @@ TEST_F(AccessibilityTest, TheAmountBarExposesItsValueAndAReaderCanSetIt)
 
     iface->valueInterface()->setCurrentValue(3);
     EXPECT_EQ(amount->Position(), 3);
-    EXPECT_EQ(form1_->State().Amount, 3) << "the program follows the bar as it follows a drag";
+    EXPECT_EQ(mainWindow_->State().Amount, 3) << "the program follows the bar as it follows a drag";
     EXPECT_EQ(iface->text(QAccessible::Value).toStdString(), "3");
 }
 
 TEST_F(AccessibilityTest, AReaderPressesAModeLabelAndReadsTheView)
 {
-    CheckLabel* blanks = form1_->Modes()->ModeLabel(DisplayMode::Blanks);
+    CheckLabel* blanks = mainWindow_->Modes()->ModeLabel(DisplayMode::Blanks);
     QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(blanks);
     ASSERT_NE(iface->actionInterface(), nullptr);
     iface->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-    EXPECT_EQ(form1_->State().CurrentMode, static_cast<int>(DisplayMode::Blanks));
+    EXPECT_EQ(mainWindow_->State().CurrentMode, static_cast<int>(DisplayMode::Blanks));
     EXPECT_TRUE(iface->state().checked);
 
-    QAccessibleInterface* view = QAccessible::queryAccessibleInterface(form1_->View());
+    QAccessibleInterface* view = QAccessible::queryAccessibleInterface(mainWindow_->View());
     ASSERT_NE(view->textInterface(), nullptr);
     EXPECT_EQ(view->textInterface()->text(0, view->textInterface()->characterCount()).toStdString(),
               Shown().toStdString());
@@ -146,24 +146,24 @@ TEST_F(AccessibilityTest, AReaderPressesAModeLabelAndReadsTheView)
 
 TEST_F(AccessibilityTest, TheRevealBoxSaysTheRevealedWord)
 {
-    form1_->Label1MouseDown();  // "First letter": "I w m a m a y a"
-    RichMemo* view = form1_->View();
+    mainWindow_->ChooseMode(DisplayMode::FirstLetter);  // "First letter": "I w m a m a y a"
+    RichMemo* view = mainWindow_->View();
     // "m " of "many", the third token of the text's first line: two
     // characters of the monospaced view after "I w ".
     const int charWidth = view->TextWidth(u"m");
     const QPoint onMany(view->LeftMargin() + 4 * charWidth + charWidth / 2,
                         (1 - view->FirstVisibleLine()) * view->LineHeight() + view->LineHeight() / 2);
     QTest::mouseMove(view, onMany);
-    ASSERT_TRUE(form1_->Reveal()->isVisible());
-    EXPECT_EQ(form1_->Reveal()->Caption(), QStringLiteral("many "));
-    EXPECT_EQ(Said(form1_->Reveal(), QAccessible::Name), "many ");
-    EXPECT_EQ(Said(form1_->Reveal()->Label(), QAccessible::Name), "many ");
+    ASSERT_TRUE(mainWindow_->Reveal()->isVisible());
+    EXPECT_EQ(mainWindow_->Reveal()->Caption(), QStringLiteral("many "));
+    EXPECT_EQ(Said(mainWindow_->Reveal(), QAccessible::Name), "many ");
+    EXPECT_EQ(Said(mainWindow_->Reveal()->Label(), QAccessible::Name), "many ");
 }
 
 TEST_F(AccessibilityTest, AReaderHearsWhatTheMessageBoxAsks)
 {
-    TForm3 messageBox;
-    form1_->SetDialogs(&messageBox, nullptr);
+    MessageDialog messageBox;
+    mainWindow_->SetDialogs(&messageBox, nullptr);
     const QString message = QStringLiteral("Delete selected items?");
     QString described;
     QStringList named;
@@ -176,7 +176,7 @@ TEST_F(AccessibilityTest, AReaderHearsWhatTheMessageBoxAsks)
             named << box->child(i)->text(QAccessible::Name);
         messageBox.close();
     });
-    form1_->ShowMessageBox(message, QStringLiteral("Yes"), QStringLiteral("Cancel"));
+    mainWindow_->ShowMessageBox(message, QStringLiteral("Yes"), QStringLiteral("Cancel"));
     EXPECT_EQ(described.toStdString(), message.toStdString()) << "the box says what it asks";
     EXPECT_TRUE(named.contains(message)) << named.join(QLatin1String(" | ")).toStdString();
     EXPECT_TRUE(named.contains(QStringLiteral("Yes")));
@@ -190,22 +190,22 @@ TEST_F(AccessibilityTest, AReaderPressesTheToolImages)
         int Font;  // the font size after the press; 0: unchanged
     } cases[] = {{ToolSlot::IncreaseFont, 1}, {ToolSlot::DecreaseFont, -1}};
     for (const auto& c : cases) {
-        FrameImage* image = form1_->Tool(c.Slot);
+        FrameImage* image = mainWindow_->Tool(c.Slot);
         QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(image);
         EXPECT_EQ(iface->role(), QAccessible::Button) << image->Hint().toStdString();
         ASSERT_NE(iface->actionInterface(), nullptr) << image->Hint().toStdString();
-        const int before = form1_->FontSize();
+        const int before = mainWindow_->FontSize();
         iface->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-        EXPECT_EQ(form1_->FontSize(), before + c.Font) << image->Hint().toStdString();
+        EXPECT_EQ(mainWindow_->FontSize(), before + c.Font) << image->Hint().toStdString();
     }
 
-    QAccessibleInterface* options = QAccessible::queryAccessibleInterface(form1_->Tool(ToolSlot::Options));
+    QAccessibleInterface* options = QAccessible::queryAccessibleInterface(mainWindow_->Tool(ToolSlot::Options));
     ASSERT_NE(options->actionInterface(), nullptr);
     options->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-    EXPECT_TRUE(form2_->Options()->isVisible()) << "\"Display options\" opens its panel";
+    EXPECT_TRUE(panelHost_->Options()->isVisible()) << "\"Display options\" opens its panel";
 
     // The logo and the grip only show; they take no press.
-    QAccessibleInterface* grip = QAccessible::queryAccessibleInterface(form1_->Grip());
+    QAccessibleInterface* grip = QAccessible::queryAccessibleInterface(mainWindow_->Grip());
     EXPECT_NE(grip->role(), QAccessible::Button);
     EXPECT_TRUE(!grip->actionInterface() || grip->actionInterface()->actionNames().isEmpty());
 }

@@ -7,18 +7,18 @@
 #include "app/mode_bar.h"
 #include "app/title_strip.h"
 #include "widgets/check_label.h"
-#include "practice/review_book.h"
+#include "progress/review_book.h"
 #include "collection/collection_panel.h"
 #include "interaction/key_codes.h"
-#include "practice/drill_record.h"
-#include "practice/drill_result_panel.h"
-#include "practice/drill_session.h"
-#include "practice/part_file.h"
-#include "practice/progress_file.h"
-#include "practice/weak_lines.h"
+#include "progress/drill_record.h"
+#include "practice_panels/drill_result_panel.h"
+#include "practice_panels/drill_session.h"
+#include "part/part_file.h"
+#include "progress/progress_file.h"
+#include "progress/weak_lines.h"
 #include "storage/memory_table.h"
 #include "storage/table_file.h"
-#include "practice/write_out_panel.h"
+#include "practice_panels/write_out_panel.h"
 #include "widgets/rich_memo.h"
 #include "widgets/flat_button.h"
 #include "widgets/track_bar.h"
@@ -47,17 +47,17 @@ protected:
     }
     void CoverWhole()
     {
-        form1_->Modes()->AmountBar()->SetPosition(10);
-        form1_->SelectModeByIndex(static_cast<int>(DisplayMode::CoverText));
+        mainWindow_->Modes()->AmountBar()->SetPosition(10);
+        mainWindow_->SelectModeByIndex(static_cast<int>(DisplayMode::CoverText));
     }
     void Type(const QString& letters) { TypeInView(letters); }
-    void Press(Qt::Key key) { QTest::keyClick(form1_->View(), key); }
+    void Press(Qt::Key key) { QTest::keyClick(mainWindow_->View(), key); }
     // The collection's tool image, then a click on the title in row `row`.
     void LoadRow(int row)
     {
-        QTest::mouseClick(form1_->Tool(ToolSlot::Collection), Qt::LeftButton, {}, QPoint(8, 8));
-        QListWidget* list = form2_->CollectionList();
-        ASSERT_TRUE(form2_->Collection()->isVisible());
+        QTest::mouseClick(mainWindow_->Tool(ToolSlot::Collection), Qt::LeftButton, {}, QPoint(8, 8));
+        QListWidget* list = panelHost_->CollectionList();
+        ASSERT_TRUE(panelHost_->Collection()->isVisible());
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(row)).center());
         QTest::qWait(200);  // a click loads after the double-click time
     }
@@ -70,14 +70,14 @@ TEST_F(DrillRecordApp, ADrillEndedByLoadingAnotherTextIsRecordedForItsOwnText)
     QDir().mkpath(DataDir());
     ASSERT_TRUE(PartFile(PartsPath()).Store("Raven", {PartOfRange(1, 2), false}).isEmpty());
     StartWithOde();
-    ASSERT_EQ(form1_->Title()->LoadedTitle(), QStringLiteral("Ode"));
+    ASSERT_EQ(mainWindow_->Title()->LoadedTitle(), QStringLiteral("Ode"));
     Press(Qt::Key_T);
-    ASSERT_TRUE(form1_->Drill().Running());
+    ASSERT_TRUE(mainWindow_->Drill().Running());
     Type(QStringLiteral("tsx"));  // Thou still, then "unravish'd" wrong
 
     LoadRow(1);
-    EXPECT_FALSE(form1_->Drill().Running());
-    EXPECT_EQ(form1_->Title()->LoadedTitle(), QStringLiteral("Raven"));
+    EXPECT_FALSE(mainWindow_->Drill().Running());
+    EXPECT_EQ(mainWindow_->Title()->LoadedTitle(), QStringLiteral("Raven"));
     const std::vector<ProgressRecord> records = Records();
     ASSERT_EQ(records.size(), 1u);
     const ProgressRecord& r = records[0];
@@ -98,19 +98,19 @@ TEST_F(DrillRecordApp, AnAttemptWrittenOutStaysWithItsOwnText)
 {
     StartWithOde();
     Press(Qt::Key_R);
-    ASSERT_TRUE(form2_->WriteOut()->isVisible());
-    QTest::keyClicks(form2_->WriteOut()->Attempt(), QStringLiteral("Thou still unravish'd bride"));
+    ASSERT_TRUE(panelHost_->WriteOut()->isVisible());
+    QTest::keyClicks(panelHost_->WriteOut()->Attempt(), QStringLiteral("Thou still unravish'd bride"));
     LoadRow(1);  // the Raven, while the attempt is unchecked
-    EXPECT_FALSE(form2_->WriteOut()->isVisible());
+    EXPECT_FALSE(panelHost_->WriteOut()->isVisible());
     EXPECT_TRUE(Records().empty());  // an unchecked attempt is never recorded by a stop
     Press(Qt::Key_R);
-    EXPECT_TRUE(form2_->WriteOut()->Attempt()->toPlainText().isEmpty());  // the Raven's own
+    EXPECT_TRUE(panelHost_->WriteOut()->Attempt()->toPlainText().isEmpty());  // the Raven's own
 
-    QTest::keyClick(form2_->WriteOut()->Attempt(), Qt::Key_Escape);
+    QTest::keyClick(panelHost_->WriteOut()->Attempt(), Qt::Key_Escape);
     LoadRow(0);
     Press(Qt::Key_R);
-    EXPECT_EQ(form2_->WriteOut()->Attempt()->toPlainText(), QStringLiteral("Thou still unravish'd bride"));
-    QTest::mouseClick(form2_->WriteOut()->CheckButton(), Qt::LeftButton);
+    EXPECT_EQ(panelHost_->WriteOut()->Attempt()->toPlainText(), QStringLiteral("Thou still unravish'd bride"));
+    QTest::mouseClick(panelHost_->WriteOut()->CheckButton(), Qt::LeftButton);
     const std::vector<ProgressRecord> records = Records();
     ASSERT_EQ(records.size(), 1u);
     EXPECT_EQ(records[0].Title, "Ode");
@@ -128,16 +128,16 @@ TEST_F(DrillRecordApp, TheSameWordKeepsItsLineAndPlaceWhateverTheFontSize)
     const auto drillWithTheLastWordWrong = [this] {
         Press(Qt::Key_T);
         Type(QStringLiteral("tsuboqtfcosass"));  // "time", the last word, mistyped as s
-        EXPECT_FALSE(form1_->Drill().Running());
+        EXPECT_FALSE(mainWindow_->Drill().Running());
         Press(Qt::Key_Escape);  // closes the result
     };
     drillWithTheLastWordWrong();
-    const int viewLines = form1_->View()->LineCount();
+    const int viewLines = mainWindow_->View()->LineCount();
     for (int i = 0; i < 6; ++i)
-        form1_->FormKeyDown(KeyFontLarger);
-    ASSERT_GT(form1_->View()->LineCount(), viewLines);  // the text wraps onto more lines now
+        mainWindow_->KeyDown(KeyFontLarger);
+    ASSERT_GT(mainWindow_->View()->LineCount(), viewLines);  // the text wraps onto more lines now
     // In another mode, so that the two records differ even within one second.
-    form1_->SelectModeByIndex(static_cast<int>(DisplayMode::Blanks));
+    mainWindow_->SelectModeByIndex(static_cast<int>(DisplayMode::Blanks));
     drillWithTheLastWordWrong();
 
     const std::vector<ProgressRecord> records = Records();
@@ -147,25 +147,25 @@ TEST_F(DrillRecordApp, TheSameWordKeepsItsLineAndPlaceWhateverTheFontSize)
         EXPECT_EQ(r.WrongWords, "2.8");
     }
     // One weak line, by its own number.
-    EXPECT_EQ(WeakLinesOf(form1_->Reviews().Drills(), TextHash(kOde)), (std::vector<WeakLine>{{2, 2}}));
+    EXPECT_EQ(WeakLinesOf(mainWindow_->Reviews().Drills(), TextHash(kOde)), (std::vector<WeakLine>{{2, 2}}));
 }
 
 TEST_F(DrillRecordApp, AWordShownWhenTheDrillStartsIsNeverRecalled)
 {
     WriteCollection({{u"Ode", kOde}});
     Start();
-    form1_->SelectModeByIndex(static_cast<int>(DisplayMode::ShowAll));
+    mainWindow_->SelectModeByIndex(static_cast<int>(DisplayMode::ShowAll));
     Press(Qt::Key_T);
     // Covered once the drill runs: every word was in sight at its start.
-    QTest::mousePress(form1_->Modes()->ModeLabel(DisplayMode::CoverText), Qt::LeftButton);
-    form1_->Modes()->AmountBar()->SetPosition(10);
+    QTest::mousePress(mainWindow_->Modes()->ModeLabel(DisplayMode::CoverText), Qt::LeftButton);
+    mainWindow_->Modes()->AmountBar()->SetPosition(10);
     Type(QStringLiteral("tsuboqtfcosast"));
     const std::vector<ProgressRecord> records = Records();
     ASSERT_EQ(records.size(), 1u);
     EXPECT_EQ(records[0].Recalled, 0);
     EXPECT_EQ(records[0].Prompted, 14);
     EXPECT_EQ(records[0].Hidden, 0);
-    EXPECT_FALSE(form2_->DrillResult()->Summary().startsWith(QStringLiteral("Memorised")));
+    EXPECT_FALSE(panelHost_->DrillResult()->Summary().startsWith(QStringLiteral("Memorised")));
 }
 
 TEST_F(DrillRecordApp, AQuickRevealShowsTheLinesInSightAndThoseScrolledTo)
@@ -181,9 +181,9 @@ TEST_F(DrillRecordApp, AQuickRevealShowsTheLinesInSightAndThoseScrolledTo)
     Start({800, 500});
     CoverWhole();
     Press(Qt::Key_T);
-    const int inSight = form1_->View()->VisibleLineCount();
+    const int inSight = mainWindow_->View()->VisibleLineCount();
     ASSERT_LT(inSight, 40);
-    FrameImage* eye = form1_->Tool(ToolSlot::QuickReveal);
+    FrameImage* eye = mainWindow_->Tool(ToolSlot::QuickReveal);
     QTest::mousePress(eye, Qt::LeftButton);
     QTest::mouseRelease(eye, Qt::LeftButton);
     Type(keys);
@@ -201,7 +201,7 @@ TEST_F(DrillRecordApp, AQuickRevealShowsTheLinesInSightAndThoseScrolledTo)
     Press(Qt::Key_Escape);
     Press(Qt::Key_T);
     QTest::mousePress(eye, Qt::LeftButton);
-    form1_->View()->SetFirstVisibleLine(30);
+    mainWindow_->View()->SetFirstVisibleLine(30);
     QTest::mouseRelease(eye, Qt::LeftButton);
     Type(keys);
     records = Records();
@@ -218,8 +218,8 @@ TEST_F(DrillRecordApp, ADrillStoppedBeforeItsFirstWordIsPractice)
     ASSERT_EQ(records.size(), 1u);
     EXPECT_EQ(records[0].NotReached, 14);
     EXPECT_EQ(records[0].Grading, kPractice);
-    EXPECT_EQ(form2_->DrillResult()->Grading(), QStringLiteral("Practice (stopped before the first word): not graded"));
-    EXPECT_EQ(form1_->Reviews().StateOf(TextHash(kOde)).CountedDrills, 0);  // the day's review is still to come
+    EXPECT_EQ(panelHost_->DrillResult()->Grading(), QStringLiteral("Practice (stopped before the first word): not graded"));
+    EXPECT_EQ(mainWindow_->Reviews().StateOf(TextHash(kOde)).CountedDrills, 0);  // the day's review is still to come
 }
 
 TEST_F(DrillRecordApp, AStoredPartHoldingEveryLineIsTheWholeText)
@@ -240,7 +240,7 @@ TEST_F(DrillRecordApp, AStoredPartHoldingEveryLineIsTheWholeText)
         SaveTableFile(table, PartsPath());
     }
     StartWithOde();
-    EXPECT_EQ(form1_->Title()->PartCaption(), QString());
+    EXPECT_EQ(mainWindow_->Title()->PartCaption(), QString());
     Press(Qt::Key_T);
     Type(QStringLiteral("tsuboqtfcosast"));
     const std::vector<ProgressRecord> records = Records();
@@ -254,7 +254,7 @@ TEST_F(DrillRecordApp, ClosingTheWindowMidDrillRecordsItWhereItStopped)
     StartWithOde();
     Press(Qt::Key_T);
     Type(QStringLiteral("ts"));
-    form1_->close();
+    mainWindow_->close();
     const std::vector<ProgressRecord> records = Records();
     ASSERT_EQ(records.size(), 1u);
     EXPECT_EQ(records[0].Recalled, 2);
@@ -272,16 +272,16 @@ TEST_F(DrillRecordApp, APartsGutterAndTitleStripCountTheTextsOwnLines)
         longLine += u"wrapping ";
     WriteCollection({{u"Long", u"first\r\n" + longLine + u"\r\nthird\r\nfourth"}});
     Start({800, 600});
-    ASSERT_GT(form1_->View()->LineCount(), 5);
+    ASSERT_GT(mainWindow_->View()->LineCount(), 5);
     Press(Qt::Key_BracketRight);  // lines 1-4: the whole text, every line with words
-    EXPECT_EQ(form1_->Title()->PartCaption(), QString());
+    EXPECT_EQ(mainWindow_->Title()->PartCaption(), QString());
     EXPECT_EQ(PartFile(PartsPath()).Find("Long"), StoredPart{});
-    QTest::mouseClick(form1_->Gutter(), Qt::LeftButton, {}, QPoint(8, form1_->View()->LineHeight() * 5 / 2));
-    EXPECT_EQ(form1_->Title()->PartCaption(), QStringLiteral("lines 2-4 of 4"));
-    const RichMemo& gutter = *form1_->Gutter();
+    QTest::mouseClick(mainWindow_->Gutter(), Qt::LeftButton, {}, QPoint(8, mainWindow_->View()->LineHeight() * 5 / 2));
+    EXPECT_EQ(mainWindow_->Title()->PartCaption(), QStringLiteral("lines 2-4 of 4"));
+    const RichMemo& gutter = *mainWindow_->Gutter();
     EXPECT_EQ(gutter.LineText(0), QStringLiteral("2"));
     EXPECT_EQ(gutter.LineText(1), QString());  // the rest of line 2
-    const int third = static_cast<int>(form1_->ShownTextLines().size()) - 2;
+    const int third = static_cast<int>(mainWindow_->ShownTextLines().size()) - 2;
     EXPECT_EQ(gutter.LineText(third), QStringLiteral("3"));
     EXPECT_EQ(PartFile(PartsPath()).Find("Long").Part, PartOfRange(2, 4));
 }

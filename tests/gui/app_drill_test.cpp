@@ -8,16 +8,16 @@
 #include "engine/word_rule.h"
 #include "widgets/check_label.h"
 #include "app/title_strip.h"
-#include "practice/drill_record.h"
-#include "practice/drill_result_panel.h"
-#include "practice/drill_session.h"
-#include "practice/progress_file.h"
-#include "practice/progress_folder.h"
-#include "practice/review_book.h"
-#include "practice/text_continuation.h"
+#include "progress/drill_record.h"
+#include "practice_panels/drill_result_panel.h"
+#include "practice_panels/drill_session.h"
+#include "progress/progress_file.h"
+#include "progress/progress_folder.h"
+#include "progress/review_book.h"
+#include "progress/text_continuation.h"
 #include "collection/editor_body.h"
 #include "collection/editor_panel.h"
-#include "practice/write_out_panel.h"
+#include "practice_panels/write_out_panel.h"
 #include "widgets/flat_button.h"
 #include "widgets/marked_text_view.h"
 #include "widgets/rich_memo.h"
@@ -51,30 +51,30 @@ protected:
     {
         Start();
         LoadText(text);
-        form1_->Modes()->AmountBar()->SetPosition(10);
-        form1_->SelectModeByIndex(static_cast<int>(DisplayMode::CoverText));
+        mainWindow_->Modes()->AmountBar()->SetPosition(10);
+        mainWindow_->SelectModeByIndex(static_cast<int>(DisplayMode::CoverText));
     }
     // A key as the keyboard sends it: the physical key and the text it types.
     void Key(Qt::Key key, const QString& text)
     {
         QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
-        QApplication::sendEvent(form1_->View(), &press);
+        QApplication::sendEvent(mainWindow_->View(), &press);
         QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
-        QApplication::sendEvent(form1_->View(), &release);
+        QApplication::sendEvent(mainWindow_->View(), &release);
     }
     void Type(const QString& letters)
     {
         for (const QChar c : letters)
             Key(static_cast<Qt::Key>(c.toUpper().unicode()), QString(c));
     }
-    QString Count() const { return form1_->Title()->Counter()->text(); }
+    QString Count() const { return mainWindow_->Title()->Counter()->text(); }
     // The records of this machine's file, the one drills append to.
     std::vector<ProgressRecord> Records() const { return ProgressFile(MachineProgressPath()).Read().Records; }
     // A point inside token `token` of view line 1 (the view's first line is
     // an empty one); a right-to-left line starts at the right margin.
     QPoint PointOnToken(int token) const
     {
-        const std::string& widths = form1_->State().LineWordWidths[1];
+        const std::string& widths = mainWindow_->State().LineWordWidths[1];
         int before = 0;
         std::size_t at = 0;
         for (int t = 0; t < token; ++t) {
@@ -82,9 +82,9 @@ protected:
             before += std::stoi(widths.substr(at, comma - at));
             at = comma + 1;
         }
-        const RichMemo& view = *form1_->View();
-        const bool rightToLeft = form1_->State().LineDirections.size() > 1 &&
-                                 form1_->State().LineDirections[1] == LineRunsRightToLeft;
+        const RichMemo& view = *mainWindow_->View();
+        const bool rightToLeft = mainWindow_->State().LineDirections.size() > 1 &&
+                                 mainWindow_->State().LineDirections[1] == LineRunsRightToLeft;
         const int x = rightToLeft ? view.LeftMargin() + view.WrapWidth() - before - 3 : view.LeftMargin() + before + 3;
         return {x, view.LineHeight() * 3 / 2};
     }
@@ -96,27 +96,27 @@ TEST_F(DrillApp, TypesFirstLettersSkipsTokensWithoutLettersAndRecordsTheDrill)
 {
     const std::u16string text = u"'Tis \u2014 the \u00ABBr\u00FCcke\u00BB\r\n\u00E9t\u00E9 3rd";
     StartCovered(text);
-    QTest::keyClick(form1_->View(), Qt::Key_T);
-    ASSERT_TRUE(form1_->Drill().Running());
+    QTest::keyClick(mainWindow_->View(), Qt::Key_T);
+    ASSERT_TRUE(mainWindow_->Drill().Running());
     EXPECT_EQ(Count(), Dot(u"0 / 5 \u00B7 0 wrong \u00B7 0 prompted"));
-    EXPECT_TRUE(form1_->View()->SolidCover());
+    EXPECT_TRUE(mainWindow_->View()->SolidCover());
 
     Type(u"ta"_qs);  // 'Tis right; "the" wrong: A is a letter now, not "Show all"
-    EXPECT_EQ(form1_->State().CurrentMode, static_cast<int>(DisplayMode::CoverText));
+    EXPECT_EQ(mainWindow_->State().CurrentMode, static_cast<int>(DisplayMode::CoverText));
     EXPECT_EQ(Count(), Dot(u"2 / 5 \u00B7 1 wrong \u00B7 0 prompted"));
-    EXPECT_TRUE(form1_->View()->LineOverlayText(1).remove(QChar(3)).startsWith(Dot(u"'Tis \u2014 the ")));
+    EXPECT_TRUE(mainWindow_->View()->LineOverlayText(1).remove(QChar(3)).startsWith(Dot(u"'Tis \u2014 the ")));
     Key(Qt::Key_Backspace, QString());   // does nothing
     Key(Qt::Key_Space, u" "_qs);         // neither does Space
-    EXPECT_FALSE(form1_->State().QuickRevealActive);
+    EXPECT_FALSE(mainWindow_->State().QuickRevealActive);
     Key(Qt::Key_B, u"B"_qs);
     Key(Qt::Key_E, Dot(u"\u00C9"));      // "été" by its accented capital
     EXPECT_EQ(Count(), Dot(u"4 / 5 \u00B7 1 wrong \u00B7 0 prompted"));
-    QTest::keyClick(form1_->View(), Qt::Key_Escape);  // stopped: "3rd" not reached, not wrong
-    EXPECT_FALSE(form1_->Drill().Running());
-    EXPECT_TRUE(form2_->DrillResult()->isVisible());
-    EXPECT_TRUE(form2_->DrillResult()->WordList().startsWith(u"Stopped at line 2, word 2"_qs));
-    EXPECT_FALSE(form2_->DrillResult()->WordList().contains(u"3rd"_qs));
-    EXPECT_TRUE(form2_->DrillResult()->Summary().contains(u"1 not reached"_qs));
+    QTest::keyClick(mainWindow_->View(), Qt::Key_Escape);  // stopped: "3rd" not reached, not wrong
+    EXPECT_FALSE(mainWindow_->Drill().Running());
+    EXPECT_TRUE(panelHost_->DrillResult()->isVisible());
+    EXPECT_TRUE(panelHost_->DrillResult()->WordList().startsWith(u"Stopped at line 2, word 2"_qs));
+    EXPECT_FALSE(panelHost_->DrillResult()->WordList().contains(u"3rd"_qs));
+    EXPECT_TRUE(panelHost_->DrillResult()->Summary().contains(u"1 not reached"_qs));
 
     const std::vector<ProgressRecord> records = Records();
     ASSERT_EQ(records.size(), 1u);
@@ -138,25 +138,25 @@ TEST_F(DrillApp, TypesFirstLettersSkipsTokensWithoutLettersAndRecordsTheDrill)
     EXPECT_EQ(r.When.size(), 20u);  // 2026-12-15T21:39:36Z
     EXPECT_EQ(r.Hidden, 5);
     EXPECT_EQ(r.Grading, kGraded);
-    EXPECT_TRUE(form2_->DrillResult()->Grading().startsWith(u"Graded Again: next review on "_qs))
-        << form2_->DrillResult()->Grading().toStdString();
+    EXPECT_TRUE(panelHost_->DrillResult()->Grading().startsWith(u"Graded Again: next review on "_qs))
+        << panelHost_->DrillResult()->Grading().toStdString();
 
-    QTest::keyClick(form1_->View(), Qt::Key_Escape);  // closes the result
-    EXPECT_FALSE(form2_->DrillResult()->isVisible());
-    EXPECT_FALSE(form1_->View()->SolidCover());
-    EXPECT_TRUE(form1_->View()->LineOverlayText(1).isEmpty());
+    QTest::keyClick(mainWindow_->View(), Qt::Key_Escape);  // closes the result
+    EXPECT_FALSE(panelHost_->DrillResult()->isVisible());
+    EXPECT_FALSE(mainWindow_->View()->SolidCover());
+    EXPECT_TRUE(mainWindow_->View()->LineOverlayText(1).isEmpty());
 }
 
 TEST_F(DrillApp, ACyrillicTextIsTypedOnACyrillicLayout)
 {
     StartCovered(u"\u041C\u043E\u0440\u043E\u0437 \u0438 \u0441\u043E\u043B\u043D\u0446\u0435");  // Мороз и солнце
-    QTest::keyClick(form1_->View(), Qt::Key_T);
+    QTest::keyClick(mainWindow_->View(), Qt::Key_T);
     // The keys marked V, B and C on a Latin keyboard type м, и and с.
     Key(Qt::Key_V, Dot(u"\u043C"));
     Key(Qt::Key_B, Dot(u"\u0418"));
     Key(Qt::Key_C, Dot(u"\u0441"));
-    EXPECT_FALSE(form1_->Drill().Running());  // the last word ends it
-    EXPECT_TRUE(form2_->DrillResult()->Summary().startsWith(u"Memorised"_qs));
+    EXPECT_FALSE(mainWindow_->Drill().Running());  // the last word ends it
+    EXPECT_TRUE(panelHost_->DrillResult()->Summary().startsWith(u"Memorised"_qs));
     ASSERT_EQ(Records().size(), 1u);
     EXPECT_EQ(Records()[0].Recalled, 3);
 }
@@ -166,15 +166,15 @@ TEST_F(DrillApp, EachHanCharacterAndEachWordAroundADashOrAMaqafIsAsked)
     // 床前明月光， / “Hope”—now / עַל־פְּנֵי: five words, two, two.
     StartCovered(u"\u5E8A\u524D\u660E\u6708\u5149\uFF0C\r\n\u201CHope\u201D\u2014now\r\n"
                  u"\u05E2\u05B7\u05DC\u05BE\u05E4\u05BC\u05B0\u05E0\u05B5\u05D9");
-    QTest::keyClick(form1_->View(), Qt::Key_T);
-    ASSERT_TRUE(form1_->Drill().Running());
+    QTest::keyClick(mainWindow_->View(), Qt::Key_T);
+    ASSERT_TRUE(mainWindow_->Drill().Running());
     EXPECT_EQ(Count(), Dot(u"0 / 9 \u00B7 0 wrong \u00B7 0 prompted"));
     Type(Dot(u"\u5E8A\u524D\u660E\u6708\u5149"));
     Type(u"hn"_qs);
     Type(Dot(u"\u05E2"));
     EXPECT_EQ(Count(), Dot(u"8 / 9 \u00B7 0 wrong \u00B7 0 prompted"));
     Type(Dot(u"\u05E4"));
-    EXPECT_FALSE(form1_->Drill().Running());  // the last word ends it
+    EXPECT_FALSE(mainWindow_->Drill().Running());  // the last word ends it
     const std::vector<ProgressRecord> records = Records();
     ASSERT_EQ(records.size(), 1u);
     EXPECT_EQ(records[0].Words, 9);
@@ -187,20 +187,20 @@ TEST_F(DrillApp, EachHanCharacterAndEachWordAroundADashOrAMaqafIsAsked)
 TEST_F(DrillApp, AnInputMethodsPhraseAnswersAWordACharacter)
 {
     StartCovered(u"\u5E8A\u524D\u660E\u6708\u5149\uFF0C\r\n\u7591\u662F\u5730\u4E0A\u971C\u3002");
-    EXPECT_FALSE(form1_->View()->testAttribute(Qt::WA_InputMethodEnabled));
-    QTest::keyClick(form1_->View(), Qt::Key_T);
-    ASSERT_TRUE(form1_->Drill().Running());
-    EXPECT_TRUE(form1_->View()->testAttribute(Qt::WA_InputMethodEnabled));
+    EXPECT_FALSE(mainWindow_->View()->testAttribute(Qt::WA_InputMethodEnabled));
+    QTest::keyClick(mainWindow_->View(), Qt::Key_T);
+    ASSERT_TRUE(mainWindow_->Drill().Running());
+    EXPECT_TRUE(mainWindow_->View()->testAttribute(Qt::WA_InputMethodEnabled));
     const auto commit = [&](const QString& text) {
         QInputMethodEvent event;
         event.setCommitString(text);
-        QApplication::sendEvent(form1_->View(), &event);
+        QApplication::sendEvent(mainWindow_->View(), &event);
     };
     commit(Dot(u"\u5E8A\u524D\u660E\u6708\u5149"));
     EXPECT_EQ(Count(), Dot(u"5 / 10 \u00B7 0 wrong \u00B7 0 prompted"));
     commit(Dot(u"\u7591\u662F\u5730\u4E0A\u971C"));  // the last word ends it
-    EXPECT_FALSE(form1_->Drill().Running());
-    EXPECT_FALSE(form1_->View()->testAttribute(Qt::WA_InputMethodEnabled));
+    EXPECT_FALSE(mainWindow_->Drill().Running());
+    EXPECT_FALSE(mainWindow_->View()->testAttribute(Qt::WA_InputMethodEnabled));
     const std::vector<ProgressRecord> records = Records();
     ASSERT_EQ(records.size(), 1u);
     EXPECT_EQ(records[0].Words, 10);
@@ -215,18 +215,18 @@ TEST_F(DrillApp, AHeldKeyAnswersOneWordOnly)
     StartCovered(u"It was many");
     // T held down: its repeats come while the drill already runs.
     QKeyEvent press(QEvent::KeyPress, Qt::Key_T, Qt::NoModifier, u"t"_qs);
-    QApplication::sendEvent(form1_->View(), &press);
-    ASSERT_TRUE(form1_->Drill().Running());
+    QApplication::sendEvent(mainWindow_->View(), &press);
+    ASSERT_TRUE(mainWindow_->Drill().Running());
     for (int i = 0; i < 3; ++i) {
         QKeyEvent repeat(QEvent::KeyPress, Qt::Key_T, Qt::NoModifier, u"t"_qs, true);
-        QApplication::sendEvent(form1_->View(), &repeat);
+        QApplication::sendEvent(mainWindow_->View(), &repeat);
     }
     EXPECT_EQ(Count(), Dot(u"0 / 3 \u00B7 0 wrong \u00B7 0 prompted"));
     Key(Qt::Key_I, u"i"_qs);
     QKeyEvent held(QEvent::KeyPress, Qt::Key_W, Qt::NoModifier, u"w"_qs);
-    QApplication::sendEvent(form1_->View(), &held);
+    QApplication::sendEvent(mainWindow_->View(), &held);
     QKeyEvent again(QEvent::KeyPress, Qt::Key_W, Qt::NoModifier, u"w"_qs, true);
-    QApplication::sendEvent(form1_->View(), &again);
+    QApplication::sendEvent(mainWindow_->View(), &again);
     EXPECT_EQ(Count(), Dot(u"2 / 3 \u00B7 0 wrong \u00B7 0 prompted"));
 }
 
@@ -264,40 +264,40 @@ TEST_F(DrillApp, AWordSeenInAnyScriptByAnyWayOfRevealingIsPrompted)
     for (const Script& script : scripts) {
         for (const auto& way : ways) {
             SCOPED_TRACE(std::string(script.Name) + ", " + way.Name);
-            form1_.reset();
-            form2_.reset();
+            mainWindow_.reset();
+            panelHost_.reset();
             QFile::remove(MachineProgressPath());
             StartCovered(script.Text);
             if (way.How == Way::Click)
-                form1_->ToggleRevealOnClickOption();
+                mainWindow_->ToggleRevealOnClickOption();
             if (way.How == Way::WholeLine)
-                form1_->ToggleRevealWholeLineOption();
-            QTest::keyClick(form1_->View(), Qt::Key_T);
-            ASSERT_TRUE(form1_->Drill().Running());
+                mainWindow_->ToggleRevealWholeLineOption();
+            QTest::keyClick(mainWindow_->View(), Qt::Key_T);
+            ASSERT_TRUE(mainWindow_->Drill().Running());
             switch (way.How) {
             case Way::Hover:
             case Way::WholeLine:
-                QTest::mouseMove(form1_->View(), QPoint(2, 2));  // from elsewhere: a move is a move
-                QTest::mouseMove(form1_->View(), PointOnToken(1));
+                QTest::mouseMove(mainWindow_->View(), QPoint(2, 2));  // from elsewhere: a move is a move
+                QTest::mouseMove(mainWindow_->View(), PointOnToken(1));
                 QApplication::processEvents();
                 break;
             case Way::Click:
-                QTest::mousePress(form1_->View(), Qt::LeftButton, {}, PointOnToken(1));
-                QTest::mouseRelease(form1_->View(), Qt::LeftButton, {}, PointOnToken(1));
+                QTest::mousePress(mainWindow_->View(), Qt::LeftButton, {}, PointOnToken(1));
+                QTest::mouseRelease(mainWindow_->View(), Qt::LeftButton, {}, PointOnToken(1));
                 break;
             case Way::QuickReveal:
-                QTest::mousePress(form1_->Tool(ToolSlot::QuickReveal), Qt::LeftButton);
-                QTest::mouseRelease(form1_->Tool(ToolSlot::QuickReveal), Qt::LeftButton);
+                QTest::mousePress(mainWindow_->Tool(ToolSlot::QuickReveal), Qt::LeftButton);
+                QTest::mouseRelease(mainWindow_->Tool(ToolSlot::QuickReveal), Qt::LeftButton);
                 break;
             case Way::ModeChange:
-                QTest::mousePress(form1_->Modes()->ModeLabel(DisplayMode::ShowAll), Qt::LeftButton);
-                QTest::mousePress(form1_->Modes()->ModeLabel(DisplayMode::CoverText), Qt::LeftButton);
+                QTest::mousePress(mainWindow_->Modes()->ModeLabel(DisplayMode::ShowAll), Qt::LeftButton);
+                QTest::mousePress(mainWindow_->Modes()->ModeLabel(DisplayMode::CoverText), Qt::LeftButton);
                 break;
             case Way::AmountChange:
-                form1_->Modes()->AmountBar()->SetPosition(1);
+                mainWindow_->Modes()->AmountBar()->SetPosition(1);
                 break;
             }
-            ASSERT_TRUE(form1_->Drill().Running());
+            ASSERT_TRUE(mainWindow_->Drill().Running());
             Type(QString::fromStdU16String(script.Keys));
             const std::vector<ProgressRecord> records = Records();
             ASSERT_EQ(records.size(), 1u);
@@ -319,9 +319,9 @@ TEST_F(DrillApp, AWordSeenInAnyScriptByAnyWayOfRevealingIsPrompted)
 TEST_F(DrillApp, TheQuickRevealImageShowsEveryWordNotReachedYet)
 {
     StartCovered(u"It was many and many");
-    QTest::keyClick(form1_->View(), Qt::Key_T);
+    QTest::keyClick(mainWindow_->View(), Qt::Key_T);
     Type(u"iw"_qs);
-    FrameImage* quickReveal = form1_->Tool(ToolSlot::QuickReveal);
+    FrameImage* quickReveal = mainWindow_->Tool(ToolSlot::QuickReveal);
     QTest::mousePress(quickReveal, Qt::LeftButton);
     QTest::mouseRelease(quickReveal, Qt::LeftButton);
     Type(u"mam"_qs);
@@ -338,12 +338,12 @@ TEST_F(DrillApp, TheQuickRevealImageShowsEveryWordNotReachedYet)
 TEST_F(DrillApp, WordsShownByAModeChangedWithTheMouseArePrompted)
 {
     StartCovered(u"It was many");
-    QTest::keyClick(form1_->View(), Qt::Key_T);
+    QTest::keyClick(mainWindow_->View(), Qt::Key_T);
     // "Show all" for a look, then back to "Cover text", before any word is typed.
-    QTest::mousePress(form1_->Modes()->ModeLabel(DisplayMode::ShowAll), Qt::LeftButton);
-    QTest::mousePress(form1_->Modes()->ModeLabel(DisplayMode::CoverText), Qt::LeftButton);
-    ASSERT_EQ(form1_->State().CurrentMode, static_cast<int>(DisplayMode::CoverText));
-    ASSERT_TRUE(form1_->Drill().Running());
+    QTest::mousePress(mainWindow_->Modes()->ModeLabel(DisplayMode::ShowAll), Qt::LeftButton);
+    QTest::mousePress(mainWindow_->Modes()->ModeLabel(DisplayMode::CoverText), Qt::LeftButton);
+    ASSERT_EQ(mainWindow_->State().CurrentMode, static_cast<int>(DisplayMode::CoverText));
+    ASSERT_TRUE(mainWindow_->Drill().Running());
     Type(u"iwm"_qs);
     ASSERT_EQ(Records().size(), 1u);
     EXPECT_EQ(Records()[0].Recalled, 0);
@@ -354,32 +354,32 @@ TEST_F(DrillApp, VisibleFirstLettersPromptAndTheTitleStripMenuStartsTheDrills)
 {
     Start();
     LoadText(u"It was many");
-    form1_->Modes()->AmountBar()->SetPosition(10);
-    form1_->SelectModeByIndex(static_cast<int>(DisplayMode::FirstLetter));
-    form1_->Image15Click();
-    ASSERT_TRUE(form1_->RecallMenu()->isVisible());
-    form1_->RecallMenu()->actions().at(0)->trigger();
-    form1_->RecallMenu()->hide();
-    ASSERT_TRUE(form1_->Drill().Running());
+    mainWindow_->Modes()->AmountBar()->SetPosition(10);
+    mainWindow_->SelectModeByIndex(static_cast<int>(DisplayMode::FirstLetter));
+    mainWindow_->ShowRecallMenu();
+    ASSERT_TRUE(mainWindow_->RecallMenu()->isVisible());
+    mainWindow_->RecallMenu()->actions().at(0)->trigger();
+    mainWindow_->RecallMenu()->hide();
+    ASSERT_TRUE(mainWindow_->Drill().Running());
     Type(u"iwm"_qs);
     ASSERT_EQ(Records().size(), 1u);
     EXPECT_EQ(Records()[0].Prompted, 3);
     EXPECT_EQ(Records()[0].Grading, kPractice);
-    EXPECT_FALSE(form2_->DrillResult()->Summary().startsWith(u"Memorised"_qs));
-    EXPECT_EQ(form2_->DrillResult()->Grading(), u"Practice (3 of 3 words were shown by 'First letter'): not graded"_qs);
+    EXPECT_FALSE(panelHost_->DrillResult()->Summary().startsWith(u"Memorised"_qs));
+    EXPECT_EQ(panelHost_->DrillResult()->Grading(), u"Practice (3 of 3 words were shown by 'First letter'): not graded"_qs);
 }
 
 TEST_F(DrillApp, WriteItOutChecksTheAttemptAndRecordsIt)
 {
     Start();
     LoadText(u"It was many and many\r\na year ago");
-    QTest::keyClick(form1_->View(), Qt::Key_R);
-    WriteOutPanel* panel = form2_->WriteOut();
+    QTest::keyClick(mainWindow_->View(), Qt::Key_R);
+    WriteOutPanel* panel = panelHost_->WriteOut();
     ASSERT_TRUE(panel->isVisible());
     QTest::keyClicks(panel->Attempt(), u"it was many"_qs);  // keys act as typing here
     QTest::keyClick(panel->Attempt(), Qt::Key_Return);
     QTest::keyClicks(panel->Attempt(), u"A YEAR AGO"_qs);
-    EXPECT_EQ(form1_->State().CurrentMode, static_cast<int>(DisplayMode::ShowAll));
+    EXPECT_EQ(mainWindow_->State().CurrentMode, static_cast<int>(DisplayMode::ShowAll));
     QTest::keyClick(panel->Attempt(), Qt::Key_Return, Qt::ControlModifier);
     EXPECT_TRUE(panel->Checked());
     EXPECT_EQ(panel->Score(), u"6 / 8 words right"_qs);
@@ -404,7 +404,7 @@ TEST_F(DrillApp, WriteItOutChecksTheAttemptAndRecordsIt)
     EXPECT_EQ(records[0].Hidden, 8);  // written from memory: nothing shown
     EXPECT_EQ(records[0].Grading, kGraded);
     EXPECT_TRUE(panel->Grading().startsWith(u"Graded Again: next review on "_qs)) << panel->Grading().toStdString();
-    QTest::keyClick(form1_->View(), Qt::Key_Escape);
+    QTest::keyClick(mainWindow_->View(), Qt::Key_Escape);
     EXPECT_FALSE(panel->isVisible());
 }
 
@@ -412,25 +412,25 @@ TEST_F(DrillApp, EscKeepsAnUncheckedAttemptForTheNextWriteOut)
 {
     Start();
     LoadText(u"It was many and many\r\na year ago");
-    QTest::keyClick(form1_->View(), Qt::Key_R);
-    WriteOutPanel* panel = form2_->WriteOut();
+    QTest::keyClick(mainWindow_->View(), Qt::Key_R);
+    WriteOutPanel* panel = panelHost_->WriteOut();
     QTest::keyClicks(panel->Attempt(), u"it was many and"_qs);
     QTest::keyClick(panel->Attempt(), Qt::Key_Escape);  // closes it, before any check
     ASSERT_FALSE(panel->isVisible());
     EXPECT_TRUE(Records().empty());
 
-    QTest::keyClick(form1_->View(), Qt::Key_R);
+    QTest::keyClick(mainWindow_->View(), Qt::Key_R);
     ASSERT_TRUE(panel->isVisible());
     EXPECT_EQ(panel->Attempt()->toPlainText(), u"it was many and"_qs);  // the draft is back
     QTest::keyClick(panel->Attempt(), Qt::Key_Return, Qt::ControlModifier);
     QTest::keyClick(panel->CloseButton(), Qt::Key_Space);
-    QTest::keyClick(form1_->View(), Qt::Key_R);
+    QTest::keyClick(mainWindow_->View(), Qt::Key_R);
     EXPECT_TRUE(panel->Attempt()->toPlainText().isEmpty());  // a checked attempt starts anew
 
     QTest::keyClicks(panel->Attempt(), u"a year"_qs);
     QTest::keyClick(panel->Attempt(), Qt::Key_Escape);
     LoadText(u"Another text");
-    QTest::keyClick(form1_->View(), Qt::Key_R);
+    QTest::keyClick(mainWindow_->View(), Qt::Key_R);
     EXPECT_TRUE(panel->Attempt()->toPlainText().isEmpty());  // a draft belongs to its text
 }
 
@@ -438,8 +438,8 @@ TEST_F(DrillApp, AWriteOutIsCheckedOnceAndNeverEmpty)
 {
     Start();
     LoadText(u"It was many and many\r\na year ago");
-    QTest::keyClick(form1_->View(), Qt::Key_R);
-    WriteOutPanel* panel = form2_->WriteOut();
+    QTest::keyClick(mainWindow_->View(), Qt::Key_R);
+    WriteOutPanel* panel = panelHost_->WriteOut();
     ASSERT_TRUE(panel->isVisible());
     // Nothing typed, or only blanks: nothing is checked or recorded.
     QTest::keyClick(panel->Attempt(), Qt::Key_Return, Qt::ControlModifier);
@@ -482,8 +482,8 @@ TEST_F(DrillApp, TheCheckedResultOfALongTextScrollsAndCopiesByItsKeys)
     for (int line = 1; line <= 80; ++line)
         text += u"line " + QString::number(line).toStdU16String() + u" of the text\r\n";
     LoadText(text);
-    QTest::keyClick(form1_->View(), Qt::Key_R);
-    WriteOutPanel* panel = form2_->WriteOut();
+    QTest::keyClick(mainWindow_->View(), Qt::Key_R);
+    WriteOutPanel* panel = panelHost_->WriteOut();
     QTest::keyClicks(panel->Attempt(), u"line 1 of the text"_qs);
     QTest::keyClick(panel->Attempt(), Qt::Key_Return, Qt::ControlModifier);
     ASSERT_TRUE(panel->Checked());
@@ -512,9 +512,9 @@ TEST_F(DrillApp, ADamagedProgressFileIsKeptAsideAndAReadOnlyFolderLosesNothing)
     ASSERT_TRUE(damaged.open(QIODevice::WriteOnly));
     damaged.write("\x03\x00\x05\x00garbage", 11);
     damaged.close();
-    QTest::keyClick(form1_->View(), Qt::Key_T);
+    QTest::keyClick(mainWindow_->View(), Qt::Key_T);
     Type(u"iw"_qs);
-    EXPECT_TRUE(form1_->ProgressMessage().contains(u"could not be read completely"_qs));
+    EXPECT_TRUE(mainWindow_->ProgressMessage().contains(u"could not be read completely"_qs));
     EXPECT_EQ(QDir(DataDir()).entryList({u"progress-*-unreadable-*.dat"_qs}).size(), 1);
     ASSERT_EQ(Records().size(), 1u);
     // The copy kept aside is no progress file of its own: the folder reads
@@ -524,21 +524,21 @@ TEST_F(DrillApp, ADamagedProgressFileIsKeptAsideAndAReadOnlyFolderLosesNothing)
     EXPECT_EQ(folder.Records.size(), 1u);
 
     QFile::setPermissions(DataDir(), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
-    QTest::keyClick(form2_->DrillResult()->AgainButton(), Qt::Key_Space);
-    ASSERT_TRUE(form1_->Drill().Running());
+    QTest::keyClick(panelHost_->DrillResult()->AgainButton(), Qt::Key_Space);
+    ASSERT_TRUE(mainWindow_->Drill().Running());
     Type(u"iw"_qs);
     QFile::setPermissions(DataDir(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     if (Records().size() == 2u)
         GTEST_SKIP() << "the folder stays writable (running as root)";
-    EXPECT_TRUE(form1_->ProgressMessage().contains(u"could not be recorded"_qs));
-    EXPECT_TRUE(form1_->ProgressMessage().contains(u"It is kept"_qs));
+    EXPECT_TRUE(mainWindow_->ProgressMessage().contains(u"could not be recorded"_qs));
+    EXPECT_TRUE(mainWindow_->ProgressMessage().contains(u"It is kept"_qs));
     EXPECT_EQ(Records().size(), 1u);
-    ASSERT_EQ(form1_->Pending().Records().size(), 1u);
+    ASSERT_EQ(mainWindow_->Pending().Records().size(), 1u);
     // The folder writable again, the next drill takes the waiting one along.
-    QTest::keyClick(form2_->DrillResult()->AgainButton(), Qt::Key_Space);
+    QTest::keyClick(panelHost_->DrillResult()->AgainButton(), Qt::Key_Space);
     Type(u"iw"_qs);
     EXPECT_EQ(Records().size(), 3u);
-    EXPECT_TRUE(form1_->Pending().Empty());
+    EXPECT_TRUE(mainWindow_->Pending().Empty());
 }
 
 TEST_F(DrillApp, ADrillAppendsToThisMachinesFileAndCountsWithTheOtherFiles)
@@ -560,8 +560,8 @@ TEST_F(DrillApp, ADrillAppendsToThisMachinesFileAndCountsWithTheOtherFiles)
     plain.close();
 
     StartCovered(text);
-    ASSERT_EQ(form1_->Reviews().DrillsOf(TextHash(text)).size(), 2u);
-    QTest::keyClick(form1_->View(), Qt::Key_T);
+    ASSERT_EQ(mainWindow_->Reviews().DrillsOf(TextHash(text)).size(), 2u);
+    QTest::keyClick(mainWindow_->View(), Qt::Key_T);
     Type(u"iwm"_qs);
 
     ASSERT_EQ(Records().size(), 1u);
@@ -570,7 +570,7 @@ TEST_F(DrillApp, ADrillAppendsToThisMachinesFileAndCountsWithTheOtherFiles)
     EXPECT_EQ(plain.readAll(), plainBytes);  // read, never written
     EXPECT_EQ(ProgressFile(other).Read().Records.size(), 1u);
     // The window's book was told of the drill; the folder read anew agrees.
-    EXPECT_EQ(form1_->Reviews().DrillsOf(TextHash(text)).size(), 3u);
+    EXPECT_EQ(mainWindow_->Reviews().DrillsOf(TextHash(text)).size(), 3u);
     ReviewBook fresh;
     fresh.Load(DataDir());
     const std::vector<TimedRecord> drills = fresh.DrillsOf(TextHash(text));
@@ -578,7 +578,7 @@ TEST_F(DrillApp, ADrillAppendsToThisMachinesFileAndCountsWithTheOtherFiles)
     EXPECT_EQ(drills[0].Record.When, "2026-12-01T08:00:00Z");
     EXPECT_EQ(drills[1].Record.When, "2026-12-02T08:00:00Z");
     EXPECT_EQ(drills[2].Record.When, Records()[0].When);
-    EXPECT_EQ(fresh.StateOf(TextHash(text)).Drills, form1_->Reviews().StateOf(TextHash(text)).Drills);
+    EXPECT_EQ(fresh.StateOf(TextHash(text)).Drills, mainWindow_->Reviews().StateOf(TextHash(text)).Drills);
 }
 
 TEST_F(DrillApp, AnEditInTheEditorTakesTheTextsDrillsAlong)
@@ -587,13 +587,13 @@ TEST_F(DrillApp, AnEditInTheEditorTakesTheTextsDrillsAlong)
     const std::u16string after = u"It was many and many";
     WriteCollection({{u"Ode", before}});
     StartCovered(before);
-    QTest::keyClick(form1_->View(), Qt::Key_T);
+    QTest::keyClick(mainWindow_->View(), Qt::Key_T);
     Type(u"iwm"_qs);
     ASSERT_EQ(Records().size(), 1u);
 
     // The body changed and accepted: a row ties the new body to the old.
-    form1_->Image8Click();
-    EditorPanel* editor = form2_->Editor();
+    mainWindow_->EditCurrentText();
+    EditorPanel* editor = panelHost_->Editor();
     ASSERT_TRUE(editor->isVisible());
     ASSERT_EQ(editor->Body()->BodyText(), before);
     editor->Body()->moveCursor(QTextCursor::End);
@@ -607,16 +607,16 @@ TEST_F(DrillApp, AnEditInTheEditorTakesTheTextsDrillsAlong)
     EXPECT_EQ(records[1].Lines, TextHash(before));
     EXPECT_EQ(records[1].Hash, TextHash(after));
     EXPECT_GE(records[1].When, records[0].When);
-    const std::vector<TimedRecord> drills = form1_->Reviews().DrillsOf(TextHash(after));
+    const std::vector<TimedRecord> drills = mainWindow_->Reviews().DrillsOf(TextHash(after));
     ASSERT_EQ(drills.size(), 1u);
     EXPECT_EQ(drills[0].Record.Hash, TextHash(before));
-    EXPECT_TRUE(form1_->Reviews().DrillsOf(TextHash(before)).empty());
+    EXPECT_TRUE(mainWindow_->Reviews().DrillsOf(TextHash(before)).empty());
 
     // A new title alone, and an edit given up, write nothing.
-    form1_->Image8Click();
+    mainWindow_->EditCurrentText();
     editor->TitleBox()->setText(u"Ode to Lee"_qs);
     QTest::mouseClick(editor->AcceptButton(), Qt::LeftButton);
-    form1_->Image8Click();
+    mainWindow_->EditCurrentText();
     QTest::keyClicks(editor->Body(), u"x"_qs);
     QTest::mouseClick(editor->CancelButton(), Qt::LeftButton);
     EXPECT_EQ(Records().size(), 2u);

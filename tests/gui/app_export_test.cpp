@@ -2,7 +2,7 @@
 // Saving the view as an HTML page through the title strip's save image.
 #include "app_fixture.h"
 
-#include "app/dialogs.h"
+#include "app/message_dialog.h"
 #include "widgets/flat_button.h"
 #include "app/frame_image.h"
 #include "app/mode_bar.h"
@@ -38,16 +38,16 @@ protected:
         WriteCollection({{u"Annabel Lee", text}});
         Start();
         asked_ = 0;
-        form1_->PageSaving().AskFileName = [this, path](QWidget* parent) {
+        mainWindow_->PageSaving().AskFileName = [this, path](QWidget* parent) {
             ++asked_;
-            EXPECT_EQ(parent, form1_.get());
+            EXPECT_EQ(parent, mainWindow_.get());
             return path;
         };
     }
 
     void ClickSaveImage()
     {
-        QTest::mouseClick(form1_->Title()->SaveImage(), Qt::LeftButton, {}, QPoint(8, 8));
+        QTest::mouseClick(mainWindow_->Title()->SaveImage(), Qt::LeftButton, {}, QPoint(8, 8));
     }
 
     QTemporaryDir out_;
@@ -60,9 +60,9 @@ TEST_F(ExportFixture, CoverTextPageShowsEachCoveredWordAsOneGreyTag)
 {
     const QString path = out_.filePath("view.htm");
     StartWith(u"It was many and many a year ago,\r\nIn a kingdom by the sea\r\nroom 101", path);
-    QTest::mouseClick(form1_->Modes()->ModeLabel(DisplayMode::CoverText), Qt::LeftButton, {}, QPoint(3, 3));
-    form1_->Modes()->AmountBar()->SetPosition(5);
-    const QString shown = form1_->View()->Text();
+    QTest::mouseClick(mainWindow_->Modes()->ModeLabel(DisplayMode::CoverText), Qt::LeftButton, {}, QPoint(3, 3));
+    mainWindow_->Modes()->AmountBar()->SetPosition(5);
+    const QString shown = mainWindow_->View()->Text();
     const qsizetype covered = shown.count(QChar(3)) / 2;
     ASSERT_GT(covered, 0);
 
@@ -101,8 +101,8 @@ TEST_F(ExportFixture, PageThatCannotBeWrittenIsReportedInTheMessageBox)
 {
     const QString path = out_.filePath("no such folder/view.htm");
     StartWith(u"a < b & c", path);
-    TForm3 messageBox(form1_.get());
-    form1_->SetDialogs(&messageBox, nullptr);
+    MessageDialog messageBox(mainWindow_.get());
+    mainWindow_->SetDialogs(&messageBox, nullptr);
     QStringList shown;
     QTimer::singleShot(0, [&] {
         if (QApplication::activeModalWidget() == &messageBox) {
@@ -124,12 +124,12 @@ TEST_F(ExportFixture, SaveImageOpensAnHtmlSaveDialogThatAsksBeforeReplacing)
 {
     WriteCollection({{u"Annabel Lee", u"x"}});
     Start();
-    const FrameImage* image = form1_->Title()->SaveImage();
+    const FrameImage* image = mainWindow_->Title()->SaveImage();
     EXPECT_EQ(image->Hint(), "Save current view as a html file");
     EXPECT_EQ(image->cursor().shape(), Qt::PointingHandCursor);
 
     QFileDialog dialog;
-    PageExport::SetUpSaveDialog1(dialog);
+    PageExport::SetUpSaveDialog(dialog);
     EXPECT_EQ(dialog.acceptMode(), QFileDialog::AcceptSave);
     EXPECT_EQ(dialog.nameFilters(), (QStringList{"Html files (*.htm)", "PDF practice sheet (*.pdf)"}));
     EXPECT_EQ(dialog.defaultSuffix(), "htm");
@@ -145,14 +145,14 @@ TEST_F(ExportFixture, SaveDialogOpensInDocumentsThenWhereTheLastPageWent)
     const QString working = QDir::currentPath();
     ASSERT_TRUE(QDir::setCurrent(out_.path()));
     QFileDialog first;
-    PageExport::SetUpSaveDialog1(first);
+    PageExport::SetUpSaveDialog(first);
     QDir::setCurrent(working);
     EXPECT_EQ(first.directory().absolutePath(), QDir(documents).absolutePath());
 
     RememberSaveFolder(out_.filePath("pages/view.htm"));
     ASSERT_TRUE(QDir().mkpath(out_.filePath("pages")));
     QFileDialog second;
-    PageExport::SetUpSaveDialog1(second);
+    PageExport::SetUpSaveDialog(second);
     EXPECT_EQ(second.directory().absolutePath(), QDir(out_.filePath("pages")).absolutePath());
 }
 

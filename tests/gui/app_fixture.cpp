@@ -27,9 +27,9 @@ AppFixture::AppFixture()
 
 AppFixture::~AppFixture()
 {
-    form3_.reset();  // before the main window, its parent
-    form1_.reset();
-    form2_.reset();
+    messageDialog_.reset();  // before the main window, its parent
+    mainWindow_.reset();
+    panelHost_.reset();
     qputenv("HOME", savedHome_);
     qputenv("XDG_DATA_HOME", savedData_);
 }
@@ -58,32 +58,32 @@ void AppFixture::WriteCollection(const std::vector<StoredText>& texts)
 
 void AppFixture::Start(QSize size)
 {
-    form1_ = std::make_unique<TForm1>();
-    form2_ = std::make_unique<TForm2>();
-    form1_->SetHolder(form2_.get());
-    form1_->resize(size);
-    form1_->show();
+    mainWindow_ = std::make_unique<MainWindow>();
+    panelHost_ = std::make_unique<PanelHost>();
+    mainWindow_->SetPanelHost(panelHost_.get());
+    mainWindow_->resize(size);
+    mainWindow_->show();
     QApplication::processEvents();
 }
 
 void AppFixture::StartWithMessageBox(QSize size)
 {
-    form1_ = std::make_unique<TForm1>();
-    form2_ = std::make_unique<TForm2>();
-    form3_ = std::make_unique<TForm3>(form1_.get());
-    form1_->SetHolder(form2_.get());
-    form1_->SetDialogs(form3_.get(), nullptr);
-    form1_->resize(size);
-    form1_->show();
-    QApplication::setActiveWindow(form1_.get());
+    mainWindow_ = std::make_unique<MainWindow>();
+    panelHost_ = std::make_unique<PanelHost>();
+    messageDialog_ = std::make_unique<MessageDialog>(mainWindow_.get());
+    mainWindow_->SetPanelHost(panelHost_.get());
+    mainWindow_->SetDialogs(messageDialog_.get(), nullptr);
+    mainWindow_->resize(size);
+    mainWindow_->show();
+    QApplication::setActiveWindow(mainWindow_.get());
     QApplication::processEvents();
 }
 
 void AppFixture::LoadText(const std::u16string& text)
 {
-    form1_->State().CurrentText = text;
-    form1_->RewrapCurrentText();
-    form1_->ApplyDisplayMode(true);
+    mainWindow_->State().CurrentText = text;
+    mainWindow_->RewrapCurrentText();
+    mainWindow_->ApplyDisplayMode(true);
 }
 
 void AppFixture::TypeInView(const QString& letters)
@@ -91,18 +91,18 @@ void AppFixture::TypeInView(const QString& letters)
     for (const QChar c : letters) {
         const auto key = static_cast<Qt::Key>(c.toUpper().unicode());
         QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, QString(c));
-        QApplication::sendEvent(form1_->View(), &press);
+        QApplication::sendEvent(mainWindow_->View(), &press);
         QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, QString(c));
-        QApplication::sendEvent(form1_->View(), &release);
+        QApplication::sendEvent(mainWindow_->View(), &release);
     }
 }
 
-QString AppFixture::Shown() const { return form1_->View()->Text(); }
+QString AppFixture::Shown() const { return mainWindow_->View()->Text(); }
 
 std::vector<std::string> AppFixture::ShownLines() const
 {
     std::vector<std::string> lines;
-    const RichMemo* view = form1_->View();
+    const RichMemo* view = mainWindow_->View();
     for (int i = 0; i < view->LineCount(); ++i) {
         const QString line = view->LineText(i);
         lines.push_back(EncodeUtf8String(line));  // as the engine holds its lines

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-#include "app/dialogs.h"
-#include "app/tform1.h"
-#include "app/tform2.h"
+#include "app/main_window.h"
+#include "app/message_dialog.h"
+#include "app/panel_host.h"
 
 #include <QTemporaryDir>
 
@@ -20,7 +20,7 @@ struct StoredText {
     std::u16string Text;
 };
 
-// A main window and its holder window over a data folder of their own.
+// A main window and its panel host over a data folder of their own.
 // Files can be put in place before Start() builds and shows the windows.
 class AppFixture : public ::testing::Test {
 protected:
@@ -33,9 +33,9 @@ protected:
     void WriteCollection(const std::vector<StoredText>& texts);
     void WriteEmptySettings();
 
-    // Creates TForm1 and TForm2, shows the main window and lets it settle.
+    // Creates MainWindow and PanelHost, shows the main window and lets it settle.
     void Start(QSize size = {800, 600});
-    // The same with the program's message box (TForm3) over the main window,
+    // The same with the program's message box (MessageDialog) over the main window,
     // which is then the active window, as at a real start.
     void StartWithMessageBox(QSize size = {800, 600});
     // Loads `text` as the current text (as loading a collection entry does).
@@ -49,9 +49,9 @@ protected:
 
     QTemporaryDir home_;
     QByteArray savedHome_, savedData_;
-    std::unique_ptr<TForm1> form1_;
-    std::unique_ptr<TForm2> form2_;
-    std::unique_ptr<TForm3> form3_;  // StartWithMessageBox; a child of the main window
+    std::unique_ptr<MainWindow> mainWindow_;
+    std::unique_ptr<PanelHost> panelHost_;
+    std::unique_ptr<MessageDialog> messageDialog_;  // StartWithMessageBox; a child of the main window
 };
 
 } // namespace versewell

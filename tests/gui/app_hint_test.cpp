@@ -8,7 +8,7 @@
 #include "app/title_strip.h"
 #include "collection/collection_panel.h"
 #include "interaction/hint_box.h"
-#include "settings/information_panel.h"
+#include "settings_panels/information_panel.h"
 #include "widgets/check_label.h"
 #include "widgets/rich_memo.h"
 #include "widgets/track_bar.h"
@@ -29,7 +29,7 @@ protected:
         WriteCollection({{u"Short", u"one two three"}});
         Start();
     }
-    HintBox* Band() const { return form2_->Hints(); }
+    HintBox* Band() const { return panelHost_->Hints(); }
     QString BandText() const { return Band()->Label()->text(); }
     // Moves onto `control` and waits for the band; false when none comes.
     bool HintShownOver(QWidget* control, QPoint at = QPoint(5, 5))
@@ -42,48 +42,48 @@ protected:
 
 TEST_F(HintTest, TheBandNamesTheControlUnderThePointerAfterAShortDelay)
 {
-    QTest::mouseMove(form1_->Tool(ToolSlot::IncreaseFont), QPoint(5, 5));
+    QTest::mouseMove(mainWindow_->Tool(ToolSlot::IncreaseFont), QPoint(5, 5));
     EXPECT_FALSE(Band()->isVisible());  // not at once
     EXPECT_TRUE(Band()->ShowTimer()->isActive());
     EXPECT_EQ(Band()->ShowTimer()->interval(), 150);
     ASSERT_TRUE(QTest::qWaitFor([this] { return Band()->isVisible(); }, 500));
     EXPECT_EQ(BandText(), QStringLiteral("Increase font    [ + ]"));
-    EXPECT_EQ(Band()->parentWidget(), form1_.get());
+    EXPECT_EQ(Band()->parentWidget(), mainWindow_.get());
 
-    QTest::mouseMove(form1_->View(), QPoint(50, 50));  // no hint there
+    QTest::mouseMove(mainWindow_->View(), QPoint(50, 50));  // no hint there
     EXPECT_FALSE(Band()->isVisible());
     EXPECT_FALSE(Band()->ShowTimer()->isActive());
 }
 
 TEST_F(HintTest, LeavingTheWindowHidesTheBand)
 {
-    ASSERT_TRUE(HintShownOver(form1_->Tool(ToolSlot::Close)));
+    ASSERT_TRUE(HintShownOver(mainWindow_->Tool(ToolSlot::Close)));
     // The pointer goes off the window, as the window system tells it.
     QEvent leave(QEvent::Leave);
-    QApplication::sendEvent(form1_->windowHandle(), &leave);
+    QApplication::sendEvent(mainWindow_->windowHandle(), &leave);
     EXPECT_FALSE(Band()->isVisible());
     EXPECT_FALSE(Band()->ShowTimer()->isActive());
     // Back on the same control, the band comes again.
-    EXPECT_TRUE(HintShownOver(form1_->Tool(ToolSlot::Close), QPoint(6, 6)));
+    EXPECT_TRUE(HintShownOver(mainWindow_->Tool(ToolSlot::Close), QPoint(6, 6)));
     EXPECT_EQ(BandText(), QStringLiteral("Close the application"));
 }
 
 TEST_F(HintTest, AControlThatAppearsUnderTheRestingPointerGivesItsHint)
 {
-    QWidget* label = form1_->Modes()->ModeLabel(DisplayMode::CoverText);
-    const QPoint spot = label->mapTo(form1_.get(), QPoint(5, 5));
-    form1_->Image12MouseDown();  // the mode bar goes
-    QTest::mouseMove(form1_.get(), spot);
+    QWidget* label = mainWindow_->Modes()->ModeLabel(DisplayMode::CoverText);
+    const QPoint spot = label->mapTo(mainWindow_.get(), QPoint(5, 5));
+    mainWindow_->ToggleModeBar();  // the mode bar goes
+    QTest::mouseMove(mainWindow_.get(), spot);
     EXPECT_FALSE(QTest::qWaitFor([this] { return Band()->isVisible(); }, 300)) << "the view has no hint";
 
-    form1_->Image12MouseDown();  // and comes back under the pointer
+    mainWindow_->ToggleModeBar();  // and comes back under the pointer
     ASSERT_TRUE(QTest::qWaitFor([this] { return Band()->isVisible(); }, 500));
     EXPECT_EQ(BandText(), QStringLiteral("Cover some words [ C ]"));
 
-    form1_->Image12MouseDown();  // it goes again: the view under the pointer has no hint
+    mainWindow_->ToggleModeBar();  // it goes again: the view under the pointer has no hint
     QTest::qWait(300);
     EXPECT_FALSE(Band()->isVisible());
-    QTest::mouseMove(form1_.get(), QPoint(1, 1));  // the next test starts elsewhere
+    QTest::mouseMove(mainWindow_.get(), QPoint(1, 1));  // the next test starts elsewhere
 }
 
 TEST_F(HintTest, ModeLabelsTheAmountBarTheCounterAndTheDisabledGripHaveHints)
@@ -93,11 +93,11 @@ TEST_F(HintTest, ModeLabelsTheAmountBarTheCounterAndTheDisabledGripHaveHints)
         const char* Hint;
     };
     const Case cases[] = {
-        {form1_->Modes()->ModeLabel(DisplayMode::CoverText), "Cover some words [ C ]"},
-        {form1_->Modes()->AmountBar(), "Amount of the effect  [ Left, Right ]"},
-        {form1_->Counter(), "Number of words in the text / number of masked words"},
-        {form1_->Grip(), "Drag to resize the window"},
-        {form1_->Tool(ToolSlot::QuickReveal), "Quickly reveal the text while the mouse is down   [Space]"},
+        {mainWindow_->Modes()->ModeLabel(DisplayMode::CoverText), "Cover some words [ C ]"},
+        {mainWindow_->Modes()->AmountBar(), "Amount of the effect  [ Left, Right ]"},
+        {mainWindow_->Counter(), "Number of words in the text / number of masked words"},
+        {mainWindow_->Grip(), "Drag to resize the window"},
+        {mainWindow_->Tool(ToolSlot::QuickReveal), "Quickly reveal the text while the mouse is down   [Space]"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Hint);
@@ -108,68 +108,68 @@ TEST_F(HintTest, ModeLabelsTheAmountBarTheCounterAndTheDisabledGripHaveHints)
 
 TEST_F(HintTest, TheBandSitsAboveTheModeBarOrAtTheBottomOfTheViewArea)
 {
-    QWidget* area = form1_->ViewArea();
-    ASSERT_TRUE(HintShownOver(form1_->Modes()->ModeLabel(DisplayMode::Blanks)));
+    QWidget* area = mainWindow_->ViewArea();
+    ASSERT_TRUE(HintShownOver(mainWindow_->Modes()->ModeLabel(DisplayMode::Blanks)));
     const QRect band = Band()->geometry();
     EXPECT_EQ(band.left(), area->x());
     EXPECT_EQ(band.width(), area->width() + 1);
-    EXPECT_EQ(band.height(), form1_->View()->LineHeight());
-    EXPECT_EQ(band.bottom(), area->mapTo(form1_.get(), form1_->View()->geometry().bottomLeft()).y());
+    EXPECT_EQ(band.height(), mainWindow_->View()->LineHeight());
+    EXPECT_EQ(band.bottom(), area->mapTo(mainWindow_.get(), mainWindow_->View()->geometry().bottomLeft()).y());
 
-    form1_->Image12MouseDown();  // the mode bar goes
+    mainWindow_->ToggleModeBar();  // the mode bar goes
     EXPECT_FALSE(Band()->isVisible());
-    ASSERT_TRUE(HintShownOver(form1_->Tool(ToolSlot::Options)));
+    ASSERT_TRUE(HintShownOver(mainWindow_->Tool(ToolSlot::Options)));
     EXPECT_EQ(Band()->geometry().bottom(), area->geometry().bottom());
 }
 
 TEST_F(HintTest, AHintWiderThanTheViewAreaGetsMoreLines)
 {
-    QWidget* area = form1_->ViewArea();
+    QWidget* area = mainWindow_->ViewArea();
     const QFontMetrics metrics(Band()->font());
     const int perChar = metrics.horizontalAdvance(QLatin1Char('x'));
-    form1_->Tool(ToolSlot::Edit)->setStatusTip(QString(area->width() * 3 / 2 / perChar, QLatin1Char('x')));
-    ASSERT_TRUE(HintShownOver(form1_->Tool(ToolSlot::Edit)));
-    EXPECT_EQ(Band()->height(), 2 * form1_->View()->LineHeight());
+    mainWindow_->Tool(ToolSlot::Edit)->setStatusTip(QString(area->width() * 3 / 2 / perChar, QLatin1Char('x')));
+    ASSERT_TRUE(HintShownOver(mainWindow_->Tool(ToolSlot::Edit)));
+    EXPECT_EQ(Band()->height(), 2 * mainWindow_->View()->LineHeight());
     EXPECT_TRUE(Band()->Label()->wordWrap());
 }
 
 TEST_F(HintTest, NoBandWhenHintsAreOffOrAPanelCoversTheView)
 {
-    form1_->State().ShowHints = false;
-    EXPECT_FALSE(HintShownOver(form1_->Tool(ToolSlot::IncreaseFont)));
+    mainWindow_->State().ShowHints = false;
+    EXPECT_FALSE(HintShownOver(mainWindow_->Tool(ToolSlot::IncreaseFont)));
 
-    form1_->State().ShowHints = true;
-    ASSERT_TRUE(HintShownOver(form1_->Tool(ToolSlot::DecreaseFont)));
-    form1_->HideHintBox();  // as "Show hints" switched off does
+    mainWindow_->State().ShowHints = true;
+    ASSERT_TRUE(HintShownOver(mainWindow_->Tool(ToolSlot::DecreaseFont)));
+    mainWindow_->HideHintBox();  // as "Show hints" switched off does
     EXPECT_FALSE(Band()->isVisible());
 
-    QWidget* collection = form2_->Collection();
-    collection->setParent(form1_.get());
-    collection->setGeometry(form1_->ViewArea()->geometry());
+    QWidget* collection = panelHost_->Collection();
+    collection->setParent(mainWindow_.get());
+    collection->setGeometry(mainWindow_->ViewArea()->geometry());
     collection->show();
-    EXPECT_FALSE(HintShownOver(form1_->Tool(ToolSlot::IncreaseFont)));
+    EXPECT_FALSE(HintShownOver(mainWindow_->Tool(ToolSlot::IncreaseFont)));
 }
 
 TEST_F(HintTest, APanelOpenedFromUnderTheRestingPointerHidesTheBand)
 {
-    FrameImage* info = form1_->Tool(ToolSlot::Info);
+    FrameImage* info = mainWindow_->Tool(ToolSlot::Info);
     ASSERT_TRUE(HintShownOver(info));
     EXPECT_EQ(BandText(), QStringLiteral("Info and keyboard shortcuts"));
     QTest::mouseClick(info, Qt::LeftButton, {}, QPoint(5, 5));
-    ASSERT_TRUE(form2_->Information()->isVisible());
+    ASSERT_TRUE(panelHost_->Information()->isVisible());
     EXPECT_FALSE(Band()->isVisible());
     QTest::qWait(300);  // the pointer still rests on the same control
     EXPECT_FALSE(Band()->isVisible());
-    form1_->HideInformationPanel();
-    QTest::mouseMove(form1_.get(), QPoint(1, 1));
+    mainWindow_->HideInformationPanel();
+    QTest::mouseMove(mainWindow_.get(), QPoint(1, 1));
 }
 
 TEST_F(HintTest, NoToolTipEverAppears)
 {
-    for (QWidget* widget : form1_->findChildren<QWidget*>())
+    for (QWidget* widget : mainWindow_->findChildren<QWidget*>())
         EXPECT_TRUE(widget->toolTip().isEmpty()) << widget->metaObject()->className();
     // Even a control that asks for a tool tip gets none.
-    QWidget* image = form1_->Tool(ToolSlot::Info);
+    QWidget* image = mainWindow_->Tool(ToolSlot::Info);
     image->setToolTip(QStringLiteral("tip"));
     QHelpEvent help(QEvent::ToolTip, QPoint(5, 5), image->mapToGlobal(QPoint(5, 5)));
     EXPECT_TRUE(QApplication::sendEvent(image, &help));

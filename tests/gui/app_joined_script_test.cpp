@@ -59,13 +59,13 @@ protected:
         View()->SetBackgroundColor(Qt::white);
         View()->SetTextColor(Qt::black);
     }
-    RichMemo* View() const { return form1_->View(); }
+    RichMemo* View() const { return mainWindow_->View(); }
 
     // The widths the composition laid the line's tokens out with.
     std::vector<int> LaidOutWidths() const
     {
         std::vector<int> widths;
-        const std::string& entry = form1_->State().LineWordWidths.at(Line);
+        const std::string& entry = mainWindow_->State().LineWordWidths.at(Line);
         for (std::size_t start = 0; start < entry.size();) {
             const std::size_t end = entry.find(',', start);
             int width = 0;
@@ -84,7 +84,7 @@ protected:
         const QFontMetrics shaper(View()->Metrics().Font());
         const auto arabic = [](QChar c) { return c.script() == QChar::Script_Arabic && c.isLetterOrNumber(); };
         std::vector<int> widths;
-        for (const std::string& token : Tokens(ShownLineList(form1_->State()).at(Line))) {
+        for (const std::string& token : Tokens(ShownLineList(mainWindow_->State()).at(Line))) {
             QString shown = QString::fromStdU16String(Utf8ToWide(token));
             shown.remove(u'\x03');
             int width = 0;
@@ -122,7 +122,7 @@ std::vector<bool> InkedColumns(const QImage& image)
 
 TEST_F(JoinedScriptTest, TheWordsOfAnArabicLineAreDrawnWithoutGapsWiderThanABlank)
 {
-    form1_->SelectModeByIndex(static_cast<int>(DisplayMode::ShowAll));
+    mainWindow_->SelectModeByIndex(static_cast<int>(DisplayMode::ShowAll));
     // Each token is laid out as wide as the shaper draws it.
     EXPECT_EQ(LaidOutWidths(), ShapedWidths());
 
@@ -147,14 +147,14 @@ TEST_F(JoinedScriptTest, TheWordsOfAnArabicLineAreDrawnWithoutGapsWiderThanABlan
 
 TEST_F(JoinedScriptTest, AClickOnEachWordRevealsThatWordInEveryMode)
 {
-    form1_->State().RevealOnClick = true;
-    RevealBox* box = form1_->Reveal();
-    const std::vector<std::string> plain = Tokens(form1_->State().PlainLines.at(Line));
+    mainWindow_->State().RevealOnClick = true;
+    RevealBox* box = mainWindow_->Reveal();
+    const std::vector<std::string> plain = Tokens(mainWindow_->State().PlainLines.at(Line));
     for (int mode = 1; mode <= DisplayModeCount; ++mode) {
         SCOPED_TRACE(testing::Message() << "mode " << mode);
-        form1_->SelectModeByIndex(mode);
+        mainWindow_->SelectModeByIndex(mode);
         // Every word hidden; Beginnings leaves the first one readable.
-        form1_->Modes()->AmountBar()->SetPosition(mode == static_cast<int>(DisplayMode::Beginnings) ? 1 : 10);
+        mainWindow_->Modes()->AmountBar()->SetPosition(mode == static_cast<int>(DisplayMode::Beginnings) ? 1 : 10);
         const std::vector<int> widths = ShapedWidths();
         ASSERT_EQ(widths.size(), plain.size());
         EXPECT_EQ(LaidOutWidths(), widths);

@@ -5,8 +5,8 @@
 #include "collection/collection_list.h"
 #include "collection/collection_panel.h"
 #include "collection/editor_panel.h"
-#include "settings/information_panel.h"
-#include "settings/options_panel.h"
+#include "settings_panels/information_panel.h"
+#include "settings_panels/options_panel.h"
 #include "widgets/flat_scroll_bar.h"
 #include "widgets/check_label.h"
 #include "widgets/rich_memo.h"
@@ -76,31 +76,31 @@ protected:
 
     Effect Now() const
     {
-        const ViewState& state = form1_->State();
+        const ViewState& state = mainWindow_->State();
         return {state.CurrentMode,
                 state.SpreadEvenly,
                 state.Amount,
-                form1_->FontSize(),
-                form1_->Modes()->isVisibleTo(form1_->ViewArea()),
-                form1_->IsFullScreen()};
+                mainWindow_->FontSize(),
+                mainWindow_->Modes()->isVisibleTo(mainWindow_->ViewArea()),
+                mainWindow_->IsFullScreen()};
     }
 
     // A key typed on the control that has the focus in use, the text view.
     void Type(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
     {
-        QTest::keyClick(form1_->View(), static_cast<Qt::Key>(key), modifiers);
+        QTest::keyClick(mainWindow_->View(), static_cast<Qt::Key>(key), modifiers);
     }
 
     // Puts a holder panel on the main window, as opening it does.
     void ShowPanel(QWidget* panel)
     {
-        panel->setParent(form1_->ViewArea());
+        panel->setParent(mainWindow_->ViewArea());
         panel->show();
     }
     void PutBack(QWidget* panel)
     {
         panel->hide();
-        panel->setParent(form2_.get());
+        panel->setParent(panelHost_.get());
     }
 };
 
@@ -158,71 +158,71 @@ TEST_F(KeysTest, EveryRowOfTheKeyTableActsAsItsControl)
         row.Change(expected);
         Type(row.Key, row.Modifiers);
         EXPECT_EQ(Now(), expected);
-        const DisplayMode checked = static_cast<DisplayMode>(form1_->State().CurrentMode);
-        EXPECT_TRUE(form1_->Modes()->ModeLabel(checked)->Checked()) << "the key pressed the mode's label";
+        const DisplayMode checked = static_cast<DisplayMode>(mainWindow_->State().CurrentMode);
+        EXPECT_TRUE(mainWindow_->Modes()->ModeLabel(checked)->Checked()) << "the key pressed the mode's label";
     }
 }
 
 TEST_F(KeysTest, AmountKeysStopAtTheEndsOfTheBarWithoutRecomposing)
 {
-    ASSERT_EQ(form1_->State().Amount, 1);
-    int compositions = form1_->CompositionCount();
+    ASSERT_EQ(mainWindow_->State().Amount, 1);
+    int compositions = mainWindow_->CompositionCount();
     Type(Qt::Key_Left);
-    EXPECT_EQ(form1_->State().Amount, 1);
-    EXPECT_EQ(form1_->CompositionCount(), compositions);
+    EXPECT_EQ(mainWindow_->State().Amount, 1);
+    EXPECT_EQ(mainWindow_->CompositionCount(), compositions);
 
-    form1_->Modes()->AmountBar()->SetPosition(10);
-    compositions = form1_->CompositionCount();
+    mainWindow_->Modes()->AmountBar()->SetPosition(10);
+    compositions = mainWindow_->CompositionCount();
     Type(Qt::Key_Right);
-    EXPECT_EQ(form1_->State().Amount, 10);
-    EXPECT_EQ(form1_->CompositionCount(), compositions);
+    EXPECT_EQ(mainWindow_->State().Amount, 10);
+    EXPECT_EQ(mainWindow_->CompositionCount(), compositions);
     Type(Qt::Key_Left);
-    EXPECT_EQ(form1_->State().Amount, 9);
-    EXPECT_EQ(form1_->CompositionCount(), compositions + 1);
+    EXPECT_EQ(mainWindow_->State().Amount, 9);
+    EXPECT_EQ(mainWindow_->CompositionCount(), compositions + 1);
 }
 
 TEST_F(KeysTest, EditorAndCollectionPanelsLetOnlyEscAndF11Act)
 {
-    for (QWidget* panel : {static_cast<QWidget*>(form2_->Editor()), static_cast<QWidget*>(form2_->Collection())}) {
+    for (QWidget* panel : {static_cast<QWidget*>(panelHost_->Editor()), static_cast<QWidget*>(panelHost_->Collection())}) {
         SCOPED_TRACE(panel->metaObject()->className());
         ShowPanel(panel);
         const Effect before = Now();
-        const int compositions = form1_->CompositionCount();
+        const int compositions = mainWindow_->CompositionCount();
         for (const int key : {Qt::Key_A, Qt::Key_C, Qt::Key_S, Qt::Key_F, Qt::Key_E, Qt::Key_Right, Qt::Key_Up,
                               Qt::Key_Down, Qt::Key_Return})
             Type(key);
         Type(Qt::Key_Plus, Qt::KeypadModifier);
         Type(Qt::Key_A, Qt::ControlModifier);
-        form1_->Image4MouseDown();  // the font image acts as keypad + does
+        mainWindow_->EnlargeFont();  // the font image acts as keypad + does
         Type(Qt::Key_Escape);
         EXPECT_EQ(Now(), before);
-        EXPECT_EQ(form1_->CompositionCount(), compositions);
+        EXPECT_EQ(mainWindow_->CompositionCount(), compositions);
 
         Type(Qt::Key_F11);
-        EXPECT_TRUE(form1_->IsFullScreen());
+        EXPECT_TRUE(mainWindow_->IsFullScreen());
         Type(Qt::Key_F11);
-        EXPECT_FALSE(form1_->IsFullScreen());
+        EXPECT_FALSE(mainWindow_->IsFullScreen());
         PutBack(panel);
     }
     Type(Qt::Key_B);
-    EXPECT_EQ(form1_->State().CurrentMode, Mode(DisplayMode::Beginnings)) << "keys act again once they close";
+    EXPECT_EQ(mainWindow_->State().CurrentMode, Mode(DisplayMode::Beginnings)) << "keys act again once they close";
 }
 
 TEST_F(KeysTest, OptionsPanelDoesNotBlockTheKeys)
 {
-    ShowPanel(form2_->Options());
+    ShowPanel(panelHost_->Options());
     Type(Qt::Key_L);
-    EXPECT_EQ(form1_->State().CurrentMode, Mode(DisplayMode::Blanks));
-    PutBack(form2_->Options());
+    EXPECT_EQ(mainWindow_->State().CurrentMode, Mode(DisplayMode::Blanks));
+    PutBack(panelHost_->Options());
 }
 
 TEST_F(KeysTest, ArrowsNeverScrollTheViewAndStopThere)
 {
-    RichMemo* view = form1_->View();
+    RichMemo* view = mainWindow_->View();
     ASSERT_GT(view->MaxFirstVisibleLine(), 40);
     view->SetFirstVisibleLine(20);
     KeysAtWindow atWindow;
-    form1_->installEventFilter(&atWindow);
+    mainWindow_->installEventFilter(&atWindow);
     for (const int key : {Qt::Key_Down, Qt::Key_Down, Qt::Key_Up, Qt::Key_Right, Qt::Key_Left}) {
         Type(key);
         EXPECT_EQ(view->FirstVisibleLine(), 20) << key;
@@ -230,7 +230,7 @@ TEST_F(KeysTest, ArrowsNeverScrollTheViewAndStopThere)
     EXPECT_EQ(atWindow.Presses, 0) << "the view swallows the arrows";
     Type(Qt::Key_A);
     EXPECT_EQ(atWindow.Presses, 1) << "other keys go on to the window";
-    form1_->removeEventFilter(&atWindow);
+    mainWindow_->removeEventFilter(&atWindow);
 }
 
 // Page Up and Page Down keep one line of the last page in sight; Home and
@@ -238,7 +238,7 @@ TEST_F(KeysTest, ArrowsNeverScrollTheViewAndStopThere)
 // while the information panel is open its text scrolls instead.
 TEST_F(KeysTest, PageKeysScrollTheViewOrTheInformationText)
 {
-    RichMemo* view = form1_->View();
+    RichMemo* view = mainWindow_->View();
     const int page = view->VisibleLineCount() - 1;
     const int end = view->MaxFirstVisibleLine();
     ASSERT_GT(end, 3 * page);
@@ -258,12 +258,12 @@ TEST_F(KeysTest, PageKeysScrollTheViewOrTheInformationText)
         SCOPED_TRACE(QKeySequence(step.Key | step.Modifiers).toString().toStdString());
         Type(step.Key, step.Modifiers);
         EXPECT_EQ(view->FirstVisibleLine(), step.FirstLine);
-        EXPECT_EQ(form1_->ScrollBar()->Position(), step.FirstLine);
-        EXPECT_EQ(form1_->Gutter()->LineText(0), QString::number(step.FirstLine + 1));
+        EXPECT_EQ(mainWindow_->ScrollBar()->Position(), step.FirstLine);
+        EXPECT_EQ(mainWindow_->Gutter()->LineText(0), QString::number(step.FirstLine + 1));
     }
 
-    form1_->Image9Click();
-    InformationPanel* information = form2_->Information();
+    mainWindow_->ShowInformation();
+    InformationPanel* information = panelHost_->Information();
     ASSERT_TRUE(information->isVisible());
     RichMemo* help = information->Viewer();
     Type(Qt::Key_PageDown);
@@ -278,24 +278,24 @@ TEST_F(KeysTest, PageKeysScrollTheViewOrTheInformationText)
     EXPECT_EQ(help->FirstVisibleLine(), help->MaxFirstVisibleLine());
     Type(Qt::Key_Escape);
 
-    ShowPanel(form2_->Collection());
+    ShowPanel(panelHost_->Collection());
     Type(Qt::Key_PageDown);
     EXPECT_EQ(view->FirstVisibleLine(), 0) << "the list keeps the page keys";
 
     // The information panel opened over the list takes them: its text
     // scrolls, the list under it keeps its selection.
-    form1_->Image9Click();
+    mainWindow_->ShowInformation();
     ASSERT_TRUE(information->isVisible());
-    QWidget* list = form2_->Collection()->List();
-    const int row = form2_->Collection()->List()->currentRow();
+    QWidget* list = panelHost_->Collection()->List();
+    const int row = panelHost_->Collection()->List()->currentRow();
     list->setFocus();
     QTest::keyClick(list, Qt::Key_Home);
     EXPECT_EQ(help->FirstVisibleLine(), 0);
     QTest::keyClick(list, Qt::Key_End);
     EXPECT_EQ(help->FirstVisibleLine(), help->MaxFirstVisibleLine());
-    EXPECT_EQ(form2_->Collection()->List()->currentRow(), row);
+    EXPECT_EQ(panelHost_->Collection()->List()->currentRow(), row);
     Type(Qt::Key_Escape);
-    PutBack(form2_->Collection());
+    PutBack(panelHost_->Collection());
 }
 
 TEST_F(KeysTest, AutoRepeatRepeatsTheRows)
@@ -303,9 +303,9 @@ TEST_F(KeysTest, AutoRepeatRepeatsTheRows)
     // A held Right: the first press and two repeats.
     for (const bool repeat : {false, true, true}) {
         QKeyEvent press(QEvent::KeyPress, Qt::Key_Right, Qt::NoModifier, QString(), repeat);
-        QApplication::sendEvent(form1_->View(), &press);
+        QApplication::sendEvent(mainWindow_->View(), &press);
     }
-    EXPECT_EQ(form1_->State().Amount, 4);
+    EXPECT_EQ(mainWindow_->State().Amount, 4);
 }
 
 } // namespace versewell

@@ -6,18 +6,18 @@
 #include "app/frame_image.h"
 #include "app/title_strip.h"
 #include "interaction/window_frame.h"
-#include "practice/drill_record.h"
-#include "practice/drill_session.h"
-#include "practice/heat_legend.h"
-#include "practice/heat_map_view.h"
-#include "practice/practice_clock.h"
-#include "practice/progress_file.h"
-#include "practice/progress_panel.h"
-#include "practice/recall_chart.h"
-#include "practice/record_merge.h"
-#include "practice/retention_option.h"
-#include "practice/review_book.h"
-#include "practice/review_schedule.h"
+#include "practice_panels/drill_session.h"
+#include "practice_panels/heat_legend.h"
+#include "practice_panels/heat_map_view.h"
+#include "practice_panels/progress_panel.h"
+#include "practice_panels/recall_chart.h"
+#include "progress/drill_record.h"
+#include "progress/practice_clock.h"
+#include "progress/progress_file.h"
+#include "progress/record_merge.h"
+#include "progress/retention_option.h"
+#include "progress/review_book.h"
+#include "progress/review_schedule.h"
 #include "widgets/flat_button.h"
 #include "widgets/rich_memo.h"
 
@@ -100,7 +100,7 @@ protected:
         Start();
         LoadText(text);
     }
-    ProgressPanel* Page() const { return form2_->Progress(); }
+    ProgressPanel* Page() const { return panelHost_->Progress(); }
 };
 
 const ProgressRecord First = Drill(Ode, "2026-12-01T12:00:00Z", kDrillFirstLetters, 14, 11, 2, 1, 75, "2");
@@ -111,9 +111,9 @@ TEST_F(ProgressApp, PShowsTheLoadedTextsDrillsStateAndWeakLinesAndEscClosesIt)
 {
     Record({First, Second, Elsewhere});
     StartWith(Ode);
-    QTest::keyClick(form1_->View(), Qt::Key_P);
+    QTest::keyClick(mainWindow_->View(), Qt::Key_P);
     ASSERT_TRUE(Page()->isVisible());
-    EXPECT_EQ(Page()->Heading(), u"Progress: "_qs + form1_->Title()->LoadedTitle());
+    EXPECT_EQ(Page()->Heading(), u"Progress: "_qs + mainWindow_->Title()->LoadedTitle());
     EXPECT_EQ(Page()->DrillList(),
               LocalMinute("2026-12-03T12:30:00Z") + u"  write out      14/14  0 wrong  0 prompted  2:10\n"_qs +
                   LocalMinute("2026-12-01T12:00:00Z") + u"  first letters  11/14  2 wrong  1 prompted  1:15"_qs);
@@ -131,12 +131,12 @@ TEST_F(ProgressApp, PShowsTheLoadedTextsDrillsStateAndWeakLinesAndEscClosesIt)
     EXPECT_EQ(Page()->Chart()->Points().size(), 2u);
     EXPECT_DOUBLE_EQ(Page()->Chart()->Points().front().Share, 11.0 / 14.0);
     // The older records name lines only: the line is tinted, no word.
-    EXPECT_EQ(Page()->HeatMap()->LineCount(), int(form1_->State().PlainLines.size()));
+    EXPECT_EQ(Page()->HeatMap()->LineCount(), int(mainWindow_->State().PlainLines.size()));
     EXPECT_EQ(Page()->HeatMap()->Heat().LineCount(2), (HeatCount{1, 0}));
     EXPECT_TRUE(Page()->HeatMap()->Heat().Words.empty());
 
-    QTest::keyClick(form1_->View(), Qt::Key_T);  // the page keeps the keys but Esc
-    EXPECT_FALSE(form1_->Drill().Running());
+    QTest::keyClick(mainWindow_->View(), Qt::Key_T);  // the page keeps the keys but Esc
+    EXPECT_FALSE(mainWindow_->Drill().Running());
     QTest::keyClick(Page()->CloseButton(), Qt::Key_Escape);
     EXPECT_FALSE(Page()->isVisible());
 }
@@ -146,7 +146,7 @@ TEST_F(ProgressApp, PShowsTheLoadedTextsDrillsStateAndWeakLinesAndEscClosesIt)
 TEST_F(ProgressApp, TheHeatMapKeepsLatinWordsInOrderInsideAHebrewLine)
 {
     StartWith(u"\u05E9\u05DC\u05D5\u05DD New York City \u05E2\u05D5\u05DC\u05DD\r\nIt was many");
-    QTest::keyClick(form1_->View(), Qt::Key_P);
+    QTest::keyClick(mainWindow_->View(), Qt::Key_P);
     ASSERT_TRUE(Page()->isVisible());
     const HeatMapView* map = Page()->HeatMap();
     QStringList hebrew, latin;
@@ -170,27 +170,27 @@ TEST_F(ProgressApp, PageKeysScrollTheHeatMapOfALongTextNotTheViewUnderIt)
     for (int line = 1; line <= 3000; ++line)
         text += u"line " + QString::number(line).toStdU16String() + u" of the long text\r\n";
     StartWith(text);
-    QTest::keyClick(form1_->View(), Qt::Key_P);
+    QTest::keyClick(mainWindow_->View(), Qt::Key_P);
     ASSERT_TRUE(Page()->isVisible());
     HeatMapView* map = Page()->HeatMap();
     EXPECT_GE(map->LineCount(), 3000);
-    const int viewTop = form1_->View()->FirstVisibleLine();
+    const int viewTop = mainWindow_->View()->FirstVisibleLine();
     QTest::keyClick(Page()->CloseButton(), Qt::Key_PageDown);
     EXPECT_GT(map->FirstLine(), 0);
     QTest::keyClick(Page()->CloseButton(), Qt::Key_End);
     EXPECT_EQ(map->FirstLine(), map->MaxFirstLine());
-    EXPECT_EQ(form1_->View()->FirstVisibleLine(), viewTop);
+    EXPECT_EQ(mainWindow_->View()->FirstVisibleLine(), viewTop);
 }
 
 TEST_F(ProgressApp, TheRecallMenuOpensThePageOfANewTextAndItsButtonsSignal)
 {
     StartWith(u"Nothing drilled yet");
-    form1_->Image15Click();
-    ASSERT_TRUE(form1_->RecallMenu()->isVisible());
-    QAction* progress = form1_->RecallMenu()->actions().last();
+    mainWindow_->ShowRecallMenu();
+    ASSERT_TRUE(mainWindow_->RecallMenu()->isVisible());
+    QAction* progress = mainWindow_->RecallMenu()->actions().last();
     EXPECT_EQ(progress->text(), u"Progress   [ P ]"_qs);
     progress->trigger();
-    form1_->RecallMenu()->hide();
+    mainWindow_->RecallMenu()->hide();
     ASSERT_TRUE(Page()->isVisible());
     EXPECT_EQ(Page()->StatusText(), u"New: not drilled yet"_qs);
     EXPECT_EQ(Page()->WeakLinesText(), u"No weak lines in the last drills."_qs);
@@ -210,20 +210,20 @@ TEST_F(ProgressApp, TheDesiredRetentionIsReadKeptAndReschedules)
     Record({First, Second});
     ASSERT_TRUE(WriteDesiredRetention(DataDir(), 0.85).isEmpty());
     StartWith(Ode);
-    QTest::keyClick(form1_->View(), Qt::Key_P);
+    QTest::keyClick(mainWindow_->View(), Qt::Key_P);
     ASSERT_TRUE(Page()->isVisible());
     EXPECT_DOUBLE_EQ(Page()->RetentionBox()->value(), 0.85);
-    EXPECT_DOUBLE_EQ(form1_->Reviews().DesiredRetention(), 0.85);
-    const QDate before = form1_->Reviews().StateOf(TextHash(Ode)).NextReview;
+    EXPECT_DOUBLE_EQ(mainWindow_->Reviews().DesiredRetention(), 0.85);
+    const QDate before = mainWindow_->Reviews().StateOf(TextHash(Ode)).NextReview;
 
     Page()->RetentionBox()->setFocus();
     for (int k = 0; k < 20; ++k)  // past the top of the range
         QTest::keyClick(Page()->RetentionBox(), Qt::Key_Up);
     EXPECT_DOUBLE_EQ(Page()->RetentionBox()->value(), 0.97);
-    EXPECT_DOUBLE_EQ(form1_->Reviews().DesiredRetention(), 0.97);
+    EXPECT_DOUBLE_EQ(mainWindow_->Reviews().DesiredRetention(), 0.97);
     EXPECT_DOUBLE_EQ(ReadDesiredRetention(DataDir()).Retention, 0.97);
     // A higher retention brings the next review closer.
-    EXPECT_LT(form1_->Reviews().StateOf(TextHash(Ode)).NextReview, before);
+    EXPECT_LT(mainWindow_->Reviews().StateOf(TextHash(Ode)).NextReview, before);
     EXPECT_TRUE(Page()->isVisible());
 }
 
@@ -232,24 +232,24 @@ TEST_F(ProgressApp, TheDesiredRetentionAnotherProgramWroteIsTakenWhenThePageOpen
     Record({First, Second});
     ASSERT_TRUE(WriteDesiredRetention(DataDir(), 0.85).isEmpty());
     StartWith(Ode);
-    QTest::keyClick(form1_->View(), Qt::Key_P);
+    QTest::keyClick(mainWindow_->View(), Qt::Key_P);
     ASSERT_TRUE(Page()->isVisible());
     EXPECT_DOUBLE_EQ(Page()->RetentionBox()->value(), 0.85);
     QTest::keyClick(Page(), Qt::Key_Escape);
 
     // The other computer's review.dat arrives: its later value wins.
     ASSERT_TRUE(WriteDesiredRetention(DataDir(), 0.93).isEmpty());
-    QTest::keyClick(form1_->View(), Qt::Key_P);
+    QTest::keyClick(mainWindow_->View(), Qt::Key_P);
     ASSERT_TRUE(Page()->isVisible());
     EXPECT_DOUBLE_EQ(Page()->RetentionBox()->value(), 0.93);
-    EXPECT_DOUBLE_EQ(form1_->Reviews().DesiredRetention(), 0.93);
+    EXPECT_DOUBLE_EQ(mainWindow_->Reviews().DesiredRetention(), 0.93);
 
     // Then this program's change is the later one, and stays.
     Page()->RetentionBox()->setFocus();
     QTest::keyClick(Page()->RetentionBox(), Qt::Key_Down);
     EXPECT_DOUBLE_EQ(ReadDesiredRetention(DataDir()).Retention, 0.92);
     QTest::keyClick(Page(), Qt::Key_Escape);
-    QTest::keyClick(form1_->View(), Qt::Key_P);
+    QTest::keyClick(mainWindow_->View(), Qt::Key_P);
     EXPECT_DOUBLE_EQ(Page()->RetentionBox()->value(), 0.92);
 }
 
@@ -261,10 +261,10 @@ TEST_F(ProgressApp, ADamagedOptionFileGivesTheDefaultAndAMessage)
     damaged.write("\x03\x00\x01\x00", 4);
     damaged.close();
     StartWith(Ode);
-    QTest::keyClick(form1_->View(), Qt::Key_P);
+    QTest::keyClick(mainWindow_->View(), Qt::Key_P);
     ASSERT_TRUE(Page()->isVisible());
     EXPECT_DOUBLE_EQ(Page()->RetentionBox()->value(), 0.90);
-    EXPECT_TRUE(form1_->ProgressMessage().contains(u"review.dat"_qs)) << form1_->ProgressMessage().toStdString();
+    EXPECT_TRUE(mainWindow_->ProgressMessage().contains(u"review.dat"_qs)) << mainWindow_->ProgressMessage().toStdString();
     // Set again, the option is kept whole; settings.dat is not touched.
     const auto settingsBytes = [this] {
         QFile settings(SettingsFile());
@@ -289,9 +289,9 @@ TEST_F(ProgressApp, AnUnreadableProgressFileIsToldWhenTheDrillsAreRead)
     damaged.write("\x03\x00\x05\x00garbage", 11);
     damaged.close();
     StartWith(Ode);
-    QTest::keyClick(form1_->View(), Qt::Key_P);
+    QTest::keyClick(mainWindow_->View(), Qt::Key_P);
     ASSERT_TRUE(Page()->isVisible());
-    EXPECT_TRUE(form1_->ProgressMessage().contains(u"progress-0badc0de.dat"_qs)) << form1_->ProgressMessage().toStdString();
+    EXPECT_TRUE(mainWindow_->ProgressMessage().contains(u"progress-0badc0de.dat"_qs)) << mainWindow_->ProgressMessage().toStdString();
 }
 
 TEST_F(ProgressApp, TheHeatMapTellsWrongFromPromptedWithALegend)
@@ -305,7 +305,7 @@ TEST_F(ProgressApp, TheHeatMapTellsWrongFromPromptedWithALegend)
     first.Numbering = second.Numbering = kNumberedByText;
     Record({first, second});
     StartWith(text);
-    QTest::keyClick(form1_->View(), Qt::Key_P);
+    QTest::keyClick(mainWindow_->View(), Qt::Key_P);
     ASSERT_TRUE(Page()->isVisible());
     HeatMapView* map = Page()->HeatMap();
     EXPECT_EQ(map->Heat().WordCount(3, 2), (HeatCount{1, 1}));
@@ -313,7 +313,7 @@ TEST_F(ProgressApp, TheHeatMapTellsWrongFromPromptedWithALegend)
     const QImage image = map->grab().toImage();
     const int lineHeight = QFontMetrics(map->font()).lineSpacing() + 2;
     const auto rowOf = [&](int textLine) {
-        const std::vector<int>& shown = form1_->ShownTextLines();
+        const std::vector<int>& shown = mainWindow_->ShownTextLines();
         const int line = int(std::find(shown.begin(), shown.end(), textLine) - shown.begin());
         return 6 + line * lineHeight + lineHeight / 2;
     };
@@ -353,9 +353,9 @@ TEST_F(ProgressApp, LongDrillTimesAndEveryWeakLineShowAtTheSmallestWindow)
     for (const QSize size : {MinimumWindowSize, QSize(1000, 600)}) {
         Start(size);
         LoadText(text);
-        QTest::keyClick(form1_->View(), Qt::Key_P);
+        QTest::keyClick(mainWindow_->View(), Qt::Key_P);
         ASSERT_TRUE(Page()->isVisible());
-        ASSERT_EQ(form1_->width(), size.width());
+        ASSERT_EQ(mainWindow_->width(), size.width());
         QApplication::processEvents();
 
         // Every row whole, the time at its end included; where there is room on one line each.
@@ -392,8 +392,8 @@ TEST_F(ProgressApp, LongDrillTimesAndEveryWeakLineShowAtTheSmallestWindow)
         const QRect end = box->cursorRect();
         EXPECT_GE(end.top(), 0);
         EXPECT_LE(end.bottom(), box->viewport()->height());
-        form1_.reset();
-        form2_.reset();
+        mainWindow_.reset();
+        panelHost_.reset();
     }
 }
 

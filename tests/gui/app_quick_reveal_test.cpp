@@ -32,21 +32,21 @@ std::u16string Numbered(const char16_t* word, int lines)
 
 class QuickRevealTest : public AppFixture {
 protected:
-    FrameImage* Image10() const { return form1_->Tool(ToolSlot::QuickReveal); }
-    QString Plain() const { return JoinViewLines(form1_->State().TextLines); }
+    FrameImage* QuickRevealImage() const { return mainWindow_->Tool(ToolSlot::QuickReveal); }
+    QString Plain() const { return JoinViewLines(mainWindow_->State().TextLines); }
     // What the current composition shows in "Cover text": the plain lines
     // with their cover marks.
     QString CoverComposition() const
     {
         QString text;
-        for (const std::string& line : form1_->State().PlainLines) {
+        for (const std::string& line : mainWindow_->State().PlainLines) {
             std::string shown = line;
             shown.erase(std::remove(shown.begin(), shown.end(), '\0'), shown.end());
             text += QString::fromUtf8(shown) + QStringLiteral("\r\n");
         }
         return text;
     }
-    QString Counter() const { return form1_->Counter()->text(); }
+    QString Counter() const { return mainWindow_->Counter()->text(); }
 };
 
 } // namespace
@@ -55,26 +55,26 @@ TEST_F(QuickRevealTest, HoldingTheImageShowsThePlainTextAndTheReleaseAnywherePut
 {
     WriteCollection({{u"Long", Numbered(u"alpha", 120)}});
     Start();
-    form1_->Label9MouseDown();  // "Blanks"
-    form1_->View()->SetFirstVisibleLine(40);
+    mainWindow_->ChooseMode(DisplayMode::Blanks);  // "Blanks"
+    mainWindow_->View()->SetFirstVisibleLine(40);
     const QString masked = Shown();
     const QString maskedCounter = Counter();
     ASSERT_NE(masked, Plain());
 
-    QTest::mousePress(Image10(), Qt::LeftButton);
-    EXPECT_TRUE(form1_->State().QuickRevealActive);
+    QTest::mousePress(QuickRevealImage(), Qt::LeftButton);
+    EXPECT_TRUE(mainWindow_->State().QuickRevealActive);
     EXPECT_EQ(Shown(), Plain());
-    EXPECT_EQ(form1_->View()->FirstVisibleLine(), 40);
-    EXPECT_EQ(Counter(), QString::number(form1_->State().Words.size()) + QStringLiteral("/0 "));
+    EXPECT_EQ(mainWindow_->View()->FirstVisibleLine(), 40);
+    EXPECT_EQ(Counter(), QString::number(mainWindow_->State().Words.size()) + QStringLiteral("/0 "));
 
-    form1_->Image10MouseDown();  // Space's auto-repeat: nothing new
-    EXPECT_EQ(form1_->State().SavedViewText, masked.toStdU16String());
+    mainWindow_->StartQuickReveal();  // Space's auto-repeat: nothing new
+    EXPECT_EQ(mainWindow_->State().SavedViewText, masked.toStdU16String());
 
     // Released far from the image: the image still hears of it.
-    QTest::mouseRelease(Image10(), Qt::LeftButton, {}, QPoint(-300, 200));
-    EXPECT_FALSE(form1_->State().QuickRevealActive);
+    QTest::mouseRelease(QuickRevealImage(), Qt::LeftButton, {}, QPoint(-300, 200));
+    EXPECT_FALSE(mainWindow_->State().QuickRevealActive);
     EXPECT_EQ(Shown(), masked);
-    EXPECT_EQ(form1_->View()->FirstVisibleLine(), 40);
+    EXPECT_EQ(mainWindow_->View()->FirstVisibleLine(), 40);
     EXPECT_EQ(Counter(), maskedCounter);
 }
 
@@ -82,12 +82,12 @@ TEST_F(QuickRevealTest, AReleaseWithoutAPressChangesNothing)
 {
     WriteCollection({{u"Short", Numbered(u"beta", 5)}});
     Start();
-    form1_->Label3MouseDown();
+    mainWindow_->ChooseMode(DisplayMode::CoverText);
     const QString shown = Shown();
     const QString counter = Counter();
-    form1_->Image10MouseUp();
-    QTest::mouseClick(form1_->View(), Qt::LeftButton);
-    form1_->Image10MouseUp();
+    mainWindow_->EndQuickReveal();
+    QTest::mouseClick(mainWindow_->View(), Qt::LeftButton);
+    mainWindow_->EndQuickReveal();
     EXPECT_EQ(Shown(), shown);
     EXPECT_EQ(Counter(), counter);
 }
@@ -96,32 +96,32 @@ TEST_F(QuickRevealTest, ACompositionDuringARevealIsWhatTheReleaseShows)
 {
     WriteCollection({{u"Short", Numbered(u"gamma", 5)}});
     Start();
-    form1_->Modes()->AmountBar()->SetPosition(5);
-    form1_->Image10MouseDown();
-    form1_->Label3MouseDown();  // "Cover text" by its key while Space is held
+    mainWindow_->Modes()->AmountBar()->SetPosition(5);
+    mainWindow_->StartQuickReveal();
+    mainWindow_->ChooseMode(DisplayMode::CoverText);  // "Cover text" by its key while Space is held
     EXPECT_EQ(Shown(), Plain());  // still revealing
-    EXPECT_TRUE(form1_->State().QuickRevealActive);
-    EXPECT_EQ(Counter(), QString::number(form1_->State().Words.size()) + QStringLiteral("/0 "));
+    EXPECT_TRUE(mainWindow_->State().QuickRevealActive);
+    EXPECT_EQ(Counter(), QString::number(mainWindow_->State().Words.size()) + QStringLiteral("/0 "));
 
-    form1_->Image10MouseUp();
+    mainWindow_->EndQuickReveal();
     EXPECT_EQ(Shown(), CoverComposition());
     EXPECT_TRUE(Shown().contains(QChar(3)));
-    EXPECT_EQ(Counter(), QString::fromStdString(MaskCountsCaption(form1_->State())));
+    EXPECT_EQ(Counter(), QString::fromStdString(MaskCountsCaption(mainWindow_->State())));
 }
 
 TEST_F(QuickRevealTest, AnotherEntryLoadedDuringARevealIsShownMaskedAfterIt)
 {
     WriteCollection({{u"First", Numbered(u"delta", 5)}, {u"Second", Numbered(u"omega", 6)}});
     Start();
-    form1_->Label3MouseDown();
-    form1_->Modes()->AmountBar()->SetPosition(10);  // every word covered
-    form1_->Image10MouseDown();
-    form2_->CollectionList()->setCurrentRow(1);
-    form1_->LoadSelectedText();
+    mainWindow_->ChooseMode(DisplayMode::CoverText);
+    mainWindow_->Modes()->AmountBar()->SetPosition(10);  // every word covered
+    mainWindow_->StartQuickReveal();
+    panelHost_->CollectionList()->setCurrentRow(1);
+    mainWindow_->LoadSelectedText();
     EXPECT_TRUE(Shown().contains(QStringLiteral("omega")));
     EXPECT_FALSE(Shown().contains(QChar(3)));
 
-    form1_->Image10MouseUp();
+    mainWindow_->EndQuickReveal();
     EXPECT_EQ(Shown(), CoverComposition());
     EXPECT_TRUE(Shown().contains(QStringLiteral("\x03omega\x03")));
     EXPECT_FALSE(Shown().contains(QStringLiteral("delta")));
@@ -131,15 +131,15 @@ TEST_F(QuickRevealTest, AReleaseEndsTheRevealWhateverIsShownOverTheView)
 {
     WriteCollection({{u"Short", Numbered(u"kappa", 5)}});
     Start();
-    form1_->Label9MouseDown();
+    mainWindow_->ChooseMode(DisplayMode::Blanks);
     const QString masked = Shown();
-    form1_->Image10MouseDown();
-    QWidget* editor = form2_->Editor();
-    editor->setParent(form1_.get());
-    editor->setGeometry(form1_->ViewArea()->geometry());
+    mainWindow_->StartQuickReveal();
+    QWidget* editor = panelHost_->Editor();
+    editor->setParent(mainWindow_.get());
+    editor->setGeometry(mainWindow_->ViewArea()->geometry());
     editor->show();
-    form1_->Image10MouseUp();  // Space released while the editor is open
-    EXPECT_FALSE(form1_->State().QuickRevealActive);
+    mainWindow_->EndQuickReveal();  // Space released while the editor is open
+    EXPECT_FALSE(mainWindow_->State().QuickRevealActive);
     EXPECT_EQ(Shown(), masked);
 }
 

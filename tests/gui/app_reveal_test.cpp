@@ -5,7 +5,7 @@
 
 #include "interaction/reveal_box.h"
 #include "interaction/view_caret.h"
-#include "settings/options_panel.h"
+#include "settings_panels/options_panel.h"
 #include "widgets/rich_memo.h"
 #include "widgets/text_label.h"
 
@@ -31,14 +31,14 @@ protected:
         View()->SetBackgroundColor(Qt::white);
         View()->SetTextColor(Qt::black);
     }
-    RichMemo* View() const { return form1_->View(); }
-    RevealBox* Box() const { return form1_->Reveal(); }
+    RichMemo* View() const { return mainWindow_->View(); }
+    RevealBox* Box() const { return mainWindow_->Reveal(); }
 
     // Offset and width of token `token` of view line `line`, from the
     // composition's stored widths.
     std::pair<int, int> TokenSpan(int line, int token) const
     {
-        const std::string& entry = form1_->State().LineWordWidths.at(line);
+        const std::string& entry = mainWindow_->State().LineWordWidths.at(line);
         int offset = 0, index = 0;
         for (std::size_t start = 0; start < entry.size();) {
             const std::size_t end = entry.find(',', start);
@@ -80,7 +80,7 @@ std::u16string LongText(int lines)
 TEST_F(RevealTest, TheBoxLiesExactlyOverTheDrawnWord)
 {
     StartWith(Poem);
-    QWidget* area = form1_->ViewArea();
+    QWidget* area = mainWindow_->ViewArea();
     const auto [offset, width] = TokenSpan(1, 2);  // "many "
     const int h = View()->LineHeight();
     const QRect word(View()->x() + View()->LeftMargin() + offset, View()->y() + h, 4 * width / 5, h);
@@ -103,7 +103,7 @@ TEST_F(RevealTest, TheBoxLiesExactlyOverTheDrawnWord)
 TEST_F(RevealTest, FirstLetterRevealsTheWholeWordAtTheShortenedWordsPlace)
 {
     StartWith(Poem);
-    form1_->Label1MouseDown();  // "First letter": "I w m a m a y a,"
+    mainWindow_->ChooseMode(DisplayMode::FirstLetter);  // "First letter": "I w m a m a y a,"
     const auto [offset, width] = TokenSpan(1, 2);
     EXPECT_EQ(width, 2 * 8);  // "m "
 
@@ -143,7 +143,7 @@ TEST_F(RevealTest, HoverFollowsThePointerAndAClickHidesTheBoxUntilTheNextNewPosi
 TEST_F(RevealTest, WholeLineModeShowsTheLineFromTheMargin)
 {
     StartWith(Poem);
-    form1_->State().RevealWholeLine = true;
+    mainWindow_->State().RevealWholeLine = true;
     MoveTo(On(3, 6));
     ASSERT_TRUE(Box()->isVisible());
     EXPECT_EQ(Box()->Caption(), QStringLiteral("That a maiden there lived whom you may know"));
@@ -153,7 +153,7 @@ TEST_F(RevealTest, WholeLineModeShowsTheLineFromTheMargin)
 TEST_F(RevealTest, ClickModeRevealsWhileAnyButtonIsHeld)
 {
     StartWith(Poem);
-    form1_->State().RevealOnClick = true;
+    mainWindow_->State().RevealOnClick = true;
     MoveTo(On(1, 2));
     EXPECT_FALSE(Box()->isVisible());  // no hover in click mode
 
@@ -170,7 +170,7 @@ TEST_F(RevealTest, ClickModeRevealsWhileAnyButtonIsHeld)
 TEST_F(RevealTest, TheLabelShowsMarkupAsTyped)
 {
     StartWith(u"a <b>x</b>");
-    form1_->State().RevealWholeLine = true;
+    mainWindow_->State().RevealWholeLine = true;
     MoveTo(On(1, 0));
     ASSERT_TRUE(Box()->isVisible());
     EXPECT_EQ(Box()->Caption(), QStringLiteral("a <b>x</b>"));
@@ -193,24 +193,24 @@ TEST_F(RevealTest, ScrollingRewrappingAndOtherControlsHideTheBox)
     EXPECT_FALSE(Box()->isVisible());
 
     ASSERT_TRUE(shown());
-    QTest::mouseMove(form1_->Gutter(), QPoint(10, 10));
+    QTest::mouseMove(mainWindow_->Gutter(), QPoint(10, 10));
     EXPECT_FALSE(Box()->isVisible());
 
     ASSERT_TRUE(shown());
-    QTest::mouseMove(form1_.get(), QPoint(10, 300));  // the window's own background
+    QTest::mouseMove(mainWindow_.get(), QPoint(10, 300));  // the window's own background
     EXPECT_FALSE(Box()->isVisible());
 
     ASSERT_TRUE(shown());
-    form1_->RewrapCurrentText();
+    mainWindow_->RewrapCurrentText();
     EXPECT_FALSE(Box()->isVisible());
 
     // The pointer leaving the window, not one of its controls.
     ASSERT_TRUE(shown());
     QEvent leaveGutter(QEvent::Leave);
-    QApplication::sendEvent(form1_->Gutter(), &leaveGutter);
+    QApplication::sendEvent(mainWindow_->Gutter(), &leaveGutter);
     EXPECT_TRUE(Box()->isVisible());
     QEvent leaveWindow(QEvent::Leave);
-    QApplication::sendEvent(form1_.get(), &leaveWindow);
+    QApplication::sendEvent(mainWindow_.get(), &leaveWindow);
     EXPECT_FALSE(Box()->isVisible());
 }
 
@@ -220,7 +220,7 @@ TEST_F(RevealTest, AModeChangeLeavesTheBoxAlone)
     MoveTo(On(3, 2));
     ASSERT_TRUE(Box()->isVisible());
     const QRect where = Box()->geometry();
-    form1_->Label3MouseDown();  // "Cover text", as its key does
+    mainWindow_->ChooseMode(DisplayMode::CoverText);  // "Cover text", as its key does
     EXPECT_TRUE(Box()->isVisible());
     EXPECT_EQ(Box()->Caption(), QStringLiteral("maiden"));
     EXPECT_EQ(Box()->geometry(), where);
@@ -229,26 +229,26 @@ TEST_F(RevealTest, AModeChangeLeavesTheBoxAlone)
 TEST_F(RevealTest, TheOptionsPanelStaysAboveTheBox)
 {
     StartWith(Poem);
-    QWidget* options = form2_->Options();
-    options->setParent(form1_->ViewArea());
+    QWidget* options = panelHost_->Options();
+    options->setParent(mainWindow_->ViewArea());
     options->setGeometry(300, 150, 200, 100);
     options->show();
     MoveTo(On(1, 0));
     ASSERT_TRUE(Box()->isVisible());
-    const QObjectList& stack = form1_->ViewArea()->children();
+    const QObjectList& stack = mainWindow_->ViewArea()->children();
     EXPECT_LT(stack.indexOf(Box()), stack.indexOf(options));
     EXPECT_GT(stack.indexOf(Box()), stack.indexOf(View()));
 
     options->hide();
     MoveTo(On(1, 1));
-    EXPECT_EQ(form1_->ViewArea()->children().last(), Box());
+    EXPECT_EQ(mainWindow_->ViewArea()->children().last(), Box());
 }
 
 TEST_F(RevealTest, TheViewNeverShowsACaretOrASelection)
 {
     StartWith(Poem);
-    ViewCaretGuard* guard = form1_->CaretGuard();
-    form1_->setFocus();
+    ViewCaretGuard* guard = mainWindow_->CaretGuard();
+    mainWindow_->setFocus();
     QApplication::processEvents();
     const int handled = guard->Handled();
     View()->setFocus();
@@ -257,14 +257,14 @@ TEST_F(RevealTest, TheViewNeverShowsACaretOrASelection)
     EXPECT_EQ(guard->Handled(), handled + 1);
     EXPECT_FALSE(View()->testAttribute(Qt::WA_InputMethodEnabled));
 
-    form1_->RewrapCurrentText();
-    form1_->ApplyDisplayMode(false);
+    mainWindow_->RewrapCurrentText();
+    mainWindow_->ApplyDisplayMode(false);
     QApplication::processEvents();
     EXPECT_EQ(guard->Handled(), handled + 2);
 
     // A drag across the text selects nothing: once the box is gone the view
     // looks as before, and it never blinks.
-    form1_->State().RevealOnClick = true;
+    mainWindow_->State().RevealOnClick = true;
     const QImage before = View()->grab().toImage();
     QTest::mousePress(View(), Qt::LeftButton, {}, On(1, 0));
     QTest::mouseMove(View(), On(3, 4));

@@ -5,13 +5,13 @@
 #include "app_fixture.h"
 #include "url_catcher.h"
 
-#include "app/dialogs.h"
+#include "app/message_dialog.h"
 #include "app/mode_bar.h"
 #include "app/link_label.h"
 #include "app/readme_location.h"
-#include "app/tform4.h"
-#include "settings/information_panel.h"
-#include "settings/options_panel.h"
+#include "app/about_box.h"
+#include "settings_panels/information_panel.h"
+#include "settings_panels/options_panel.h"
 #include "settings/settings_table.h"
 #include "storage/memory_table.h"
 #include "storage/table_file.h"
@@ -70,8 +70,8 @@ void Click(QWidget* widget)
 
 class AppSettings : public AppFixture {
 protected:
-    OptionsPanel* Options() const { return form2_->Options(); }
-    InformationPanel* Information() const { return form2_->Information(); }
+    OptionsPanel* Options() const { return panelHost_->Options(); }
+    InformationPanel* Information() const { return panelHost_->Information(); }
 
     // Writes settings.dat with `record` as a first close would.
     void WriteSettings(const SettingsRecord& record)
@@ -92,9 +92,9 @@ protected:
     // Closes the main window, as the close image does, and starts again.
     void Restart()
     {
-        form1_->close();
-        form1_.reset();
-        form2_.reset();
+        mainWindow_->close();
+        mainWindow_.reset();
+        panelHost_.reset();
         Start();
     }
 };
@@ -107,9 +107,9 @@ TEST_F(AppSettings, FirstStartAppliesNothingAndTheCloseWritesTheFirstStartValues
     TMemoryTable fresh;
     DefineSettingsFields(fresh);
     EXPECT_EQ(ReadFile(SettingsFile()), SaveTableBytes(fresh));
-    EXPECT_EQ(form1_->View()->BackgroundPicture().cacheKey(), TilePicture(1).cacheKey());
-    const QRect bounds = form1_->geometry();
-    form1_->close();
+    EXPECT_EQ(mainWindow_->View()->BackgroundPicture().cacheKey(), TilePicture(1).cacheKey());
+    const QRect bounds = mainWindow_->geometry();
+    mainWindow_->close();
 
     EXPECT_EQ(QFileInfo(SettingsFile()).size(), 547);
     SettingsRecord expected;
@@ -121,21 +121,21 @@ TEST_F(AppSettings, EverythingSetThroughTheWindowComesBackAfterAClose)
 {
     WriteCollection(ThreeTexts);
     Start();
-    form1_->move(30, 20);
-    form1_->resize(860, 640);
-    form2_->CollectionList()->setCurrentRow(1);
-    form1_->LoadSelectedText();
-    Click(form1_->Modes()->ModeLabel(DisplayMode::ScrambleInside));
-    form1_->Modes()->AmountBar()->SetPosition(4);
-    Click(form1_->Modes()->SpreadLabel());
-    form1_->Image11Click();
+    mainWindow_->move(30, 20);
+    mainWindow_->resize(860, 640);
+    panelHost_->CollectionList()->setCurrentRow(1);
+    mainWindow_->LoadSelectedText();
+    Click(mainWindow_->Modes()->ModeLabel(DisplayMode::ScrambleInside));
+    mainWindow_->Modes()->AmountBar()->SetPosition(4);
+    Click(mainWindow_->Modes()->SpreadLabel());
+    mainWindow_->ShowDisplayOptions();
     Click(Options()->SchemeButton(ColourScheme::Sepia));
     for (OptionLabel option : {OptionLabel::LineNumbers, OptionLabel::Bold, OptionLabel::Italic,
                                OptionLabel::RevealOnClick, OptionLabel::RevealWholeLine, OptionLabel::Hints})
         Click(Options()->Label(option));
-    form1_->Image4MouseDown();  // font 11
-    form1_->Image12MouseDown();  // mode bar hidden
-    const SettingsRecord before = form1_->CollectSettings();
+    mainWindow_->EnlargeFont();  // font 11
+    mainWindow_->ToggleModeBar();  // mode bar hidden
+    const SettingsRecord before = mainWindow_->CollectSettings();
     ASSERT_EQ(before.CurrentLabel, 8);
     ASSERT_EQ(before.TrackPosition, 4);
     ASSERT_EQ(before.FontSize, 11);
@@ -143,21 +143,21 @@ TEST_F(AppSettings, EverythingSetThroughTheWindowComesBackAfterAClose)
     Restart();
     const SettingsRecord stored = Stored();
     EXPECT_EQ(stored, before);
-    EXPECT_EQ(form1_->CollectSettings(), before);
+    EXPECT_EQ(mainWindow_->CollectSettings(), before);
     // What the learner sees.
-    EXPECT_EQ(form1_->geometry(), QRect(30, 20, 860, 640));
-    EXPECT_EQ(form2_->CollectionList()->currentRow(), 1);
-    EXPECT_TRUE(form1_->Modes()->ModeLabel(DisplayMode::ScrambleInside)->Checked());
-    EXPECT_EQ(form1_->Modes()->AmountBar()->Position(), 4);
-    EXPECT_TRUE(form1_->Modes()->SpreadLabel()->Checked());
-    EXPECT_FALSE(form1_->Modes()->isVisibleTo(form1_->ViewArea()));
-    EXPECT_FALSE(form1_->Gutter()->isVisibleTo(form1_->ViewArea()));
-    EXPECT_EQ(form1_->View()->BackgroundColor(), QColor(180, 150, 114));
-    EXPECT_EQ(form1_->View()->TextColor(), QColor(45, 45, 45));
-    EXPECT_TRUE(form1_->View()->BackgroundPicture().isNull());
-    EXPECT_TRUE(form1_->View()->ViewFont().bold());
-    EXPECT_TRUE(form1_->View()->ViewFont().italic());
-    EXPECT_EQ(form1_->View()->ViewFont().pixelSize(), 15);
+    EXPECT_EQ(mainWindow_->geometry(), QRect(30, 20, 860, 640));
+    EXPECT_EQ(panelHost_->CollectionList()->currentRow(), 1);
+    EXPECT_TRUE(mainWindow_->Modes()->ModeLabel(DisplayMode::ScrambleInside)->Checked());
+    EXPECT_EQ(mainWindow_->Modes()->AmountBar()->Position(), 4);
+    EXPECT_TRUE(mainWindow_->Modes()->SpreadLabel()->Checked());
+    EXPECT_FALSE(mainWindow_->Modes()->isVisibleTo(mainWindow_->ViewArea()));
+    EXPECT_FALSE(mainWindow_->Gutter()->isVisibleTo(mainWindow_->ViewArea()));
+    EXPECT_EQ(mainWindow_->View()->BackgroundColor(), QColor(180, 150, 114));
+    EXPECT_EQ(mainWindow_->View()->TextColor(), QColor(45, 45, 45));
+    EXPECT_TRUE(mainWindow_->View()->BackgroundPicture().isNull());
+    EXPECT_TRUE(mainWindow_->View()->ViewFont().bold());
+    EXPECT_TRUE(mainWindow_->View()->ViewFont().italic());
+    EXPECT_EQ(mainWindow_->View()->ViewFont().pixelSize(), 15);
     EXPECT_FALSE(Options()->OptionChecked(OptionLabel::LineNumbers));
     for (OptionLabel option : {OptionLabel::Bold, OptionLabel::Italic, OptionLabel::RevealOnClick,
                                OptionLabel::RevealWholeLine}) {
@@ -166,13 +166,13 @@ TEST_F(AppSettings, EverythingSetThroughTheWindowComesBackAfterAClose)
     }
     EXPECT_FALSE(Options()->OptionChecked(OptionLabel::Hints));
     // The mode was pressed and the amount set: composed, and in that mode.
-    EXPECT_TRUE(form1_->State().ScrambleOn);
-    EXPECT_FALSE(form1_->State().ScrambleWhole);
-    EXPECT_GT(form1_->CompositionCount(), 0);
+    EXPECT_TRUE(mainWindow_->State().ScrambleOn);
+    EXPECT_FALSE(mainWindow_->State().ScrambleWhole);
+    EXPECT_GT(mainWindow_->CompositionCount(), 0);
 
     // Saving what was applied gives back the same file.
     const QByteArray bytes = ReadFile(SettingsFile());
-    form1_->close();
+    mainWindow_->close();
     EXPECT_EQ(ReadFile(SettingsFile()), bytes);
 }
 
@@ -180,21 +180,21 @@ TEST_F(AppSettings, FullScreenAtCloseKeepsTheLastNormalBounds)
 {
     WriteCollection(ThreeTexts);
     Start();
-    form1_->move(25, 35);
-    form1_->Image3Click();  // a close in the normal state
-    form1_.reset();
-    form2_.reset();
+    mainWindow_->move(25, 35);
+    mainWindow_->CloseWindow();  // a close in the normal state
+    mainWindow_.reset();
+    panelHost_.reset();
     Start();
-    const QRect normal = form1_->geometry();
+    const QRect normal = mainWindow_->geometry();
     ASSERT_EQ(normal.topLeft(), QPoint(25, 35));
-    form1_->FormDblClick();
+    mainWindow_->ToggleFullScreen();
     Restart();
 
-    EXPECT_TRUE(form1_->IsFullScreen());
+    EXPECT_TRUE(mainWindow_->IsFullScreen());
     EXPECT_TRUE(Stored().FullScreen);
     EXPECT_EQ(Stored().Bounds, normal);
-    form1_->FormDblClick();  // back to the stored bounds
-    EXPECT_EQ(form1_->geometry(), normal);
+    mainWindow_->ToggleFullScreen();  // back to the stored bounds
+    EXPECT_EQ(mainWindow_->geometry(), normal);
 }
 
 TEST_F(AppSettings, ARecordlessFileIsAFirstStart)
@@ -207,14 +207,14 @@ TEST_F(AppSettings, ARecordlessFileIsAFirstStart)
     Start();
 
     SettingsRecord expected;
-    expected.Bounds = form1_->geometry();
-    EXPECT_EQ(form1_->CollectSettings(), expected);
-    EXPECT_EQ(form1_->View()->BackgroundPicture().cacheKey(), TilePicture(1).cacheKey());
-    EXPECT_EQ(form1_->View()->BackgroundColor(), QColor(255, 255, 255));
-    EXPECT_TRUE(form1_->Modes()->isVisibleTo(form1_->ViewArea()));
-    EXPECT_EQ(form1_->Modes()->AmountBar()->Maximum(), 10);
-    EXPECT_EQ(form1_->View()->ViewFont().pixelSize(), 13);
-    form1_->close();
+    expected.Bounds = mainWindow_->geometry();
+    EXPECT_EQ(mainWindow_->CollectSettings(), expected);
+    EXPECT_EQ(mainWindow_->View()->BackgroundPicture().cacheKey(), TilePicture(1).cacheKey());
+    EXPECT_EQ(mainWindow_->View()->BackgroundColor(), QColor(255, 255, 255));
+    EXPECT_TRUE(mainWindow_->Modes()->isVisibleTo(mainWindow_->ViewArea()));
+    EXPECT_EQ(mainWindow_->Modes()->AmountBar()->Maximum(), 10);
+    EXPECT_EQ(mainWindow_->View()->ViewFont().pixelSize(), 13);
+    mainWindow_->close();
     EXPECT_EQ(Stored(), expected);
 }
 
@@ -232,16 +232,16 @@ TEST_F(AppSettings, StoredValuesTheWindowCannotUseGiveSafeOnes)
     WriteSettings(stored);
     Start();
 
-    const SettingsRecord now = form1_->CollectSettings();
+    const SettingsRecord now = mainWindow_->CollectSettings();
     EXPECT_EQ(now.FontSize, 20);
     EXPECT_EQ(now.CurrentLabel, 1);
     EXPECT_EQ(now.Item, 0);
     EXPECT_EQ(now.TrackPosition, 1);
     EXPECT_EQ(now.BackgroundImageIndex, -1);
-    EXPECT_TRUE(form1_->Modes()->ModeLabel(DisplayMode::ShowAll)->Checked());
+    EXPECT_TRUE(mainWindow_->Modes()->ModeLabel(DisplayMode::ShowAll)->Checked());
     const QRect primary = QGuiApplication::primaryScreen()->availableGeometry();
-    EXPECT_EQ(form1_->size(), QSize(700, 620));
-    EXPECT_TRUE(primary.contains(form1_->geometry().center(), true));
+    EXPECT_EQ(mainWindow_->size(), QSize(700, 620));
+    EXPECT_TRUE(primary.contains(mainWindow_->geometry().center(), true));
 }
 
 TEST_F(AppSettings, MissingFieldsKeepTheirFirstStartValues)
@@ -259,13 +259,13 @@ TEST_F(AppSettings, MissingFieldsKeepTheirFirstStartValues)
     SaveTableFile(old, SettingsFile());
     Start();
 
-    EXPECT_TRUE(form1_->State().LetterMaskOn && form1_->State().HideFirstLetter);  // Blanks
+    EXPECT_TRUE(mainWindow_->State().LetterMaskOn && mainWindow_->State().HideFirstLetter);  // Blanks
     SettingsRecord expected;
-    expected.Bounds = form1_->geometry();
+    expected.Bounds = mainWindow_->geometry();
     expected.CurrentLabel = 4;
     expected.TrackPosition = 3;
-    EXPECT_EQ(form1_->CollectSettings(), expected);
-    EXPECT_EQ(form1_->View()->ViewFont().pixelSize(), 13);
+    EXPECT_EQ(mainWindow_->CollectSettings(), expected);
+    EXPECT_EQ(mainWindow_->View()->ViewFont().pixelSize(), 13);
 }
 
 TEST_F(AppSettings, SettingsWithoutTheirCollectionAreNotApplied)
@@ -277,8 +277,8 @@ TEST_F(AppSettings, SettingsWithoutTheirCollectionAreNotApplied)
     QFile::remove(TextsFile());
     Start();
 
-    EXPECT_EQ(form1_->State().CurrentMode, 1);
-    EXPECT_EQ(form1_->FontSize(), 10);
+    EXPECT_EQ(mainWindow_->State().CurrentMode, 1);
+    EXPECT_EQ(mainWindow_->FontSize(), 10);
     EXPECT_EQ(QFileInfo(SettingsFile()).size(), 395);
 }
 
@@ -288,73 +288,73 @@ TEST_F(AppSettings, KeysActOnTheOptionsWithThePanelHidden)
                                u"thirteen fourteen fifteen sixteen seventeen eighteen nineteen twenty "
                                u"one two three four five six seven eight nine ten eleven twelve"}});
     Start(QSize(600, 600));
-    const int viewWidth = form1_->View()->width();
-    const auto lineCount = form1_->State().TextLines.size();
+    const int viewWidth = mainWindow_->View()->width();
+    const auto lineCount = mainWindow_->State().TextLines.size();
 
-    form1_->ToggleLineNumbersOption();  // N
-    EXPECT_FALSE(form1_->State().ShowLineNumbers);
-    EXPECT_FALSE(form1_->Gutter()->isVisibleTo(form1_->ViewArea()));
-    EXPECT_GT(form1_->View()->width(), viewWidth);
-    EXPECT_LE(form1_->State().TextLines.size(), lineCount);  // wrapped for the wider view
+    mainWindow_->ToggleLineNumbersOption();  // N
+    EXPECT_FALSE(mainWindow_->State().ShowLineNumbers);
+    EXPECT_FALSE(mainWindow_->Gutter()->isVisibleTo(mainWindow_->ViewArea()));
+    EXPECT_GT(mainWindow_->View()->width(), viewWidth);
+    EXPECT_LE(mainWindow_->State().TextLines.size(), lineCount);  // wrapped for the wider view
     EXPECT_FALSE(Options()->OptionChecked(OptionLabel::LineNumbers));
 
-    form1_->ToggleRevealOnClickOption();  // H
-    form1_->ToggleRevealWholeLineOption();  // W
-    EXPECT_TRUE(form1_->State().RevealOnClick);
-    EXPECT_TRUE(form1_->State().RevealWholeLine);
+    mainWindow_->ToggleRevealOnClickOption();  // H
+    mainWindow_->ToggleRevealWholeLineOption();  // W
+    EXPECT_TRUE(mainWindow_->State().RevealOnClick);
+    EXPECT_TRUE(mainWindow_->State().RevealWholeLine);
     EXPECT_FALSE(Options()->isVisible());
-    form1_->Image11Click();
+    mainWindow_->ShowDisplayOptions();
     EXPECT_TRUE(Options()->OptionChecked(OptionLabel::RevealOnClick));
     EXPECT_TRUE(Options()->Label(OptionLabel::RevealOnClick)->Opaque());
     EXPECT_TRUE(Options()->OptionChecked(OptionLabel::RevealWholeLine));
 
-    form1_->ToggleLineNumbersOption();
-    EXPECT_TRUE(form1_->Gutter()->isVisibleTo(form1_->ViewArea()));
-    EXPECT_EQ(form1_->View()->width(), viewWidth);
+    mainWindow_->ToggleLineNumbersOption();
+    EXPECT_TRUE(mainWindow_->Gutter()->isVisibleTo(mainWindow_->ViewArea()));
+    EXPECT_EQ(mainWindow_->View()->width(), viewWidth);
 }
 
 TEST_F(AppSettings, Text2AtLine40KeepsTheLineAndComesBack)
 {
     WriteCollection({{u"Long", Lines(200)}});
     Start();
-    form1_->View()->SetFirstVisibleLine(40);
-    form1_->Image11Click();
-    const int compositions = form1_->CompositionCount();
-    const std::vector<std::uint8_t> mask = form1_->State().MaskFlags;
+    mainWindow_->View()->SetFirstVisibleLine(40);
+    mainWindow_->ShowDisplayOptions();
+    const int compositions = mainWindow_->CompositionCount();
+    const std::vector<std::uint8_t> mask = mainWindow_->State().MaskFlags;
     Click(Options()->SchemeButton(ColourScheme::Text2));
 
-    EXPECT_EQ(form1_->View()->FirstVisibleLine(), 40);
-    EXPECT_EQ(form1_->CompositionCount(), compositions);
-    EXPECT_EQ(form1_->State().MaskFlags, mask);
-    EXPECT_EQ(form1_->View()->BackgroundPicture().cacheKey(), TilePicture(0).cacheKey());
-    EXPECT_EQ(form1_->View()->TextColor(), QColor(242, 242, 242));
+    EXPECT_EQ(mainWindow_->View()->FirstVisibleLine(), 40);
+    EXPECT_EQ(mainWindow_->CompositionCount(), compositions);
+    EXPECT_EQ(mainWindow_->State().MaskFlags, mask);
+    EXPECT_EQ(mainWindow_->View()->BackgroundPicture().cacheKey(), TilePicture(0).cacheKey());
+    EXPECT_EQ(mainWindow_->View()->TextColor(), QColor(242, 242, 242));
 
     Restart();
     EXPECT_EQ(Stored().BackgroundImageIndex, 0);
-    EXPECT_EQ(form1_->View()->BackgroundPicture().cacheKey(), TilePicture(0).cacheKey());
-    EXPECT_EQ(form1_->View()->BackgroundColor(), QColor(61, 69, 87));
+    EXPECT_EQ(mainWindow_->View()->BackgroundPicture().cacheKey(), TilePicture(0).cacheKey());
+    EXPECT_EQ(mainWindow_->View()->BackgroundColor(), QColor(61, 69, 87));
 
-    form1_->Image11Click();
+    mainWindow_->ShowDisplayOptions();
     Click(Options()->SchemeButton(ColourScheme::Sepia));
-    EXPECT_TRUE(form1_->View()->BackgroundPicture().isNull());
-    EXPECT_EQ(form1_->State().BackgroundImageIndex, -1);
+    EXPECT_TRUE(mainWindow_->View()->BackgroundPicture().isNull());
+    EXPECT_EQ(mainWindow_->State().BackgroundImageIndex, -1);
 }
 
 TEST_F(AppSettings, OptionsPanelSitsOverTheViewAndEveryLayoutHidesIt)
 {
     WriteCollection(ThreeTexts);
     Start();
-    form1_->Image11Click();
-    QWidget* viewArea = form1_->ViewArea();
+    mainWindow_->ShowDisplayOptions();
+    QWidget* viewArea = mainWindow_->ViewArea();
     EXPECT_TRUE(Options()->isVisible());
     EXPECT_EQ(Options()->parentWidget(), viewArea);
     EXPECT_EQ(Options()->pos(), QPoint(viewArea->width() / 2 - 142, viewArea->height() / 2 - 205));
     // Not modal: the mode bar still works.
-    Click(form1_->Modes()->ModeLabel(DisplayMode::Blanks));
-    EXPECT_EQ(form1_->State().CurrentMode, 4);
+    Click(mainWindow_->Modes()->ModeLabel(DisplayMode::Blanks));
+    EXPECT_EQ(mainWindow_->State().CurrentMode, 4);
     EXPECT_TRUE(Options()->isVisible());
 
-    form1_->resize(form1_->width() + 40, form1_->height());
+    mainWindow_->resize(mainWindow_->width() + 40, mainWindow_->height());
     QApplication::processEvents();
     EXPECT_FALSE(Options()->isVisible());
 }
@@ -363,21 +363,21 @@ TEST_F(AppSettings, InformationPanelOpensOverTheViewAreaAndEscapeClosesIt)
 {
     WriteCollection(ThreeTexts);
     Start();
-    form1_->Image11Click();
-    form1_->Image9Click();
+    mainWindow_->ShowDisplayOptions();
+    mainWindow_->ShowInformation();
     EXPECT_TRUE(Information()->isVisible());
-    EXPECT_EQ(Information()->parentWidget(), form1_.get());
-    EXPECT_EQ(Information()->geometry(), form1_->ViewArea()->geometry());
+    EXPECT_EQ(Information()->parentWidget(), mainWindow_.get());
+    EXPECT_EQ(Information()->geometry(), mainWindow_->ViewArea()->geometry());
 
-    form1_->resize(form1_->width() + 30, form1_->height() + 20);
+    mainWindow_->resize(mainWindow_->width() + 30, mainWindow_->height() + 20);
     QApplication::processEvents();
-    EXPECT_EQ(Information()->geometry(), form1_->ViewArea()->geometry());
+    EXPECT_EQ(Information()->geometry(), mainWindow_->ViewArea()->geometry());
 
-    form1_->Image11Click();
-    form1_->HideInformationPanel();  // Esc
+    mainWindow_->ShowDisplayOptions();
+    mainWindow_->HideInformationPanel();  // Esc
     EXPECT_FALSE(Information()->isVisible());
     EXPECT_TRUE(Options()->isVisible());  // left open beneath it
-    form1_->HideInformationPanel();
+    mainWindow_->HideInformationPanel();
     EXPECT_FALSE(Information()->isVisible());
 }
 
@@ -385,8 +385,8 @@ TEST_F(AppSettings, ASettingsFileThatCannotBeWrittenIsReportedAndTheCloseGoesOn)
 {
     WriteCollection(ThreeTexts);
     Start();
-    TForm3 messageBox;
-    form1_->SetDialogs(&messageBox, nullptr);
+    MessageDialog messageBox;
+    mainWindow_->SetDialogs(&messageBox, nullptr);
     // A folder in the file's place: the new file cannot replace it.
     ASSERT_TRUE(QFile::remove(SettingsFile()));
     ASSERT_TRUE(QDir().mkpath(SettingsFile() + "/inside"));
@@ -398,19 +398,19 @@ TEST_F(AppSettings, ASettingsFileThatCannotBeWrittenIsReportedAndTheCloseGoesOn)
         shown = messageBox.Message();
         messageBox.close();
     });
-    EXPECT_TRUE(form1_->close());
-    EXPECT_FALSE(form1_->isVisible());
+    EXPECT_TRUE(mainWindow_->close());
+    EXPECT_FALSE(mainWindow_->isVisible());
     EXPECT_TRUE(shown.startsWith(
         QStringLiteral("Cannot create file \"%1\". ").arg(QDir::toNativeSeparators(SettingsFile()))))
         << shown.toStdString();
-    form1_.reset();
+    mainWindow_.reset();
 }
 
 // A line break in a message starts a new line: six short lines make the box
 // taller than the same words on one line.
 TEST(MessageBox, LineBreaksStartNewLines)
 {
-    TForm3 box;
+    MessageDialog box;
     const auto heightFor = [&box](const QString& message) {
         QTimer::singleShot(0, [&box] { box.close(); });
         box.ShowMessageBox(nullptr, message, QStringLiteral("Ok"), QString());
@@ -424,7 +424,7 @@ TEST(MessageBox, LineBreaksStartNewLines)
 // Each showing waits for the window, so the clicks land inside it.
 TEST(AboutBox, ClosesOnCloseEscapeAndTheLink)
 {
-    TForm4 about;
+    AboutBox about;
     EXPECT_EQ(about.size(), QSize(312, 130));
     EXPECT_EQ(about.windowTitle(), QStringLiteral("About"));
     EXPECT_TRUE(about.isModal());
@@ -466,7 +466,7 @@ TEST(AboutBox, ClosesOnCloseEscapeAndTheLink)
 // A screen reader finds the link by its text and can press it.
 TEST(AboutBox, TheLinkIsInTheAccessibilityTree)
 {
-    TForm4 about;
+    AboutBox about;
     UrlCatcher viewer(QStringLiteral("file"));
     about.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&about));
@@ -519,10 +519,10 @@ TEST_F(AppSettings, AStartWithStoredSettingsWrapsAndComposesOnce)
     record.CurrentLabel = 3;
     WriteSettings(record);
     Start();
-    ASSERT_EQ(form1_->State().CurrentMode, 3);
-    ASSERT_EQ(form1_->FontSize(), 12);
-    EXPECT_EQ(form1_->WrapCount(), 1);
-    EXPECT_EQ(form1_->CompositionCount(), 1);
+    ASSERT_EQ(mainWindow_->State().CurrentMode, 3);
+    ASSERT_EQ(mainWindow_->FontSize(), 12);
+    EXPECT_EQ(mainWindow_->WrapCount(), 1);
+    EXPECT_EQ(mainWindow_->CompositionCount(), 1);
 }
 
 } // namespace versewell

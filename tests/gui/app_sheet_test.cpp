@@ -29,15 +29,15 @@ protected:
     {
         WriteCollection({{u"Annabel Lee", text}});
         Start();
-        QTest::mouseClick(form1_->Modes()->ModeLabel(DisplayMode::CoverText), Qt::LeftButton, {}, QPoint(3, 3));
-        form1_->Modes()->AmountBar()->SetPosition(amount);
+        QTest::mouseClick(mainWindow_->Modes()->ModeLabel(DisplayMode::CoverText), Qt::LeftButton, {}, QPoint(3, 3));
+        mainWindow_->Modes()->AmountBar()->SetPosition(amount);
         path_ = out_.filePath(name);
-        form1_->PageSaving().AskFileName = [this](QWidget*) { return path_; };
+        mainWindow_->PageSaving().AskFileName = [this](QWidget*) { return path_; };
     }
 
     QByteArray Save()
     {
-        QTest::mouseClick(form1_->Title()->SaveImage(), Qt::LeftButton, {}, QPoint(8, 8));
+        QTest::mouseClick(mainWindow_->Title()->SaveImage(), Qt::LeftButton, {}, QPoint(8, 8));
         QFile file(path_);
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
@@ -59,7 +59,7 @@ TEST_F(SheetFixture, PdfNameGetsTheSheetOfTheShownView)
     const QStringList words = {"It", "was", "long", "ago", "In", "kingdom", "by", "the", "sea"};
     StartInCoverText(u"It was long ago\r\nIn kingdom by the sea", 5, "sheet.PDF");
     QSet<QString> covered;
-    const QStringList parts = form1_->View()->Text().split(QChar(3));
+    const QStringList parts = mainWindow_->View()->Text().split(QChar(3));
     for (qsizetype i = 1; i < parts.size(); i += 2)
         covered.insert(parts[i]);
     ASSERT_FALSE(covered.isEmpty());
@@ -99,11 +99,11 @@ TEST_F(SheetFixture, TheMarginNumbersTheTextsOwnLinesOnce)
     for (int i = 0; i < 40; ++i)
         longLine += u"wrapping ";
     StartInCoverText(u"one\r\n" + longLine + u"\r\nthree", 1, "sheet.pdf");
-    const PracticeSheet sheet = SheetOfView(*form1_, QDate(2026, 12, 15), QLocale(QLocale::English, QLocale::UnitedStates));
+    const PracticeSheet sheet = SheetOfView(*mainWindow_, QDate(2026, 12, 15), QLocale(QLocale::English, QLocale::UnitedStates));
     EXPECT_EQ(sheet.Title, "Annabel Lee");
     EXPECT_EQ(sheet.Date, "Tuesday, December 15, 2026");
     EXPECT_EQ(sheet.PageSize.id(), QPageSize::Letter);
-    const std::vector<std::string>& lines = form1_->State().TextLines;
+    const std::vector<std::string>& lines = mainWindow_->State().TextLines;
     ASSERT_GT(lines.size(), 4u);  // the view's empty first line, then the text, wrapped
     ASSERT_EQ(sheet.Answers.size(), static_cast<qsizetype>(lines.size()));
     ASSERT_EQ(sheet.Shown.size(), sheet.Answers.size());
@@ -129,7 +129,7 @@ TEST_F(SheetFixture, HtmNameStillGetsThePage)
 TEST_F(SheetFixture, ChoosingTheSheetFilterMakesPdfTheDefaultExtension)
 {
     QFileDialog dialog;
-    PageExport::SetUpSaveDialog1(dialog);
+    PageExport::SetUpSaveDialog(dialog);
     EXPECT_EQ(dialog.nameFilters(), (QStringList{"Html files (*.htm)", "PDF practice sheet (*.pdf)"}));
     EXPECT_EQ(dialog.defaultSuffix(), "htm");
     emit dialog.filterSelected("PDF practice sheet (*.pdf)");

@@ -27,19 +27,19 @@ TEST_F(AppFixture, FirstStartWritesDefaultsAndShowsTheFirstEntry)
 
     EXPECT_EQ(SizeOf(TextsFile()), 2197);
     EXPECT_EQ(SizeOf(SettingsFile()), 395);
-    EXPECT_EQ(form1_->Title()->Caption(), QStringLiteral(" Annabel Lee"));
-    const ViewState& state = form1_->State();
+    EXPECT_EQ(mainWindow_->Title()->Caption(), QStringLiteral(" Annabel Lee"));
+    const ViewState& state = mainWindow_->State();
     EXPECT_TRUE(state.ViewComposed);
     EXPECT_EQ(state.CurrentMode, 1);
     EXPECT_GT(state.Words.size(), 100u);
-    EXPECT_EQ(form1_->Counter()->text(), CounterFor(state, 0));
+    EXPECT_EQ(mainWindow_->Counter()->text(), CounterFor(state, 0));
     const auto lines = ShownLines();
     ASSERT_GT(lines.size(), 2u);
     EXPECT_EQ(lines[0], "");  // every text shows one empty first line
     EXPECT_NE(lines[1].find("Annabel Lee"), std::string::npos);
     // The gutter numbers one screen of lines and one more.
-    const RichMemo* gutter = form1_->Gutter();
-    ASSERT_EQ(gutter->LineCount(), form1_->View()->VisibleLineCount() + 1);
+    const RichMemo* gutter = mainWindow_->Gutter();
+    ASSERT_EQ(gutter->LineCount(), mainWindow_->View()->VisibleLineCount() + 1);
     EXPECT_EQ(gutter->LineText(0), QStringLiteral("1"));
 }
 
@@ -51,7 +51,7 @@ TEST_F(AppFixture, StoredCollectionWithoutSettingsIsKept)
 
     EXPECT_EQ(SizeOf(TextsFile()), storedSize);
     EXPECT_EQ(SizeOf(SettingsFile()), 395);
-    EXPECT_EQ(form1_->Title()->Caption(), QStringLiteral(" Ode"));
+    EXPECT_EQ(mainWindow_->Title()->Caption(), QStringLiteral(" Ode"));
     EXPECT_EQ(ShownLines(), (std::vector<std::string>{"", "First line", "Second line"}));
 }
 
@@ -66,7 +66,7 @@ TEST_F(AppFixture, SettingsWithoutCollectionAreDeletedAndDefaultsWritten)
 
     EXPECT_EQ(SizeOf(TextsFile()), 2197);
     EXPECT_EQ(SizeOf(SettingsFile()), 395);
-    EXPECT_EQ(form1_->Title()->Caption(), QStringLiteral(" Annabel Lee"));
+    EXPECT_EQ(mainWindow_->Title()->Caption(), QStringLiteral(" Annabel Lee"));
 }
 
 namespace {
@@ -93,10 +93,10 @@ TEST_F(AppFixture, DamagedCollectionIsLeftAloneAndReported)
     Start();
 
     EXPECT_EQ(ReadFile(TextsFile()), damaged);
-    ASSERT_EQ(form1_->StartupProblems().size(), 1);
-    EXPECT_TRUE(form1_->StartupProblems()[0].contains(QStringLiteral("Stream read error")));
-    EXPECT_EQ(form1_->Title()->Caption(), QStringLiteral(" Ode"));  // what could be read is there
-    EXPECT_TRUE(form1_->State().ViewComposed);
+    ASSERT_EQ(mainWindow_->StartupProblems().size(), 1);
+    EXPECT_TRUE(mainWindow_->StartupProblems()[0].contains(QStringLiteral("Stream read error")));
+    EXPECT_EQ(mainWindow_->Title()->Caption(), QStringLiteral(" Ode"));  // what could be read is there
+    EXPECT_TRUE(mainWindow_->State().ViewComposed);
 }
 
 TEST_F(AppFixture, OverstatedRecordCountShowsTheTextsThereAndReports)
@@ -111,10 +111,10 @@ TEST_F(AppFixture, OverstatedRecordCountShowsTheTextsThereAndReports)
     Start();
 
     EXPECT_EQ(ReadFile(TextsFile()), overstated);
-    ASSERT_EQ(form1_->StartupProblems().size(), 1);
-    EXPECT_TRUE(form1_->StartupProblems()[0].contains(QStringLiteral("Stream read error")));
-    EXPECT_EQ(form1_->TextsTable().RecordTotal(), 3);
-    EXPECT_EQ(form1_->Title()->Caption(), QStringLiteral(" Ode"));
+    ASSERT_EQ(mainWindow_->StartupProblems().size(), 1);
+    EXPECT_TRUE(mainWindow_->StartupProblems()[0].contains(QStringLiteral("Stream read error")));
+    EXPECT_EQ(mainWindow_->TextsTable().RecordTotal(), 3);
+    EXPECT_EQ(mainWindow_->Title()->Caption(), QStringLiteral(" Ode"));
 }
 
 TEST_F(AppFixture, UnreadableSettingsStartAfresh)
@@ -133,10 +133,10 @@ TEST_F(AppFixture, UnreadableSettingsStartAfresh)
         WriteFile(SettingsFile(), c.Bytes);
         Start();
         EXPECT_EQ(SizeOf(SettingsFile()), 395);
-        EXPECT_TRUE(form1_->StartupProblems().isEmpty());
-        form1_->close();  // writes the record without failing on a missing field
+        EXPECT_TRUE(mainWindow_->StartupProblems().isEmpty());
+        mainWindow_->close();  // writes the record without failing on a missing field
         EXPECT_GT(SizeOf(SettingsFile()), 395);
-        form1_.reset();
+        mainWindow_.reset();
     }
 }
 
@@ -145,10 +145,10 @@ TEST_F(AppFixture, EmptyCollectionShowsAnEmptyView)
     WriteCollection({});
     Start();
 
-    EXPECT_EQ(form1_->Title()->Caption(), QString());
-    EXPECT_EQ(form1_->Counter()->text(), QStringLiteral("0/0 "));
-    EXPECT_TRUE(form1_->State().Words.empty());
-    EXPECT_TRUE(form1_->State().ViewComposed);
+    EXPECT_EQ(mainWindow_->Title()->Caption(), QString());
+    EXPECT_EQ(mainWindow_->Counter()->text(), QStringLiteral("0/0 "));
+    EXPECT_TRUE(mainWindow_->State().Words.empty());
+    EXPECT_TRUE(mainWindow_->State().ViewComposed);
 }
 
 } // namespace versewell

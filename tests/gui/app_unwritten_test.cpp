@@ -5,20 +5,20 @@
 // program. Driven through the real window, its keys and its message box.
 #include "app_fixture.h"
 
-#include "app/dialogs.h"
+#include "app/message_dialog.h"
 #include "app/mode_bar.h"
 #include "app/progress_copy.h"
 #include "collection/editor_body.h"
 #include "collection/editor_panel.h"
-#include "practice/drill_result_panel.h"
-#include "practice/drill_session.h"
-#include "practice/pending_records.h"
-#include "practice/progress_file.h"
-#include "practice/progress_folder.h"
-#include "practice/review_book.h"
-#include "practice/text_continuation.h"
-#include "practice/write_out_drafts.h"
-#include "practice/write_out_panel.h"
+#include "drill/write_out_drafts.h"
+#include "practice_panels/drill_result_panel.h"
+#include "practice_panels/drill_session.h"
+#include "practice_panels/write_out_panel.h"
+#include "progress/pending_records.h"
+#include "progress/progress_file.h"
+#include "progress/progress_folder.h"
+#include "progress/review_book.h"
+#include "progress/text_continuation.h"
 #include "widgets/flat_button.h"
 #include "widgets/rich_memo.h"
 #include "widgets/track_bar.h"
@@ -43,8 +43,8 @@ protected:
     {
         qunsetenv("VERSEWELL_TODAY");
         delete poll_;
-        form3_.reset();  // before the main window, its parent
-        form1_.reset();
+        messageDialog_.reset();  // before the main window, its parent
+        mainWindow_.reset();
     }
 
     // As the program starts, with its message box, over the collection {Ode}.
@@ -53,16 +53,16 @@ protected:
         if (!QFile::exists(TextsFile()))
             WriteCollection({{u"Ode", kOde}});
         StartWithMessageBox();
-        form1_->Modes()->AmountBar()->SetPosition(10);
-        form1_->SelectModeByIndex(static_cast<int>(DisplayMode::CoverText));
+        mainWindow_->Modes()->AmountBar()->SetPosition(10);
+        mainWindow_->SelectModeByIndex(static_cast<int>(DisplayMode::CoverText));
     }
     // Closes the window as the learner does and starts the program anew.
     void Restart()
     {
-        form1_->close();
-        form3_.reset();
-        form1_.reset();
-        form2_.reset();
+        mainWindow_->close();
+        messageDialog_.reset();
+        mainWindow_.reset();
+        panelHost_.reset();
         StartProgram();
     }
 
@@ -75,10 +75,10 @@ protected:
             return;
         poll_ = new QTimer;
         QObject::connect(poll_, &QTimer::timeout, poll_, [this] {
-            if (answers_.isEmpty() || !form3_ || QApplication::activeModalWidget() != form3_.get())
+            if (answers_.isEmpty() || !messageDialog_ || QApplication::activeModalWidget() != messageDialog_.get())
                 return;
-            messages_.append(form3_->Message());
-            QTest::keyClick(form3_.get(), answers_.takeFirst());
+            messages_.append(messageDialog_->Message());
+            QTest::keyClick(messageDialog_.get(), answers_.takeFirst());
         });
         poll_->start(5);
     }
@@ -88,13 +88,13 @@ protected:
     void DrillOn(const char* date)
     {
         qputenv("VERSEWELL_TODAY", date);
-        if (form2_->DrillResult()->isVisible())
-            QTest::keyClick(form2_->DrillResult()->AgainButton(), Qt::Key_Space);
+        if (panelHost_->DrillResult()->isVisible())
+            QTest::keyClick(panelHost_->DrillResult()->AgainButton(), Qt::Key_Space);
         else
-            QTest::keyClick(form1_->View(), Qt::Key_T);
-        ASSERT_TRUE(form1_->Drill().Running());
+            QTest::keyClick(mainWindow_->View(), Qt::Key_T);
+        ASSERT_TRUE(mainWindow_->Drill().Running());
         TypeInView(QStringLiteral("iwm"));
-        ASSERT_FALSE(form1_->Drill().Running());
+        ASSERT_FALSE(mainWindow_->Drill().Running());
         QTest::qWait(30);  // the box of a failed write, once the result stands
     }
 
@@ -143,7 +143,7 @@ TEST_F(UnwrittenApp, DrillsThatCannotBeWrittenWaitAndGoWithTheNextWrite)
 {
     StartProgram();
     const std::string hash = TextHash(kOde);
-    ASSERT_EQ(form1_->Reviews().DrillsOf(hash).size(), 0u);
+    ASSERT_EQ(mainWindow_->Reviews().DrillsOf(hash).size(), 0u);
     BlockProgressFile();
     AnswerNextBox(Qt::Key_Return);
     DrillOn("2026-12-01");
@@ -156,29 +156,29 @@ TEST_F(UnwrittenApp, DrillsThatCannotBeWrittenWaitAndGoWithTheNextWrite)
             << message.toStdString();
         EXPECT_TRUE(message.contains(QStringLiteral("It is kept and will be written there later"))) << message.toStdString();
     }
-    EXPECT_EQ(Whens(form1_->Pending().Records()), (std::vector<std::string>{"2026-12-01", "2026-12-02"}));
-    EXPECT_EQ(form1_->Reviews().DrillsOf(hash).size(), 2u);  // the learner's all the same
+    EXPECT_EQ(Whens(mainWindow_->Pending().Records()), (std::vector<std::string>{"2026-12-01", "2026-12-02"}));
+    EXPECT_EQ(mainWindow_->Reviews().DrillsOf(hash).size(), 2u);  // the learner's all the same
 
     UnblockProgressFile();
     DrillOn("2026-12-03");
     EXPECT_EQ(messages_.size(), 2);  // no box: everything is written
-    EXPECT_TRUE(form1_->Pending().Empty());
+    EXPECT_TRUE(mainWindow_->Pending().Empty());
     EXPECT_EQ(Whens(Records()), (std::vector<std::string>{"2026-12-01", "2026-12-02", "2026-12-03"}));
-    EXPECT_EQ(form1_->Reviews().DrillsOf(hash).size(), 3u);  // each counted once
+    EXPECT_EQ(mainWindow_->Reviews().DrillsOf(hash).size(), 3u);  // each counted once
 
     BlockProgressFile();
     AnswerNextBox(Qt::Key_Return);
     DrillOn("2026-12-04");
-    ASSERT_EQ(form1_->Pending().Records().size(), 1u);
+    ASSERT_EQ(mainWindow_->Pending().Records().size(), 1u);
     UnblockProgressFile();
-    form1_->close();
-    EXPECT_FALSE(form1_->isVisible());
+    mainWindow_->close();
+    EXPECT_FALSE(mainWindow_->isVisible());
     EXPECT_EQ(messages_.size(), 3);  // the failed write's box, no offer
     EXPECT_EQ(Whens(Records()), (std::vector<std::string>{"2026-12-01", "2026-12-02", "2026-12-03", "2026-12-04"}));
 
     // Read anew, the folder holds each drill once.
     Restart();
-    EXPECT_EQ(form1_->Reviews().DrillsOf(hash).size(), 4u);
+    EXPECT_EQ(mainWindow_->Reviews().DrillsOf(hash).size(), 4u);
 }
 
 // A body changed in the editor while texts.dat cannot be written is the
@@ -188,10 +188,10 @@ TEST_F(UnwrittenApp, AnEditThatCannotBeWrittenStillTakesTheDrillsAlong)
 {
     StartProgram();
     DrillOn("2026-12-01");
-    QTest::keyClick(form2_->DrillResult()->CloseButton(), Qt::Key_Escape);
+    QTest::keyClick(panelHost_->DrillResult()->CloseButton(), Qt::Key_Escape);
     Block(TextsFile());
-    form1_->Image8Click();
-    EditorPanel* editor = form2_->Editor();
+    mainWindow_->EditCurrentText();
+    EditorPanel* editor = panelHost_->Editor();
     ASSERT_TRUE(editor->isVisible());
     QTest::keyClick(editor->Body(), Qt::Key_End, Qt::ControlModifier);
     QTest::keyClicks(editor->Body(), u" years"_qs);
@@ -200,12 +200,12 @@ TEST_F(UnwrittenApp, AnEditThatCannotBeWrittenStillTakesTheDrillsAlong)
     ASSERT_EQ(messages_.size(), 1);
     EXPECT_TRUE(messages_[0].contains(QStringLiteral("texts.dat"))) << messages_[0].toStdString();
     const std::u16string edited = kOde + u" years";
-    ASSERT_EQ(form1_->State().CurrentText, edited);
+    ASSERT_EQ(mainWindow_->State().CurrentText, edited);
     const std::vector<ProgressRecord> rows = Records();
     ASSERT_EQ(rows.size(), 2u);
     EXPECT_TRUE(IsContinuation(rows[1]));
     EXPECT_EQ(rows[1].Title, "Ode");
-    EXPECT_EQ(form1_->Reviews().DrillsOf(TextHash(edited)).size(), 1u);
+    EXPECT_EQ(mainWindow_->Reviews().DrillsOf(TextHash(edited)).size(), 1u);
     Unblock(TextsFile());
 }
 
@@ -219,23 +219,23 @@ TEST_F(UnwrittenApp, AtCloseAnUnwrittenDrillIsOfferedAsACopyThatReadsBack)
     BlockProgressFile();
     AnswerNextBox(Qt::Key_Return);
     DrillOn("2026-12-01");
-    ASSERT_EQ(form1_->Pending().Records().size(), 1u);
-    const ProgressRecord drill = form1_->Pending().Records().front();
-    EXPECT_EQ(form1_->Reviews().DrillsOf(TextHash(kOde)).size(), 1u);
+    ASSERT_EQ(mainWindow_->Pending().Records().size(), 1u);
+    const ProgressRecord drill = mainWindow_->Pending().Records().front();
+    EXPECT_EQ(mainWindow_->Reviews().DrillsOf(TextHash(kOde)).size(), 1u);
 
     QTemporaryDir elsewhere;
     const QString name = PendingRecords::CopyFileName(QDateTime(QDate(2026, 12, 16), QTime(7, 5, 9)));
     EXPECT_EQ(name, QStringLiteral("progress-unsaved-20261216-070509.dat"));
     const QString copy = elsewhere.filePath(name);
     QStringList asked;
-    form1_->ProgressCopySaving().AskFileName = [&asked, copy](QWidget*) {
+    mainWindow_->ProgressCopySaving().AskFileName = [&asked, copy](QWidget*) {
         asked.append(asked.isEmpty() ? QString() : copy);  // first cancelled, then saved
         return asked.last();
     };
     AnswerNextBox(Qt::Key_Return);  // "Save a copy"
     AnswerNextBox(Qt::Key_Space);   // again, after the cancel
-    form1_->close();
-    EXPECT_FALSE(form1_->isVisible());
+    mainWindow_->close();
+    EXPECT_FALSE(mainWindow_->isVisible());
     ASSERT_EQ(messages_.size(), 3);
     for (const QString& offer : {messages_[1], messages_[2]}) {
         EXPECT_TRUE(offer.startsWith(QStringLiteral("Cannot create file"))) << offer.toStdString();
@@ -245,10 +245,10 @@ TEST_F(UnwrittenApp, AtCloseAnUnwrittenDrillIsOfferedAsACopyThatReadsBack)
         EXPECT_TRUE(offer.contains(QStringLiteral("\"%1\"").arg(QDir::toNativeSeparators(DataDir()))))
             << offer.toStdString();
     }
-    EXPECT_EQ(form3_->FirstButton()->text(), QStringLiteral("Save a copy"));
-    EXPECT_EQ(form3_->SecondButton()->text(), QStringLiteral("Close"));
+    EXPECT_EQ(messageDialog_->FirstButton()->text(), QStringLiteral("Save a copy"));
+    EXPECT_EQ(messageDialog_->SecondButton()->text(), QStringLiteral("Close"));
     EXPECT_EQ(asked.size(), 2);
-    EXPECT_TRUE(form1_->Pending().Empty());
+    EXPECT_TRUE(mainWindow_->Pending().Empty());
 
     // The copy is a progress file with the drill, whole.
     const ProgressRead read = ProgressFile(copy).Read();
@@ -265,7 +265,7 @@ TEST_F(UnwrittenApp, AtCloseAnUnwrittenDrillIsOfferedAsACopyThatReadsBack)
     ASSERT_EQ(folder.Records.size(), 1u);
     EXPECT_EQ(folder.Records[0].Record.When, drill.When);
     Restart();
-    EXPECT_EQ(form1_->Reviews().DrillsOf(TextHash(kOde)).size(), 1u);
+    EXPECT_EQ(mainWindow_->Reviews().DrillsOf(TextHash(kOde)).size(), 1u);
 }
 
 // An unchecked attempt is kept in the data folder: closing the window over
@@ -274,8 +274,8 @@ TEST_F(UnwrittenApp, AtCloseAnUnwrittenDrillIsOfferedAsACopyThatReadsBack)
 TEST_F(UnwrittenApp, AnUncheckedAttemptOutlivesTheProgramUntilItIsChecked)
 {
     StartProgram();
-    QTest::keyClick(form1_->View(), Qt::Key_R);
-    WriteOutPanel* panel = form2_->WriteOut();
+    QTest::keyClick(mainWindow_->View(), Qt::Key_R);
+    WriteOutPanel* panel = panelHost_->WriteOut();
     ASSERT_TRUE(panel->isVisible());
     QTest::keyClicks(panel->Attempt(), QStringLiteral("it was"));
     QTest::keyClick(panel->Attempt(), Qt::Key_Return);
@@ -284,14 +284,14 @@ TEST_F(UnwrittenApp, AnUncheckedAttemptOutlivesTheProgramUntilItIsChecked)
     EXPECT_TRUE(messages_.isEmpty());
     EXPECT_TRUE(QFile::exists(DraftsPath()));
 
-    QTest::keyClick(form1_->View(), Qt::Key_R);
-    panel = form2_->WriteOut();
+    QTest::keyClick(mainWindow_->View(), Qt::Key_R);
+    panel = panelHost_->WriteOut();
     ASSERT_TRUE(panel->isVisible());
     EXPECT_EQ(panel->Attempt()->toPlainText(), QStringLiteral("it was\nmany"));
     QTest::keyClick(panel->Attempt(), Qt::Key_Escape);  // kept again, as it was
     Restart();
-    QTest::keyClick(form1_->View(), Qt::Key_R);
-    panel = form2_->WriteOut();
+    QTest::keyClick(mainWindow_->View(), Qt::Key_R);
+    panel = panelHost_->WriteOut();
     EXPECT_EQ(panel->Attempt()->toPlainText(), QStringLiteral("it was\nmany"));
     QTest::keyClick(panel->Attempt(), Qt::Key_Return, Qt::ControlModifier);
     ASSERT_TRUE(panel->Checked());
@@ -299,8 +299,8 @@ TEST_F(UnwrittenApp, AnUncheckedAttemptOutlivesTheProgramUntilItIsChecked)
     EXPECT_EQ(Records()[0].Recalled, 3);
 
     Restart();
-    QTest::keyClick(form1_->View(), Qt::Key_R);
-    EXPECT_TRUE(form2_->WriteOut()->Attempt()->toPlainText().isEmpty());
+    QTest::keyClick(mainWindow_->View(), Qt::Key_R);
+    EXPECT_TRUE(panelHost_->WriteOut()->Attempt()->toPlainText().isEmpty());
     EXPECT_TRUE(messages_.isEmpty());
 }
 
@@ -311,14 +311,14 @@ TEST_F(UnwrittenApp, AnAttemptThatCannotBeKeptAtCloseIsOfferedAsACopy)
 {
     StartProgram();
     Block(DraftsPath());
-    QTest::keyClick(form1_->View(), Qt::Key_R);
-    QTest::keyClicks(form2_->WriteOut()->Attempt(), QStringLiteral("it was"));
+    QTest::keyClick(mainWindow_->View(), Qt::Key_R);
+    QTest::keyClicks(panelHost_->WriteOut()->Attempt(), QStringLiteral("it was"));
     QTemporaryDir elsewhere;
     const QString copy = elsewhere.filePath(QStringLiteral("drafts.dat"));
-    form1_->DraftsCopySaving().AskFileName = [copy](QWidget*) { return copy; };
+    mainWindow_->DraftsCopySaving().AskFileName = [copy](QWidget*) { return copy; };
     AnswerNextBox(Qt::Key_Return);  // "Save a copy"
-    form1_->close();
-    EXPECT_FALSE(form1_->isVisible());
+    mainWindow_->close();
+    EXPECT_FALSE(mainWindow_->isVisible());
     ASSERT_EQ(messages_.size(), 1);  // the offer alone
     EXPECT_TRUE(messages_[0].contains(QStringLiteral("could not be kept in \"%1\"")
                                           .arg(QDir::toNativeSeparators(DraftsPath()))))
@@ -327,8 +327,8 @@ TEST_F(UnwrittenApp, AnAttemptThatCannotBeKeptAtCloseIsOfferedAsACopy)
     Unblock(DraftsPath());
     ASSERT_TRUE(QFile::copy(copy, DraftsPath()));
     Restart();
-    QTest::keyClick(form1_->View(), Qt::Key_R);
-    EXPECT_EQ(form2_->WriteOut()->Attempt()->toPlainText(), QStringLiteral("it was"));
+    QTest::keyClick(mainWindow_->View(), Qt::Key_R);
+    EXPECT_EQ(panelHost_->WriteOut()->Attempt()->toPlainText(), QStringLiteral("it was"));
 }
 
 } // namespace

@@ -38,7 +38,7 @@ std::u16string Lines(int count, int wordsPerLine = 4)
     return text;
 }
 
-void PressMode(TForm1& form, DisplayMode mode)
+void PressMode(MainWindow& form, DisplayMode mode)
 {
     QTest::mouseClick(form.Modes()->ModeLabel(mode), Qt::LeftButton, {}, QPoint(3, 3));
 }
@@ -57,14 +57,14 @@ TEST_F(AppFixture, EveryModeLabelKeepsTheFirstVisibleLine)
 {
     WriteCollection({{u"Long", Lines(200)}});
     Start();
-    form1_->View()->SetFirstVisibleLine(30);
+    mainWindow_->View()->SetFirstVisibleLine(30);
     for (int mode = 1; mode <= 8; ++mode) {
         SCOPED_TRACE(mode);
-        PressMode(*form1_, static_cast<DisplayMode>(mode));
-        EXPECT_EQ(form1_->State().CurrentMode, mode);
-        EXPECT_TRUE(form1_->Modes()->ModeLabel(static_cast<DisplayMode>(mode))->Checked());
-        EXPECT_EQ(form1_->View()->FirstVisibleLine(), 30);
-        EXPECT_EQ(form1_->ScrollBar()->Position(), 30);
+        PressMode(*mainWindow_, static_cast<DisplayMode>(mode));
+        EXPECT_EQ(mainWindow_->State().CurrentMode, mode);
+        EXPECT_TRUE(mainWindow_->Modes()->ModeLabel(static_cast<DisplayMode>(mode))->Checked());
+        EXPECT_EQ(mainWindow_->View()->FirstVisibleLine(), 30);
+        EXPECT_EQ(mainWindow_->ScrollBar()->Position(), 30);
     }
 }
 
@@ -72,33 +72,33 @@ TEST_F(AppFixture, EnteringBeginningsClampsTheAmountWithOneNestedComposition)
 {
     WriteCollection({{u"Short lines", u"one two three\r\nfour five six seven\r\neight"}});
     Start();
-    form1_->Modes()->AmountBar()->SetPosition(7);
-    ASSERT_EQ(form1_->State().Amount, 7);
-    const int before = form1_->CompositionCount();
+    mainWindow_->Modes()->AmountBar()->SetPosition(7);
+    ASSERT_EQ(mainWindow_->State().Amount, 7);
+    const int before = mainWindow_->CompositionCount();
 
-    PressMode(*form1_, DisplayMode::Beginnings);
+    PressMode(*mainWindow_, DisplayMode::Beginnings);
 
-    const ViewState& state = form1_->State();
-    EXPECT_EQ(form1_->CompositionCount() - before, 2);  // the outer one and the nested one
+    const ViewState& state = mainWindow_->State();
+    EXPECT_EQ(mainWindow_->CompositionCount() - before, 2);  // the outer one and the nested one
     EXPECT_EQ(state.AmountMax, 4);
     EXPECT_EQ(state.Amount, 4);
-    EXPECT_EQ(form1_->Modes()->AmountBar()->Position(), 4);
+    EXPECT_EQ(mainWindow_->Modes()->AmountBar()->Position(), 4);
     EXPECT_TRUE(state.ViewComposed);
     // Four words a line are shown: nothing is dashed in these lines.
     EXPECT_EQ(ShownLines(),
               (std::vector<std::string>{"", "one two three", "four five six seven", "eight"}));
-    EXPECT_EQ(form1_->Counter()->text(), QStringLiteral("%1/0 ").arg(state.Words.size()));
+    EXPECT_EQ(mainWindow_->Counter()->text(), QStringLiteral("%1/0 ").arg(state.Words.size()));
 
-    PressMode(*form1_, DisplayMode::ShowAll);  // leaving gives the range of 10 back
-    EXPECT_EQ(form1_->State().AmountMax, 10);
-    EXPECT_EQ(form1_->State().Amount, 4);
+    PressMode(*mainWindow_, DisplayMode::ShowAll);  // leaving gives the range of 10 back
+    EXPECT_EQ(mainWindow_->State().AmountMax, 10);
+    EXPECT_EQ(mainWindow_->State().Amount, 4);
 }
 
 TEST_F(AppFixture, ScrollBarFollowsTheTextLength)
 {
     WriteCollection({{u"Probe", u"x"}});
     Start();
-    const int visible = form1_->View()->VisibleLineCount();
+    const int visible = mainWindow_->View()->VisibleLineCount();
     ASSERT_GT(visible, 3);
     struct Case {
         int ViewLines;
@@ -114,9 +114,9 @@ TEST_F(AppFixture, ScrollBarFollowsTheTextLength)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.ViewLines);
         LoadText(Lines(c.ViewLines - 1));
-        ASSERT_EQ(form1_->View()->LineCount(), c.ViewLines);
-        FlatScrollBar* bar = form1_->ScrollBar();
-        EXPECT_EQ(bar->isVisibleTo(form1_.get()), c.Visible);
+        ASSERT_EQ(mainWindow_->View()->LineCount(), c.ViewLines);
+        FlatScrollBar* bar = mainWindow_->ScrollBar();
+        EXPECT_EQ(bar->isVisibleTo(mainWindow_.get()), c.Visible);
         if (c.Visible) {
             EXPECT_EQ(bar->Maximum(), c.Maximum);
             if (c.Maximum == 1) {
@@ -130,8 +130,8 @@ TEST_F(AppFixture, ViewAndScrollBarFollowEachOther)
 {
     WriteCollection({{u"Long", Lines(200)}});
     Start();
-    RichMemo* view = form1_->View();
-    FlatScrollBar* bar = form1_->ScrollBar();
+    RichMemo* view = mainWindow_->View();
+    FlatScrollBar* bar = mainWindow_->ScrollBar();
 
     QWheelEvent wheel(QPointF(50, 50), view->mapToGlobal(QPointF(50, 50)), QPoint(), QPoint(0, -240),
                       Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
@@ -139,7 +139,7 @@ TEST_F(AppFixture, ViewAndScrollBarFollowEachOther)
     const int first = view->FirstVisibleLine();
     EXPECT_GT(first, 0);
     EXPECT_EQ(bar->Position(), first);
-    EXPECT_EQ(form1_->Gutter()->LineText(0), QString::number(first + 1));
+    EXPECT_EQ(mainWindow_->Gutter()->LineText(0), QString::number(first + 1));
 
     // A move of the bar by the user scrolls the view, also right after the
     // program moved the bar itself.
@@ -152,25 +152,25 @@ TEST_F(AppFixture, FontSizeKeepsTheFirstVisibleWordAndTheMask)
 {
     WriteCollection({{u"Long", Lines(300, 6)}});
     Start();
-    PressMode(*form1_, DisplayMode::CoverText);
-    form1_->View()->SetFirstVisibleLine(100);
-    const int firstWord = FirstVisibleWordIndex(form1_->State().PlainLines, 100);
-    const auto mask = form1_->State().MaskFlags;
+    PressMode(*mainWindow_, DisplayMode::CoverText);
+    mainWindow_->View()->SetFirstVisibleLine(100);
+    const int firstWord = FirstVisibleWordIndex(mainWindow_->State().PlainLines, 100);
+    const auto mask = mainWindow_->State().MaskFlags;
 
-    form1_->Image4MouseDown();
-    EXPECT_EQ(form1_->FontSize(), 11);
-    EXPECT_EQ(form1_->State().MaskFlags, mask);
-    const int line = form1_->View()->FirstVisibleLine();
-    EXPECT_EQ(line, LineOfWordIndex(form1_->State().PlainLines, firstWord));
+    mainWindow_->EnlargeFont();
+    EXPECT_EQ(mainWindow_->FontSize(), 11);
+    EXPECT_EQ(mainWindow_->State().MaskFlags, mask);
+    const int line = mainWindow_->View()->FirstVisibleLine();
+    EXPECT_EQ(line, LineOfWordIndex(mainWindow_->State().PlainLines, firstWord));
 
-    form1_->ApplyFontSize(20);
-    const int compositions = form1_->CompositionCount();
-    form1_->Image4MouseDown();  // at 20 the size stays, but the view is recomposed
-    EXPECT_EQ(form1_->FontSize(), 20);
-    EXPECT_GT(form1_->CompositionCount(), compositions);
-    form1_->ApplyFontSize(5);
-    form1_->Image5MouseDown();
-    EXPECT_EQ(form1_->FontSize(), 5);
+    mainWindow_->ApplyFontSize(20);
+    const int compositions = mainWindow_->CompositionCount();
+    mainWindow_->EnlargeFont();  // at 20 the size stays, but the view is recomposed
+    EXPECT_EQ(mainWindow_->FontSize(), 20);
+    EXPECT_GT(mainWindow_->CompositionCount(), compositions);
+    mainWindow_->ApplyFontSize(5);
+    mainWindow_->ShrinkFont();
+    EXPECT_EQ(mainWindow_->FontSize(), 5);
 }
 
 TEST_F(AppFixture, LongLineWrapsIntoNumberedLinesAndJoinsWhenWider)
@@ -181,13 +181,13 @@ TEST_F(AppFixture, LongLineWrapsIntoNumberedLinesAndJoinsWhenWider)
     line += u"end";
     WriteCollection({{u"Wide", line}});
     Start({700, 600});
-    const size_t narrowLines = form1_->State().TextLines.size();
+    const size_t narrowLines = mainWindow_->State().TextLines.size();
     EXPECT_GT(narrowLines, 3u);
-    EXPECT_EQ(form1_->Gutter()->LineText(0), QStringLiteral("1"));
+    EXPECT_EQ(mainWindow_->Gutter()->LineText(0), QStringLiteral("1"));
 
-    form1_->resize(1400, 600);
+    mainWindow_->resize(1400, 600);
     QApplication::processEvents();
-    const auto& lines = form1_->State().TextLines;
+    const auto& lines = mainWindow_->State().TextLines;
     EXPECT_LT(lines.size(), narrowLines);
     std::string joined;
     for (size_t i = 1; i < lines.size(); ++i)
@@ -222,20 +222,20 @@ TEST_F(AppFixture, ResizingRewrapsAndKeepsTheSameWordsMasked)
     }
     WriteCollection({{u"Wide", text}});
     Start({1400, 600});
-    form1_->Modes()->AmountBar()->SetPosition(5);
-    PressMode(*form1_, DisplayMode::CoverText);
-    const size_t wideLines = form1_->State().TextLines.size();
-    const std::vector<int> masked = MaskedTokens(form1_->State());
+    mainWindow_->Modes()->AmountBar()->SetPosition(5);
+    PressMode(*mainWindow_, DisplayMode::CoverText);
+    const size_t wideLines = mainWindow_->State().TextLines.size();
+    const std::vector<int> masked = MaskedTokens(mainWindow_->State());
     ASSERT_FALSE(masked.empty());
 
-    form1_->resize(700, 600);
+    mainWindow_->resize(700, 600);
     QApplication::processEvents();
-    EXPECT_GT(form1_->State().TextLines.size(), wideLines);
-    EXPECT_EQ(MaskedTokens(form1_->State()), masked);
+    EXPECT_GT(mainWindow_->State().TextLines.size(), wideLines);
+    EXPECT_EQ(MaskedTokens(mainWindow_->State()), masked);
 
-    form1_->resize(1400, 600);
+    mainWindow_->resize(1400, 600);
     QApplication::processEvents();
-    EXPECT_EQ(MaskedTokens(form1_->State()), masked);
+    EXPECT_EQ(MaskedTokens(mainWindow_->State()), masked);
 }
 
 TEST_F(AppFixture, MaskedLinesWiderThanTheirPlainLinesStayOneViewLineEach)
@@ -243,17 +243,17 @@ TEST_F(AppFixture, MaskedLinesWiderThanTheirPlainLinesStayOneViewLineEach)
     // Word joiners stand inside their word and take no width; as dashes
     // each takes a whole character, so the masked line outgrows the view.
     Start();
-    const RichMemo* view = form1_->View();
+    const RichMemo* view = mainWindow_->View();
     ASSERT_EQ(view->TextWidth(u"\u2060"), 0);
     const int fit = view->WrapWidth() / view->TextWidth(u"M");
     std::u16string line;
     for (int group = 0; group < fit / 2; ++group)
         line += u"a\u2060\u2060 ";  // two characters wide, four once masked
     const std::u16string text = line + u"\r\n" + line;
-    form1_->Modes()->AmountBar()->SetPosition(10);
+    mainWindow_->Modes()->AmountBar()->SetPosition(10);
     LoadText(text);
-    PressMode(*form1_, DisplayMode::Blanks);
-    const auto& lines = form1_->State().TextLines;
+    PressMode(*mainWindow_, DisplayMode::Blanks);
+    const auto& lines = mainWindow_->State().TextLines;
     ASSERT_EQ(lines.size(), 3u) << "each line fits the view unmasked";
     EXPECT_GT(view->TextWidth(view->Text().split(QStringLiteral("\r\n"))[1]), view->WrapWidth());
     EXPECT_EQ(view->LineCount(), static_cast<int>(lines.size())) << "view lines and engine lines agree";
@@ -263,9 +263,9 @@ TEST_F(AppFixture, CoveredWordsAndDigitsAreDrawnInTheirColours)
 {
     WriteCollection({{u"Digits", u"Room 101 is on floor 3"}});
     Start();
-    form1_->Modes()->AmountBar()->SetPosition(10);
-    PressMode(*form1_, DisplayMode::CoverText);
-    const QImage image = form1_->View()->grab().toImage();
+    mainWindow_->Modes()->AmountBar()->SetPosition(10);
+    PressMode(*mainWindow_, DisplayMode::CoverText);
+    const QImage image = mainWindow_->View()->grab().toImage();
     EXPECT_TRUE(HasColour(image, QColor(128, 128, 128)));  // cover background
     EXPECT_TRUE(HasColour(image, QColor(0, 128, 255)));    // digits stay readable
 }
@@ -274,26 +274,26 @@ TEST_F(AppFixture, HidingTheModeBarLengthensTheViewWithoutRewrapping)
 {
     WriteCollection({{u"Long", Lines(200)}});
     Start();
-    const int height = form1_->View()->height();
-    const auto lines = form1_->State().TextLines;
-    form1_->Image12MouseDown();
-    EXPECT_EQ(form1_->View()->height(), height + ModeBar::Height);
-    EXPECT_EQ(form1_->State().TextLines, lines);
-    form1_->Image12MouseDown();
-    EXPECT_EQ(form1_->View()->height(), height);
+    const int height = mainWindow_->View()->height();
+    const auto lines = mainWindow_->State().TextLines;
+    mainWindow_->ToggleModeBar();
+    EXPECT_EQ(mainWindow_->View()->height(), height + ModeBar::Height);
+    EXPECT_EQ(mainWindow_->State().TextLines, lines);
+    mainWindow_->ToggleModeBar();
+    EXPECT_EQ(mainWindow_->View()->height(), height);
 }
 
 TEST_F(AppFixture, FullScreenTogglesAndRestoresTheBounds)
 {
     WriteCollection({{u"Probe", u"x"}});
     Start();
-    const QRect normal = form1_->geometry();
-    form1_->FormDblClick();
-    EXPECT_TRUE(form1_->IsFullScreen());
-    EXPECT_GT(form1_->width(), normal.width());
-    form1_->FormDblClick();
-    EXPECT_FALSE(form1_->IsFullScreen());
-    EXPECT_EQ(form1_->geometry(), normal);
+    const QRect normal = mainWindow_->geometry();
+    mainWindow_->ToggleFullScreen();
+    EXPECT_TRUE(mainWindow_->IsFullScreen());
+    EXPECT_GT(mainWindow_->width(), normal.width());
+    mainWindow_->ToggleFullScreen();
+    EXPECT_FALSE(mainWindow_->IsFullScreen());
+    EXPECT_EQ(mainWindow_->geometry(), normal);
 }
 
 namespace {
@@ -323,34 +323,34 @@ TEST_F(AppFixture, EachChangeWrapsAtMostOnceAndComposesOnce)
     Start();
     const struct {
         const char* Change;
-        std::function<void(TForm1&)> Make;
+        std::function<void(MainWindow&)> Make;
         int Wraps;
     } changes[] = {
-        {"font larger", [](TForm1& f) { f.Image4MouseDown(); }, 1},
-        {"font smaller", [](TForm1& f) { f.Image5MouseDown(); }, 1},
-        {"resize", [](TForm1& f) { f.resize(900, 660); }, 1},
+        {"font larger", [](MainWindow& f) { f.EnlargeFont(); }, 1},
+        {"font smaller", [](MainWindow& f) { f.ShrinkFont(); }, 1},
+        {"resize", [](MainWindow& f) { f.resize(900, 660); }, 1},
         {"one step of a drag on the grip",
-         [](TForm1& f) {
+         [](MainWindow& f) {
              const QPoint grip = f.Grip()->geometry().center();
              QTest::mousePress(f.windowHandle(), Qt::LeftButton, {}, grip);
              QTest::mouseMove(f.windowHandle(), grip - QPoint(20, 20));
              QTest::mouseRelease(f.windowHandle(), Qt::LeftButton, {}, grip - QPoint(20, 20));
          },
          1},
-        {"mode", [](TForm1& f) { PressMode(f, DisplayMode::FirstLetter); }, 0},
-        {"load", [](TForm1& f) { f.LoadSelectedText(); }, 1},
-        {"full screen", [](TForm1& f) { f.FormDblClick(); }, 1},
-        {"back from full screen", [](TForm1& f) { f.FormDblClick(); }, 1},
+        {"mode", [](MainWindow& f) { PressMode(f, DisplayMode::FirstLetter); }, 0},
+        {"load", [](MainWindow& f) { f.LoadSelectedText(); }, 1},
+        {"full screen", [](MainWindow& f) { f.ToggleFullScreen(); }, 1},
+        {"back from full screen", [](MainWindow& f) { f.ToggleFullScreen(); }, 1},
     };
     for (const auto& c : changes) {
         // What the window system answers later (a maximised state's own
         // size) is a change of its own.
         QApplication::processEvents();
-        const int wraps = form1_->WrapCount();
-        const int compositions = form1_->CompositionCount();
-        c.Make(*form1_);
-        EXPECT_EQ(form1_->WrapCount() - wraps, c.Wraps) << c.Change;
-        EXPECT_EQ(form1_->CompositionCount() - compositions, 1) << c.Change;
+        const int wraps = mainWindow_->WrapCount();
+        const int compositions = mainWindow_->CompositionCount();
+        c.Make(*mainWindow_);
+        EXPECT_EQ(mainWindow_->WrapCount() - wraps, c.Wraps) << c.Change;
+        EXPECT_EQ(mainWindow_->CompositionCount() - compositions, 1) << c.Change;
     }
 }
 

@@ -3,8 +3,8 @@
 // driven with real mouse and key events over a data folder of their own.
 #include "app_fixture.h"
 
-#include "app/dialogs.h"
 #include "app/frame_image.h"
+#include "app/message_dialog.h"
 #include "app/title_strip.h"
 #include "collection/collection_list.h"
 #include "collection/collection_model.h"
@@ -43,21 +43,21 @@ protected:
     ~CollectionAppTest() override
     {
         delete poll_;
-        form3_.reset();  // before the main window, its parent
-        form1_.reset();
+        messageDialog_.reset();  // before the main window, its parent
+        mainWindow_.reset();
     }
 
     // As the program starts: the four windows, then the main window shown.
     void StartProgram()
     {
-        form1_ = std::make_unique<TForm1>();
-        form2_ = std::make_unique<TForm2>();
-        form3_ = std::make_unique<TForm3>(form1_.get());
-        form1_->SetHolder(form2_.get());
-        form1_->SetDialogs(form3_.get(), nullptr);
-        form1_->resize(800, 600);
-        form1_->show();
-        QApplication::setActiveWindow(form1_.get());
+        mainWindow_ = std::make_unique<MainWindow>();
+        panelHost_ = std::make_unique<PanelHost>();
+        messageDialog_ = std::make_unique<MessageDialog>(mainWindow_.get());
+        mainWindow_->SetPanelHost(panelHost_.get());
+        mainWindow_->SetDialogs(messageDialog_.get(), nullptr);
+        mainWindow_->resize(800, 600);
+        mainWindow_->show();
+        QApplication::setActiveWindow(mainWindow_.get());
         QApplication::processEvents();
     }
 
@@ -70,17 +70,17 @@ protected:
             return;
         poll_ = new QTimer;
         QObject::connect(poll_, &QTimer::timeout, poll_, [this] {
-            if (answers_.isEmpty() || !form3_ || QApplication::activeModalWidget() != form3_.get())
+            if (answers_.isEmpty() || !messageDialog_ || QApplication::activeModalWidget() != messageDialog_.get())
                 return;
-            messages_.append(form3_->Message());
-            QTest::keyClick(form3_.get(), answers_.takeFirst());
+            messages_.append(messageDialog_->Message());
+            QTest::keyClick(messageDialog_.get(), answers_.takeFirst());
         });
         poll_->start(5);
     }
 
-    CollectionPanel* Panel() const { return form2_->Collection(); }
+    CollectionPanel* Panel() const { return panelHost_->Collection(); }
     CollectionList* List() const { return Panel()->List(); }
-    EditorPanel* Editor() const { return form2_->Editor(); }
+    EditorPanel* Editor() const { return panelHost_->Editor(); }
 
     QStringList ListTitles() const
     {
@@ -133,12 +133,12 @@ protected:
     {
         // The window system gives the main window back its activation once a
         // message box closes; offscreen, the test does.
-        QApplication::setActiveWindow(form1_.get());
+        QApplication::setActiveWindow(mainWindow_.get());
         QWidget* target = QApplication::focusWidget();
         ASSERT_NE(target, nullptr);
         QTest::keyClick(target, key);
     }
-    QString Caption() const { return form1_->Title()->Caption(); }
+    QString Caption() const { return mainWindow_->Title()->Caption(); }
     void WaitForLoadTimer() { QTest::qWait(200); }
 
     // A right button on item `row` opens the list's menu, whose entry
@@ -146,8 +146,8 @@ protected:
     // false the menu takes the button's release, as it does under X11.
     void ChooseFromListMenu(int row, int entry, bool release)
     {
-        auto* poll = new QTimer(form1_.get());
-        QObject::connect(poll, &QTimer::timeout, form1_.get(), [poll, entry] {
+        auto* poll = new QTimer(mainWindow_.get());
+        QObject::connect(poll, &QTimer::timeout, mainWindow_.get(), [poll, entry] {
             QWidget* popup = QApplication::activePopupWidget();
             if (!popup)
                 return;
@@ -169,7 +169,7 @@ protected:
 
     void SetClipboardText(const QString& text) { QGuiApplication::clipboard()->setText(text); }
 
-    std::unique_ptr<TForm3> form3_;
+    std::unique_ptr<MessageDialog> messageDialog_;
     QStringList messages_;
     QList<Qt::Key> answers_;
     QTimer* poll_ = nullptr;
@@ -179,7 +179,7 @@ TEST_F(CollectionAppTest, PlainClickLoadsAfterTheTimerAndClosesThePanel)
 {
     StartProgram();
     ASSERT_EQ(Caption(), QStringLiteral(" ") + AnnabelLee);
-    form1_->Image6Click();
+    mainWindow_->ShowCollection();
     ASSERT_TRUE(Panel()->isVisible());
     EXPECT_EQ(SelectedRows(), QList<int>({0}));  // the loaded entry
     EXPECT_EQ(QApplication::focusWidget(), List());
@@ -189,10 +189,10 @@ TEST_F(CollectionAppTest, PlainClickLoadsAfterTheTimerAndClosesThePanel)
     WaitForLoadTimer();
     EXPECT_FALSE(Panel()->isVisible());
     EXPECT_EQ(Caption(), QStringLiteral(" ") + MaryLamb);
-    EXPECT_EQ(form1_->TextsTable().CurrentRecordNumber(), 2);
+    EXPECT_EQ(mainWindow_->TextsTable().CurrentRecordNumber(), 2);
 
     // A plain click on the entry that is already selected loads it too.
-    form1_->Image6Click();
+    mainWindow_->ShowCollection();
     EXPECT_EQ(SelectedRows(), QList<int>({1}));
     ClickRow(1);
     WaitForLoadTimer();
@@ -202,7 +202,7 @@ TEST_F(CollectionAppTest, PlainClickLoadsAfterTheTimerAndClosesThePanel)
 TEST_F(CollectionAppTest, ModifierClicksAndArrowsOnlySelectEnterLoads)
 {
     StartProgram();
-    form1_->Image6Click();
+    mainWindow_->ShowCollection();
     ClickRow(1, Qt::ControlModifier);
     EXPECT_EQ(SelectedRows(), QList<int>({0, 1}));
     ClickRow(0, Qt::ControlModifier);
@@ -222,10 +222,10 @@ TEST_F(CollectionAppTest, CloseAndEscapeHideThePanelAndChangeNothing)
 {
     StartProgram();
     const QByteArray before = QFile(TextsFile()).exists() ? StoredText(0) : QByteArray();
-    form1_->Image6Click();
+    mainWindow_->ShowCollection();
     QTest::mouseClick(Panel()->CloseButton(), Qt::LeftButton);
     EXPECT_FALSE(Panel()->isVisible());
-    form1_->Image6Click();
+    mainWindow_->ShowCollection();
     Key(Qt::Key_Escape);
     EXPECT_FALSE(Panel()->isVisible());
     EXPECT_EQ(Caption(), QStringLiteral(" ") + AnnabelLee);
@@ -235,7 +235,7 @@ TEST_F(CollectionAppTest, CloseAndEscapeHideThePanelAndChangeNothing)
 TEST_F(CollectionAppTest, TheFilterSelectsMatchingTitlesByAsciiLetters)
 {
     StartProgram();
-    form1_->Image6Click();
+    mainWindow_->ShowCollection();
     const struct {
         const char* Typed;
         QList<int> Selected;
@@ -263,7 +263,7 @@ TEST_F(CollectionAppTest, TheFilterFoldsCaseInEveryScript)
                      {u"STRASSE und Stra\u00DFe", u"c"},
                      {u"Lamb", u"d"}});
     StartProgram();
-    form1_->Image6Click();
+    mainWindow_->ShowCollection();
     const struct {
         QString Typed;
         QList<int> Selected;
@@ -288,14 +288,14 @@ TEST_F(CollectionAppTest, DeleteAsksFirstAndWritesOnce)
 {
     WriteCollection({{u"a", u"1"}, {u"b", u"2"}, {u"c", u"3"}, {u"d", u"4"}, {u"e", u"5"}});
     StartProgram();
-    form1_->Image6Click();
+    mainWindow_->ShowCollection();
 
     // Escape in the confirmation deletes nothing, even after an earlier yes.
     ClickRow(4, Qt::ControlModifier);
     AnswerNextBox(Qt::Key_Escape);
     Key(Qt::Key_Delete);
     EXPECT_EQ(messages_.value(0), QStringLiteral("Delete selected items?"));
-    EXPECT_FALSE(form3_->MessageResult());
+    EXPECT_FALSE(messageDialog_->MessageResult());
     EXPECT_EQ(StoredTitles(), QStringList({"a", "b", "c", "d", "e"}));
 
     // The loaded entry, Ctrl-clicked two more, Delete, then Space.
@@ -306,13 +306,13 @@ TEST_F(CollectionAppTest, DeleteAsksFirstAndWritesOnce)
     const QDateTime before = QFileInfo(TextsFile()).lastModified();
     AnswerNextBox(Qt::Key_Space);
     Key(Qt::Key_Delete);
-    EXPECT_TRUE(form3_->MessageResult());
+    EXPECT_TRUE(messageDialog_->MessageResult());
     EXPECT_EQ(StoredTitles(), QStringList({"b", "e"}));
     EXPECT_EQ(ListTitles(), QStringList({"b", "e"}));
     EXPECT_TRUE(SelectedRows().isEmpty());
     EXPECT_TRUE(Panel()->isVisible());
     EXPECT_EQ(Caption(), QStringLiteral(" a"));  // the view keeps the deleted text
-    EXPECT_EQ(form1_->focusWidget(), List());
+    EXPECT_EQ(mainWindow_->focusWidget(), List());
     (void)before;
 
     // Nothing selected: the learner is told.
@@ -324,7 +324,7 @@ TEST_F(CollectionAppTest, DeleteAsksFirstAndWritesOnce)
 TEST_F(CollectionAppTest, DeletingEverythingThenReopeningIsRefused)
 {
     StartProgram();
-    form1_->Image6Click();
+    mainWindow_->ShowCollection();
     ClickRow(1, Qt::ShiftModifier);
     AnswerNextBox(Qt::Key_Return);
     Key(Qt::Key_Delete);
@@ -335,7 +335,7 @@ TEST_F(CollectionAppTest, DeletingEverythingThenReopeningIsRefused)
     EXPECT_EQ(Caption(), QStringLiteral(" ") + AnnabelLee);
 
     AnswerNextBox(Qt::Key_Return);
-    form1_->Image6Click();
+    mainWindow_->ShowCollection();
     EXPECT_EQ(messages_.value(1), QStringLiteral("There are no texts in the list."));
     EXPECT_FALSE(Panel()->isVisible());
 }
@@ -344,7 +344,7 @@ TEST_F(CollectionAppTest, SortFromTheMenuWritesAtCloseBeforeTheSettings)
 {
     WriteCollection({{u"b", u"2"}, {u"c", u"3"}, {u"a", u"1"}});
     StartProgram();
-    form1_->Image6Click();
+    mainWindow_->ShowCollection();
     ChooseFromListMenu(0, 2, true);  // right click, then Z-A
 
     EXPECT_EQ(ListTitles(), QStringList({"c", "b", "a"}));
@@ -354,7 +354,7 @@ TEST_F(CollectionAppTest, SortFromTheMenuWritesAtCloseBeforeTheSettings)
     // Load "a", close: texts.dat holds the order the stored "item" counts in.
     ClickRow(2);
     WaitForLoadTimer();
-    form1_->close();
+    mainWindow_->close();
     EXPECT_EQ(StoredTitles(), QStringList({"c", "b", "a"}));
     EXPECT_LE(QFileInfo(TextsFile()).lastModified(), QFileInfo(SettingsFile()).lastModified());
 }
@@ -367,7 +367,7 @@ TEST_F(CollectionAppTest, ARightClickSortOrADoubleClickEditLeavesNoLoadPending)
 {
     WriteCollection({{u"b", u"2"}, {u"c", u"3"}, {u"a", u"1"}});
     StartProgram();
-    form1_->Image6Click();
+    mainWindow_->ShowCollection();
 
     // As the window system does it: the menu opens on the press and takes
     // the release. Its first entry sorts A-Z.
@@ -379,7 +379,7 @@ TEST_F(CollectionAppTest, ARightClickSortOrADoubleClickEditLeavesNoLoadPending)
 
     // The panel opens again and stays open.
     Key(Qt::Key_Escape);
-    form1_->Image6Click();
+    mainWindow_->ShowCollection();
     WaitForLoadTimer();
     EXPECT_TRUE(Panel()->isVisible());
     EXPECT_EQ(Caption(), QStringLiteral(" b"));
@@ -409,7 +409,7 @@ TEST_F(CollectionAppTest, ARightClickSortOrADoubleClickEditLeavesNoLoadPending)
     WaitForLoadTimer();
     ASSERT_FALSE(Panel()->isVisible());
     EXPECT_EQ(Caption(), QStringLiteral(" a"));
-    form1_->Image6Click();
+    mainWindow_->ShowCollection();
     WaitForLoadTimer();
     EXPECT_TRUE(Panel()->isVisible());
 }
@@ -418,7 +418,7 @@ TEST_F(CollectionAppTest, AddNewFromTheClipboardIsStoredLoadedAndSelected)
 {
     StartProgram();
     SetClipboardText(QStringLiteral("First line\nSecond line"));
-    form1_->Image7Click();
+    mainWindow_->AddFromClipboard();
     ASSERT_TRUE(Editor()->isVisible());
     EXPECT_EQ(Editor()->Mode(), EditorMode::NewText);
     EXPECT_EQ(Editor()->TitleBox()->text(), QStringLiteral("Untitled"));
@@ -430,11 +430,11 @@ TEST_F(CollectionAppTest, AddNewFromTheClipboardIsStoredLoadedAndSelected)
     EXPECT_EQ(StoredText(0), QByteArray("First line\r\nSecond line"));
     EXPECT_EQ(Caption(), QStringLiteral(" Untitled"));
     EXPECT_EQ(List()->currentRow(), 0);
-    EXPECT_TRUE(form1_->View()->Text().contains(QStringLiteral("Second")));
+    EXPECT_TRUE(mainWindow_->View()->Text().contains(QStringLiteral("Second")));
 
     // Without text on the clipboard the body keeps its content, all selected.
     QGuiApplication::clipboard()->setMimeData(new QMimeData);
-    form1_->Image7Click();
+    mainWindow_->AddFromClipboard();
     EXPECT_EQ(Editor()->Body()->toPlainText(), QStringLiteral("First line\nSecond line"));
     EXPECT_EQ(Editor()->Body()->textCursor().selectedText().size(), 22);
     QTest::mouseClick(Editor()->CancelButton(), Qt::LeftButton);
@@ -456,7 +456,7 @@ TEST_F(CollectionAppTest, TitleRules)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Typed.toStdString());
         SetClipboardText(QStringLiteral("body"));
-        form1_->Image7Click();
+        mainWindow_->AddFromClipboard();
         Editor()->TitleBox()->clear();
         QTest::keyClicks(Editor()->TitleBox(), c.Typed);
         QTest::mouseClick(Editor()->AcceptButton(), Qt::LeftButton);
@@ -469,7 +469,7 @@ TEST_F(CollectionAppTest, TitleRules)
 TEST_F(CollectionAppTest, TheEditorChangesTheEntryItOpenedWith)
 {
     StartProgram();
-    form1_->Image6Click();
+    mainWindow_->ShowCollection();
     DoubleClickRow(1);
     WaitForLoadTimer();
     ASSERT_TRUE(Editor()->isVisible());
@@ -495,10 +495,10 @@ TEST_F(CollectionAppTest, TheEditorChangesTheEntryItOpenedWith)
     EXPECT_EQ(Caption(), QStringLiteral(" ") + AnnabelLee);  // the view keeps its text
 
     // Opening the panel over the editor is refused.
-    form1_->Image8Click();
+    mainWindow_->EditCurrentText();
     AnswerNextBox(Qt::Key_Escape);
     Panel()->hide();
-    form1_->Image6Click();
+    mainWindow_->ShowCollection();
     EXPECT_EQ(messages_.value(0), QStringLiteral("Accesible from main screen only"));
     EXPECT_TRUE(Editor()->isVisible());
 }
@@ -507,7 +507,7 @@ TEST_F(CollectionAppTest, EditingTheLoadedEntryReloadsTheView)
 {
     StartProgram();
     const QByteArray body = StoredText(0);
-    form1_->Image8Click();
+    mainWindow_->EditCurrentText();
     Editor()->TitleBox()->setText(QStringLiteral("Annabel"));
     QTest::mouseClick(Editor()->AcceptButton(), Qt::LeftButton);
     EXPECT_EQ(Caption(), QStringLiteral(" Annabel"));
@@ -517,11 +517,11 @@ TEST_F(CollectionAppTest, EditingTheLoadedEntryReloadsTheView)
 TEST_F(CollectionAppTest, AddingWithASortInForceSelectsTheSortedPlace)
 {
     StartProgram();
-    form1_->Image6Click();
+    mainWindow_->ShowCollection();
     Panel()->SortTitles(true);
     Key(Qt::Key_Escape);
     SetClipboardText(QStringLiteral("last"));
-    form1_->Image7Click();
+    mainWindow_->AddFromClipboard();
     Editor()->TitleBox()->setText(QStringLiteral("Zebra"));
     QTest::mouseClick(Editor()->AcceptButton(), Qt::LeftButton);
     EXPECT_EQ(List()->currentRow(), 2);
@@ -536,7 +536,7 @@ TEST_F(CollectionAppTest, AFailedWriteIsShownAndTheListStillFollowsTheTable)
     QFile::remove(TextsFile());
     ASSERT_TRUE(QDir().mkdir(TextsFile()));  // no file can be written there now
 
-    form1_->Image6Click();
+    mainWindow_->ShowCollection();
     AnswerNextBox(Qt::Key_Space);   // yes, delete "a"
     AnswerNextBox(Qt::Key_Return);  // and the failure is shown
     Key(Qt::Key_Delete);
@@ -549,11 +549,11 @@ TEST_F(CollectionAppTest, AFailedWriteIsShownAndTheListStillFollowsTheTable)
     ClickRow(1);
     WaitForLoadTimer();
     EXPECT_EQ(Caption(), QStringLiteral(" c"));
-    EXPECT_EQ(form1_->State().CurrentText, u"text c");
+    EXPECT_EQ(mainWindow_->State().CurrentText, u"text c");
 
     // Once the file can be written again, the close stores what memory holds.
     ASSERT_TRUE(QDir().rmdir(TextsFile()));
-    form1_->close();
+    mainWindow_->close();
     EXPECT_EQ(StoredTitles(), QStringList({"b", "c"}));
 }
 
@@ -564,18 +564,18 @@ TEST_F(CollectionAppTest, ClosingWithUnsavedEditsAsksFirst)
 {
     StartProgram();
     const QStringList stored = StoredTitles();
-    QTest::mouseClick(form1_->Tool(ToolSlot::Edit), Qt::LeftButton);
+    QTest::mouseClick(mainWindow_->Tool(ToolSlot::Edit), Qt::LeftButton);
     ASSERT_TRUE(Editor()->isVisible());
     QTest::keyClicks(Editor()->TitleBox(), QStringLiteral("!"));
     QTest::keyClicks(Editor()->Body(), QStringLiteral("new words "));
 
     AnswerNextBox(Qt::Key_Escape);  // "Back"
-    QTest::mouseClick(form1_->Tool(ToolSlot::Close), Qt::LeftButton);
+    QTest::mouseClick(mainWindow_->Tool(ToolSlot::Close), Qt::LeftButton);
     ASSERT_EQ(messages_.size(), 1);
     EXPECT_EQ(messages_[0], QStringLiteral("The text in the editor is not saved. Close anyway?"));
-    EXPECT_EQ(form3_->FirstButton()->text(), QStringLiteral("Close"));
-    EXPECT_EQ(form3_->SecondButton()->text(), QStringLiteral("Back"));
-    EXPECT_TRUE(form1_->isVisible());
+    EXPECT_EQ(messageDialog_->FirstButton()->text(), QStringLiteral("Close"));
+    EXPECT_EQ(messageDialog_->SecondButton()->text(), QStringLiteral("Back"));
+    EXPECT_TRUE(mainWindow_->isVisible());
     EXPECT_TRUE(Editor()->isVisible());
     EXPECT_EQ(Editor()->TitleBox()->text(), AnnabelLee + "!");
     EXPECT_TRUE(Editor()->Body()->toPlainText().contains(QStringLiteral("new words ")));
@@ -585,9 +585,9 @@ TEST_F(CollectionAppTest, ClosingWithUnsavedEditsAsksFirst)
     Editor()->Body()->setFocus();
     for (int i = 0; i < 10; ++i)
         QTest::keyClick(Editor()->Body(), Qt::Key_Backspace);
-    QTest::mouseClick(form1_->Tool(ToolSlot::Close), Qt::LeftButton);
+    QTest::mouseClick(mainWindow_->Tool(ToolSlot::Close), Qt::LeftButton);
     EXPECT_EQ(messages_.size(), 1);
-    EXPECT_FALSE(form1_->isVisible());
+    EXPECT_FALSE(mainWindow_->isVisible());
     EXPECT_EQ(StoredTitles(), stored);
 }
 
@@ -596,12 +596,12 @@ TEST_F(CollectionAppTest, CloseAnywayDropsTheEdits)
     StartProgram();
     const QStringList stored = StoredTitles();
     SetClipboardText(QStringLiteral("pasted"));
-    form1_->Image7Click();
+    mainWindow_->AddFromClipboard();
     QTest::keyClicks(Editor()->TitleBox(), QStringLiteral("x"));
     AnswerNextBox(Qt::Key_Return);  // "Close"
-    form1_->close();
+    mainWindow_->close();
     EXPECT_EQ(messages_.size(), 1);
-    EXPECT_FALSE(form1_->isVisible());
+    EXPECT_FALSE(mainWindow_->isVisible());
     EXPECT_EQ(StoredTitles(), stored);
 }
 
@@ -615,7 +615,7 @@ TEST_F(CollectionAppTest, ACollectionThatCannotBeWrittenAtCloseCanBeSavedAsACopy
     QFile::remove(TextsFile());
     ASSERT_TRUE(QDir().mkdir(TextsFile()));  // no file can be written there now
     SetClipboardText(QStringLiteral("new text"));
-    form1_->Image7Click();
+    mainWindow_->AddFromClipboard();
     AnswerNextBox(Qt::Key_Return);  // the failed write of the new text
     QTest::mouseClick(Editor()->AcceptButton(), Qt::LeftButton);
     ASSERT_EQ(messages_.size(), 1);
@@ -623,14 +623,14 @@ TEST_F(CollectionAppTest, ACollectionThatCannotBeWrittenAtCloseCanBeSavedAsACopy
     QTemporaryDir elsewhere;
     const QString copy = elsewhere.filePath(QStringLiteral("texts.dat"));
     QStringList asked;
-    form1_->CopySaving().AskFileName = [&asked, copy](QWidget*) {
+    mainWindow_->CopySaving().AskFileName = [&asked, copy](QWidget*) {
         asked.append(asked.isEmpty() ? QString() : copy);  // first cancelled, then saved
         return asked.last();
     };
     AnswerNextBox(Qt::Key_Return);  // "Save a copy"
     AnswerNextBox(Qt::Key_Space);   // again, after the cancel
-    form1_->close();
-    EXPECT_FALSE(form1_->isVisible());
+    mainWindow_->close();
+    EXPECT_FALSE(mainWindow_->isVisible());
     ASSERT_EQ(messages_.size(), 3);
     const QString folder = QDir::toNativeSeparators(DataDir());
     for (const QString& offer : {messages_[1], messages_[2]}) {
@@ -639,9 +639,9 @@ TEST_F(CollectionAppTest, ACollectionThatCannotBeWrittenAtCloseCanBeSavedAsACopy
             << offer.toStdString();
         EXPECT_TRUE(offer.contains(QStringLiteral("\"%1\"").arg(folder))) << offer.toStdString();
     }
-    EXPECT_EQ(form3_->FirstButton()->text(), QStringLiteral("Save a copy"));
-    EXPECT_GE(form3_->FirstButton()->width(), form3_->FirstButton()->fontMetrics().horizontalAdvance("Save a copy"));
-    EXPECT_EQ(form3_->FirstButton()->geometry().right() + 10, form3_->SecondButton()->x());
+    EXPECT_EQ(messageDialog_->FirstButton()->text(), QStringLiteral("Save a copy"));
+    EXPECT_GE(messageDialog_->FirstButton()->width(), messageDialog_->FirstButton()->fontMetrics().horizontalAdvance("Save a copy"));
+    EXPECT_EQ(messageDialog_->FirstButton()->geometry().right() + 10, messageDialog_->SecondButton()->x());
     EXPECT_EQ(asked.size(), 2);
 
     // Put back as texts.dat, the copy is the collection the learner had.
@@ -658,13 +658,13 @@ TEST_F(CollectionAppTest, EditingADeletedTextAddsItBack)
     WriteCollection({{u"a", u"text a"}, {u"b", u"text b"}});
     StartProgram();
     ASSERT_EQ(Caption(), QStringLiteral(" a"));
-    form1_->Image6Click();
+    mainWindow_->ShowCollection();
     AnswerNextBox(Qt::Key_Return);
     Key(Qt::Key_Delete);  // the loaded "a" is the selected entry
     Key(Qt::Key_Escape);
     ASSERT_EQ(StoredTitles(), QStringList({"b"}));
 
-    QTest::mouseClick(form1_->Tool(ToolSlot::Edit), Qt::LeftButton);
+    QTest::mouseClick(mainWindow_->Tool(ToolSlot::Edit), Qt::LeftButton);
     ASSERT_TRUE(Editor()->isVisible());
     EXPECT_EQ(Editor()->Mode(), EditorMode::NewText);
     EXPECT_EQ(Editor()->TitleBox()->text(), QStringLiteral("a"));
@@ -674,7 +674,7 @@ TEST_F(CollectionAppTest, EditingADeletedTextAddsItBack)
     EXPECT_EQ(Caption(), QStringLiteral(" a"));
 
     // The loaded text in the collection: the edit image changes it as before.
-    QTest::mouseClick(form1_->Tool(ToolSlot::Edit), Qt::LeftButton);
+    QTest::mouseClick(mainWindow_->Tool(ToolSlot::Edit), Qt::LeftButton);
     EXPECT_EQ(Editor()->Mode(), EditorMode::ChangeText);
     EXPECT_EQ(Editor()->TitleBox()->text(), QStringLiteral("a"));
     QTest::mouseClick(Editor()->CancelButton(), Qt::LeftButton);
@@ -687,14 +687,14 @@ TEST_F(CollectionAppTest, EditingADeletedTextKeepsItsStyleMarks)
     WriteCollection({{u"a", u"cover\x03 text a"}, {u"b", u"text b"}});
     StartProgram();
     ASSERT_EQ(Caption(), QStringLiteral(" a"));
-    EXPECT_TRUE(form1_->View()->Text().contains(QStringLiteral("cover  text a")));
-    form1_->Image6Click();
+    EXPECT_TRUE(mainWindow_->View()->Text().contains(QStringLiteral("cover  text a")));
+    mainWindow_->ShowCollection();
     AnswerNextBox(Qt::Key_Return);
     Key(Qt::Key_Delete);
     Key(Qt::Key_Escape);
     ASSERT_EQ(StoredTitles(), QStringList({"b"}));
 
-    QTest::mouseClick(form1_->Tool(ToolSlot::Edit), Qt::LeftButton);
+    QTest::mouseClick(mainWindow_->Tool(ToolSlot::Edit), Qt::LeftButton);
     ASSERT_EQ(Editor()->Mode(), EditorMode::NewText);
     QTest::mouseClick(Editor()->AcceptButton(), Qt::LeftButton);
     ASSERT_EQ(StoredTitles(), QStringList({"a", "b"}));
@@ -705,11 +705,11 @@ TEST_F(CollectionAppTest, StyleMarksOfAPastedTextEnterTheViewAsBlanks)
 {
     StartProgram();
     SetClipboardText(QStringLiteral("cover\x03 everything after"));
-    form1_->Image7Click();
+    mainWindow_->AddFromClipboard();
     QTest::mouseClick(Editor()->AcceptButton(), Qt::LeftButton);
     EXPECT_EQ(StoredText(0), QByteArray("cover\x03 everything after"));
-    EXPECT_FALSE(form1_->View()->Text().contains(QChar(3)));
-    EXPECT_TRUE(form1_->View()->Text().contains(QStringLiteral("cover  everything")));
+    EXPECT_FALSE(mainWindow_->View()->Text().contains(QChar(3)));
+    EXPECT_TRUE(mainWindow_->View()->Text().contains(QStringLiteral("cover  everything")));
 }
 
 TEST_F(CollectionAppTest, ADamagedCollectionIsCopiedAsideAndToldInTheBox)
@@ -734,7 +734,7 @@ TEST_F(CollectionAppTest, ADamagedCollectionIsCopiedAsideAndToldInTheBox)
     StartProgram();
     QTest::qWait(50);
     ASSERT_EQ(messages_.size(), 1);
-    const QString copy = form1_->Collection().UnreadableCopy();
+    const QString copy = mainWindow_->Collection().UnreadableCopy();
     EXPECT_TRUE(messages_[0].contains(QDir::toNativeSeparators(copy)));
     QFile kept(copy);
     ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
@@ -752,31 +752,31 @@ TEST_F(CollectionAppTest, TheMessageBoxLooksAndAnswersAsItShould)
     } cases[] = {{Qt::Key_Space, true}, {Qt::Key_Escape, false}, {Qt::Key_Enter, true}, {Qt::Key_Return, true}};
     for (const auto& c : cases) {
         AnswerNextBox(c.Key);
-        EXPECT_EQ(form1_->ShowMessageBox(QStringLiteral("Delete selected items?"), QStringLiteral("Yes"),
+        EXPECT_EQ(mainWindow_->ShowMessageBox(QStringLiteral("Delete selected items?"), QStringLiteral("Yes"),
                                          QStringLiteral("Cancel")),
                   c.Answer);
     }
-    EXPECT_EQ(form3_->size(), QSize(198, 104));
-    EXPECT_EQ(form3_->FirstButton()->geometry(), QRect(62, 72, 60, 25));
-    EXPECT_EQ(form3_->SecondButton()->geometry(), QRect(131, 72, 60, 25));
-    const QPoint centre = form1_->frameGeometry().center();
-    EXPECT_LE((form3_->geometry().center() - centre).manhattanLength(), 2);
+    EXPECT_EQ(messageDialog_->size(), QSize(198, 104));
+    EXPECT_EQ(messageDialog_->FirstButton()->geometry(), QRect(62, 72, 60, 25));
+    EXPECT_EQ(messageDialog_->SecondButton()->geometry(), QRect(131, 72, 60, 25));
+    const QPoint centre = mainWindow_->frameGeometry().center();
+    EXPECT_LE((messageDialog_->geometry().center() - centre).manhattanLength(), 2);
 
     // A yes answered earlier never answers a box closed by the window system.
-    QTimer::singleShot(20, form3_.get(), [this] { form3_->close(); });
-    EXPECT_FALSE(form1_->ShowMessageBox(QStringLiteral("Delete selected items?"), QStringLiteral("Yes"),
+    QTimer::singleShot(20, messageDialog_.get(), [this] { messageDialog_->close(); });
+    EXPECT_FALSE(mainWindow_->ShowMessageBox(QStringLiteral("Delete selected items?"), QStringLiteral("Yes"),
                                         QStringLiteral("Cancel")));
-    EXPECT_FALSE(form3_->MessageResult());
+    EXPECT_FALSE(messageDialog_->MessageResult());
 
     // A long message makes the box taller; its buttons stay at the foot.
     AnswerNextBox(Qt::Key_Return);
-    form1_->ShowMessageBox(QStringLiteral("Cannot create file \"/home/someone/.local/share/versewell/texts.dat\". "
+    mainWindow_->ShowMessageBox(QStringLiteral("Cannot create file \"/home/someone/.local/share/versewell/texts.dat\". "
                                           "Permission denied"),
                            QStringLiteral("Ok"));
-    EXPECT_EQ(form3_->width(), 198);
-    EXPECT_GT(form3_->height(), 104);
-    EXPECT_EQ(form3_->FirstButton()->y(), form3_->height() - 32);
-    EXPECT_FALSE(form3_->SecondButton()->isVisible());
+    EXPECT_EQ(messageDialog_->width(), 198);
+    EXPECT_GT(messageDialog_->height(), 104);
+    EXPECT_EQ(messageDialog_->FirstButton()->y(), messageDialog_->height() - 32);
+    EXPECT_FALSE(messageDialog_->SecondButton()->isVisible());
 }
 
 TEST_F(CollectionAppTest, TheBodyAndItsScrollBarFollowEachOther)
@@ -786,7 +786,7 @@ TEST_F(CollectionAppTest, TheBodyAndItsScrollBarFollowEachOther)
     for (int i = 1; i <= 200; ++i)
         lines.append(QStringLiteral("line %1").arg(i));
     SetClipboardText(lines.join(QLatin1Char('\n')));
-    form1_->Image7Click();
+    mainWindow_->AddFromClipboard();
     FlatScrollBar* bar = Editor()->BodyScrollBar();
     EditorBody* body = Editor()->Body();
     ASSERT_TRUE(bar->isVisible());
@@ -794,7 +794,7 @@ TEST_F(CollectionAppTest, TheBodyAndItsScrollBarFollowEachOther)
     EXPECT_EQ(bar->Maximum(), 200 - visible + 1);
 
     // The bar's arrow moves the body by a line and gives it the focus.
-    form1_->setFocus();
+    mainWindow_->setFocus();
     QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, QPoint(bar->width() / 2, bar->height() - 3));
     EXPECT_EQ(body->FirstVisibleLine(), 1);
     EXPECT_EQ(QApplication::focusWidget(), body);
@@ -817,7 +817,7 @@ TEST_F(CollectionAppTest, TheBodyAndItsScrollBarFollowEachOther)
 
     // A short text hides the bar.
     SetClipboardText(QStringLiteral("short"));
-    form1_->Image7Click();
+    mainWindow_->AddFromClipboard();
     EXPECT_FALSE(bar->isVisible());
 }
 

@@ -3,7 +3,7 @@
 // collection list's menu, over a data folder of their own.
 #include "app_fixture.h"
 
-#include "app/dialogs.h"
+#include "app/message_dialog.h"
 #include "app/title_strip.h"
 #include "collection/backup_chooser.h"
 #include "collection/collection_list.h"
@@ -40,20 +40,20 @@ class CollectionFilesAppTest : public AppFixture {
 protected:
     ~CollectionFilesAppTest() override
     {
-        form3_.reset();  // before the main window, its parent
-        form1_.reset();
+        messageDialog_.reset();  // before the main window, its parent
+        mainWindow_.reset();
     }
 
     void StartProgram()
     {
-        form1_ = std::make_unique<TForm1>();
-        form2_ = std::make_unique<TForm2>();
-        form3_ = std::make_unique<TForm3>(form1_.get());
-        form1_->SetHolder(form2_.get());
-        form1_->SetDialogs(form3_.get(), nullptr);
-        form1_->resize(800, 600);
-        form1_->show();
-        QApplication::setActiveWindow(form1_.get());
+        mainWindow_ = std::make_unique<MainWindow>();
+        panelHost_ = std::make_unique<PanelHost>();
+        messageDialog_ = std::make_unique<MessageDialog>(mainWindow_.get());
+        mainWindow_->SetPanelHost(panelHost_.get());
+        mainWindow_->SetDialogs(messageDialog_.get(), nullptr);
+        mainWindow_->resize(800, 600);
+        mainWindow_->show();
+        QApplication::setActiveWindow(mainWindow_.get());
         QApplication::processEvents();
     }
 
@@ -117,20 +117,20 @@ protected:
         for (const QString& path : paths)
             urls.append(QUrl::fromLocalFile(path));
         data.setUrls(urls);
-        const QPoint at = form1_->View()->mapTo(form1_.get(), form1_->View()->rect().center());
+        const QPoint at = mainWindow_->View()->mapTo(mainWindow_.get(), mainWindow_->View()->rect().center());
         QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(form1_.get(), &enter);
+        QApplication::sendEvent(mainWindow_.get(), &enter);
         if (!enter.isAccepted())
             return false;
         QDropEvent drop(QPointF(at), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(form1_.get(), &drop);
+        QApplication::sendEvent(mainWindow_.get(), &drop);
         return drop.isAccepted();
     }
 
     QStringList ListTitles() const
     {
         QStringList titles;
-        QListWidget* list = form2_->Collection()->List();
+        QListWidget* list = panelHost_->Collection()->List();
         for (int i = 0; i < list->count(); ++i)
             titles.append(list->item(i)->text());
         return titles;
@@ -148,7 +148,7 @@ protected:
     }
 
     QTemporaryDir files_;
-    std::unique_ptr<TForm3> form3_;
+    std::unique_ptr<MessageDialog> messageDialog_;
 };
 
 TEST_F(CollectionFilesAppTest, DroppedFilesInEachEncodingAreAddedTheOthersNamed)
@@ -168,7 +168,7 @@ TEST_F(CollectionFilesAppTest, DroppedFilesInEachEncodingAreAddedTheOthersNamed)
         ASSERT_TRUE(Drop(paths));
         QTest::qWait(50);  // the files are read after the drop has ended
     }, [&](QWidget* box) {
-        told = form3_->Message();
+        told = messageDialog_->Message();
         QTest::keyClick(box, Qt::Key_Return);
     });
 
@@ -181,14 +181,14 @@ TEST_F(CollectionFilesAppTest, DroppedFilesInEachEncodingAreAddedTheOthersNamed)
     EXPECT_EQ(ListTitles(), expected);
     EXPECT_EQ(StoredTitles(), expected);
     // The first file is loaded into the view.
-    EXPECT_EQ(form1_->Title()->Caption(), QStringLiteral(" Plain"));
-    EXPECT_EQ(form1_->State().CurrentText, u"One\r\nline");
-    form2_->Collection()->List()->setCurrentRow(1);
-    form1_->LoadSelectedText();
-    EXPECT_EQ(form1_->State().CurrentText, u"Wi\r\nd\u00E9");
-    form2_->Collection()->List()->setCurrentRow(2);
-    form1_->LoadSelectedText();
-    EXPECT_EQ(form1_->State().CurrentText, u"na\u00EFve\r\nline");
+    EXPECT_EQ(mainWindow_->Title()->Caption(), QStringLiteral(" Plain"));
+    EXPECT_EQ(mainWindow_->State().CurrentText, u"One\r\nline");
+    panelHost_->Collection()->List()->setCurrentRow(1);
+    mainWindow_->LoadSelectedText();
+    EXPECT_EQ(mainWindow_->State().CurrentText, u"Wi\r\nd\u00E9");
+    panelHost_->Collection()->List()->setCurrentRow(2);
+    mainWindow_->LoadSelectedText();
+    EXPECT_EQ(mainWindow_->State().CurrentText, u"na\u00EFve\r\nline");
     // Before that one write, the day's copy kept the collection as it was.
     EXPECT_EQ(Backups().size(), 1);
 }
@@ -197,39 +197,39 @@ TEST_F(CollectionFilesAppTest, ADropIsRefusedWhileTheEditorIsOpenOrWithoutFiles)
 {
     StartProgram();
     const QString path = Put(QStringLiteral("Ode.txt"), "Ode");
-    form1_->Image8Click();
-    ASSERT_TRUE(form2_->Editor()->isVisible());
+    mainWindow_->EditCurrentText();
+    ASSERT_TRUE(panelHost_->Editor()->isVisible());
     EXPECT_FALSE(Drop({path}));
-    form2_->Editor()->Cancel();
+    panelHost_->Editor()->Cancel();
 
     QMimeData text;
     text.setText(QStringLiteral("not a file"));
     QDragEnterEvent enter(QPoint(100, 100), Qt::CopyAction, &text, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(form1_.get(), &enter);
+    QApplication::sendEvent(mainWindow_.get(), &enter);
     EXPECT_FALSE(enter.isAccepted());
     QTest::qWait(20);
     EXPECT_EQ(ListTitles().size(), 2);
 
     // With the collection panel open the dropped text is selected, not loaded.
-    form1_->Image6Click();
+    mainWindow_->ShowCollection();
     ASSERT_TRUE(Drop({path}));
     QTest::qWait(20);
-    EXPECT_TRUE(form2_->Collection()->isVisible());
+    EXPECT_TRUE(panelHost_->Collection()->isVisible());
     EXPECT_EQ(ListTitles().first(), QStringLiteral("Ode"));
-    EXPECT_TRUE(form2_->Collection()->List()->item(0)->isSelected());
-    EXPECT_EQ(form1_->Title()->Caption(), QStringLiteral(" Annabel Lee"));
+    EXPECT_TRUE(panelHost_->Collection()->List()->item(0)->isSelected());
+    EXPECT_EQ(mainWindow_->Title()->Caption(), QStringLiteral(" Annabel Lee"));
 }
 
 TEST_F(CollectionFilesAppTest, RestoreABackupFromTheListsMenu)
 {
     StartProgram();
-    CollectionPanel* panel = form2_->Collection();
+    CollectionPanel* panel = panelHost_->Collection();
     // Without copies there is nothing to choose from.
     QString told;
-    form1_->Image6Click();
+    mainWindow_->ShowCollection();
     WithModal([&] { panel->SortMenu()->actions().at(2)->trigger(); },
               [&](QWidget* box) {
-                  told = form3_->Message();
+                  told = messageDialog_->Message();
                   QTest::keyClick(box, Qt::Key_Return);
               });
     EXPECT_EQ(told, QStringLiteral("There are no backups yet."));
@@ -274,8 +274,8 @@ TEST_F(CollectionFilesAppTest, RestoreAllSaysWhatChangesAndNeverStartsOnAnEmptyC
     damaged.close();
     WriteCollection({{u"Ode", u"new words"}, {u"Lee", u"kingdom"}, {u"Gone", u"g"}});
     StartProgram();
-    CollectionPanel* panel = form2_->Collection();
-    form1_->Image6Click();
+    CollectionPanel* panel = panelHost_->Collection();
+    mainWindow_->ShowCollection();
     ASSERT_TRUE(panel->isVisible());
 
     QStringList offered, titlesShown;
@@ -288,7 +288,7 @@ TEST_F(CollectionFilesAppTest, RestoreAllSaysWhatChangesAndNeverStartsOnAnEmptyC
         };
     };
     const auto cancelQuestion = [&](QWidget* box) {
-        question = form3_->Message();
+        question = messageDialog_->Message();
         QTest::keyClick(box, Qt::Key_Escape);
     };
     EXPECT_EQ(WithModals([&] { panel->SortMenu()->actions().at(2)->trigger(); },
@@ -340,11 +340,11 @@ TEST_F(CollectionFilesAppTest, RestoreAllSaysWhatChangesAndNeverStartsOnAnEmptyC
                                   QTest::mouseClick(chooser->RestoreButton(), Qt::LeftButton);
                               }),
                               [&](QWidget* box) {
-                                  questions.append(form3_->Message());
+                                  questions.append(messageDialog_->Message());
                                   QTest::keyClick(box, Qt::Key_Return);
                               },
                               [&](QWidget* box) {
-                                  questions.append(form3_->Message());
+                                  questions.append(messageDialog_->Message());
                                   QTest::keyClick(box, empty ? Qt::Key_Return : Qt::Key_Escape);
                               }}),
                   3);
@@ -365,8 +365,8 @@ TEST_F(CollectionFilesAppTest, RestoreAllAsksAgainWhenAnotherProgramChangedTheCo
     PutBackup(QStringLiteral("2026-12-20"), {{u"Ode", u"old words"}});
     WriteCollection({{u"Ode", u"new words"}});
     StartProgram();
-    CollectionPanel* panel = form2_->Collection();
-    form1_->Image6Click();
+    CollectionPanel* panel = panelHost_->Collection();
+    mainWindow_->ShowCollection();
 
     QStringList questions;
     EXPECT_EQ(WithModals([&] { panel->SortMenu()->actions().at(2)->trigger(); },
@@ -376,12 +376,12 @@ TEST_F(CollectionFilesAppTest, RestoreAllAsksAgainWhenAnotherProgramChangedTheCo
                               QTest::mouseClick(chooser->RestoreButton(), Qt::LeftButton);
                           },
                           [&](QWidget* box) {
-                              questions.append(form3_->Message());
+                              questions.append(messageDialog_->Message());
                               WriteCollection({{u"Fresh", u"from the other computer"}, {u"Ode", u"new words"}});
                               QTest::keyClick(box, Qt::Key_Return);
                           },
                           [&](QWidget* box) {
-                              questions.append(form3_->Message());
+                              questions.append(messageDialog_->Message());
                               QTest::keyClick(box, Qt::Key_Escape);
                           }}),
               3);
@@ -399,8 +399,8 @@ TEST_F(CollectionFilesAppTest, RestoreThisTextAddsOneTextAndReplacesNothing)
     PutBackup(QStringLiteral("2026-12-20"), {{u"Ode", u"old words"}, {u"Lamb", u"fleece"}});
     WriteCollection({{u"Ode", u"new words"}, {u"Lee", u"kingdom"}});
     StartProgram();
-    CollectionPanel* panel = form2_->Collection();
-    form1_->Image6Click();
+    CollectionPanel* panel = panelHost_->Collection();
+    mainWindow_->ShowCollection();
 
     const auto restoreText = [&](int text, QString& question) {
         return WithModals([&] { panel->SortMenu()->actions().at(2)->trigger(); },
@@ -414,7 +414,7 @@ TEST_F(CollectionFilesAppTest, RestoreThisTextAddsOneTextAndReplacesNothing)
                                QTest::mouseClick(chooser->RestoreTextButton(), Qt::LeftButton);
                            },
                            [&](QWidget* box) {
-                               question = form3_->Message();
+                               question = messageDialog_->Message();
                                QTest::keyClick(box, Qt::Key_Return);
                            }});
     };
@@ -429,7 +429,7 @@ TEST_F(CollectionFilesAppTest, RestoreThisTextAddsOneTextAndReplacesNothing)
     EXPECT_TRUE(question.endsWith(QStringLiteral("added as \"Ode (restored 2026-12-20)\"."))) << question.toStdString();
     EXPECT_EQ(StoredTitles(), QStringList({"Ode (restored 2026-12-20)", "Lamb", "Ode", "Lee"}));
     EXPECT_EQ(ListTitles(), StoredTitles());
-    EXPECT_EQ(form2_->Collection()->List()->count(), 4);
+    EXPECT_EQ(panelHost_->Collection()->List()->count(), 4);
 
     // Brought back once, the same text is there as the copy has it.
     EXPECT_EQ(restoreText(1, question), 2);
@@ -441,8 +441,8 @@ TEST_F(CollectionFilesAppTest, RestoreThisTextAddsOneTextAndReplacesNothing)
 TEST_F(CollectionFilesAppTest, WithEveryTextDeletedTheListOffersItsBackups)
 {
     StartProgram();
-    CollectionPanel* panel = form2_->Collection();
-    form1_->Image6Click();
+    CollectionPanel* panel = panelHost_->Collection();
+    mainWindow_->ShowCollection();
     panel->List()->selectAll();
     WithModal([&] { panel->DeleteSelected(); }, [](QWidget* box) { QTest::keyClick(box, Qt::Key_Return); });
     ASSERT_EQ(ListTitles(), QStringList());
@@ -452,18 +452,18 @@ TEST_F(CollectionFilesAppTest, WithEveryTextDeletedTheListOffersItsBackups)
     // The message names the empty list and offers the day's copy; "Ok" keeps
     // it as it is.
     QString told;
-    WithModal([&] { form1_->Image6Click(); },
+    WithModal([&] { mainWindow_->ShowCollection(); },
               [&](QWidget*) {
-                  told = form3_->Message();
-                  EXPECT_EQ(form3_->SecondButton()->text(), QStringLiteral("Restore a backup..."));
-                  QTest::mouseClick(form3_->FirstButton(), Qt::LeftButton);
+                  told = messageDialog_->Message();
+                  EXPECT_EQ(messageDialog_->SecondButton()->text(), QStringLiteral("Restore a backup..."));
+                  QTest::mouseClick(messageDialog_->FirstButton(), Qt::LeftButton);
               });
     EXPECT_EQ(told, QStringLiteral("There are no texts in the list."));
     EXPECT_FALSE(panel->isVisible());
 
     // The second button leads to the chooser; the restored list opens.
-    WithModals([&] { form1_->Image6Click(); },
-               {[&](QWidget*) { QTest::mouseClick(form3_->SecondButton(), Qt::LeftButton); },
+    WithModals([&] { mainWindow_->ShowCollection(); },
+               {[&](QWidget*) { QTest::mouseClick(messageDialog_->SecondButton(), Qt::LeftButton); },
                 [&](QWidget* modal) {
                     auto* chooser = qobject_cast<BackupChooser*>(modal);
                     ASSERT_NE(chooser, nullptr);

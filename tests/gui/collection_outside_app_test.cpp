@@ -6,16 +6,16 @@
 // program's.
 #include "app_fixture.h"
 
-#include "app/dialogs.h"
+#include "app/message_dialog.h"
 #include "app/title_strip.h"
-#include "practice/drill_session.h"
+#include "practice_panels/drill_session.h"
 #include "collection/collection_list.h"
 #include "collection/collection_panel.h"
 #include "collection/editor_body.h"
 #include "collection/editor_panel.h"
 #include "collection/texts_table.h"
-#include "practice/progress_file.h"
-#include "practice/text_continuation.h"
+#include "progress/progress_file.h"
+#include "progress/text_continuation.h"
 #include "storage/memory_table.h"
 #include "widgets/rich_memo.h"
 #include "storage/table_file.h"
@@ -41,8 +41,8 @@ protected:
     ~OutsideChangeAppTest() override
     {
         delete poll_;
-        form3_.reset();  // before the main window, its parent
-        form1_.reset();
+        messageDialog_.reset();  // before the main window, its parent
+        mainWindow_.reset();
     }
 
     void StartProgram()
@@ -52,17 +52,17 @@ protected:
         // Every message box is answered and noted.
         poll_ = new QTimer;
         QObject::connect(poll_, &QTimer::timeout, poll_, [this] {
-            if (!form3_ || QApplication::activeModalWidget() != form3_.get())
+            if (!messageDialog_ || QApplication::activeModalWidget() != messageDialog_.get())
                 return;
-            messages_.append(form3_->Message());
-            QTest::keyClick(form3_.get(), Qt::Key_Return);
+            messages_.append(messageDialog_->Message());
+            QTest::keyClick(messageDialog_.get(), Qt::Key_Return);
         });
         poll_->start(5);
     }
 
     QStringList ListTitles() const
     {
-        const CollectionList* list = form2_->Collection()->List();
+        const CollectionList* list = panelHost_->Collection()->List();
         QStringList titles;
         for (int i = 0; i < list->count(); ++i)
             titles.append(list->item(i)->text());
@@ -85,7 +85,7 @@ protected:
     {
         return QTest::qWaitFor([&] { return ListTitles() == titles; }, 5000);
     }
-    QString Caption() const { return form1_->Title()->Caption(); }
+    QString Caption() const { return mainWindow_->Title()->Caption(); }
 
     // `versewell-table import texts.dat <title>.txt`, a process of its own.
     void ImportWithTheTableTool(const QString& title, const QByteArray& body)
@@ -133,8 +133,8 @@ TEST_F(OutsideChangeAppTest, ATextImportedByTheTableToolIsShownAndKeptByTheNextE
     EXPECT_EQ(Caption(), QStringLiteral(" Ode"));  // the loaded text stays loaded
 
     // The next edit in the window: the loaded text, through the editor.
-    form1_->Image8Click();
-    EditorPanel* editor = form2_->Editor();
+    mainWindow_->EditCurrentText();
+    EditorPanel* editor = panelHost_->Editor();
     ASSERT_TRUE(editor->isVisible());
     EXPECT_EQ(editor->TitleBox()->text(), QStringLiteral("Ode"));
     QTest::keyClick(editor->Body(), Qt::Key_End, Qt::ControlModifier);
@@ -157,8 +157,8 @@ TEST_F(OutsideChangeAppTest, ASyncToolsRenameOverTheFileIsFollowedEveryTime)
     EXPECT_EQ(Caption(), QStringLiteral(" Ode"));
 
     // A delete in the window keeps what the sync tool brought.
-    form1_->Image6Click();
-    CollectionList* list = form2_->Collection()->List();
+    mainWindow_->ShowCollection();
+    CollectionList* list = panelHost_->Collection()->List();
     QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, list->visualItemRect(list->item(3)).center());
     QTest::keyClick(list, Qt::Key_Delete);
     EXPECT_EQ(Stored(), QStringList({"Laptop two|b", "Laptop one|a", "Ode|Thou still unravish'd bride"}));
@@ -169,15 +169,15 @@ TEST_F(OutsideChangeAppTest, ASyncToolsRenameOverTheFileIsFollowedEveryTime)
 TEST_F(OutsideChangeAppTest, TheChangeIsToldAfterTheDrillNotOverIt)
 {
     StartProgram();
-    QTest::keyClick(form1_->View(), Qt::Key_T);
-    ASSERT_TRUE(form1_->Drill().Running());
+    QTest::keyClick(mainWindow_->View(), Qt::Key_T);
+    ASSERT_TRUE(mainWindow_->Drill().Running());
     TypeInView(QStringLiteral("ts"));
     SyncToolBrings([](TMemoryTable& t) { InsertTextRecord(t, u"Laptop one", u"a"); });
     ASSERT_TRUE(WaitForList({"Laptop one", "Ode", "Psalm"})) << ListTitles().join(", ").toStdString();
     QTest::qWait(100);
     EXPECT_TRUE(messages_.isEmpty()) << messages_.join(" / ").toStdString();
     TypeInView(QStringLiteral("ub"));
-    EXPECT_FALSE(form1_->Drill().Running());
+    EXPECT_FALSE(mainWindow_->Drill().Running());
     const std::vector<ProgressRecord> rows = ProgressFile(MachineProgressPath()).Read().Records;
     ASSERT_EQ(rows.size(), 1u);
     EXPECT_EQ(rows[0].Recalled + rows[0].Prompted, 4);
@@ -189,8 +189,8 @@ TEST_F(OutsideChangeAppTest, TheChangeIsToldAfterTheDrillNotOverIt)
 TEST_F(OutsideChangeAppTest, AnEntryBothChangeIsKeptTwiceAndTheEditorKeepsItsText)
 {
     StartProgram();
-    form1_->Image8Click();  // the editor opens on Ode
-    EditorPanel* editor = form2_->Editor();
+    mainWindow_->EditCurrentText();  // the editor opens on Ode
+    EditorPanel* editor = panelHost_->Editor();
     ASSERT_TRUE(editor->isVisible());
     editor->Body()->SetBodyText(u"Thou still unravish'd bride of quietness");
 

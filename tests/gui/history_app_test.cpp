@@ -4,19 +4,19 @@
 // they moved to, and a restored body takes its drills back.
 #include "app_fixture.h"
 
-#include "app/dialogs.h"
+#include "app/message_dialog.h"
 #include "app/title_strip.h"
 #include "collection/backup_chooser.h"
 #include "collection/collection_list.h"
 #include "collection/collection_panel.h"
 #include "collection/editor_body.h"
 #include "collection/editor_panel.h"
-#include "practice/drill_record.h"
-#include "practice/heat_map_view.h"
-#include "practice/progress_file.h"
-#include "practice/progress_panel.h"
-#include "practice/review_book.h"
-#include "practice/text_continuation.h"
+#include "practice_panels/heat_map_view.h"
+#include "practice_panels/progress_panel.h"
+#include "progress/drill_record.h"
+#include "progress/progress_file.h"
+#include "progress/review_book.h"
+#include "progress/text_continuation.h"
 #include "widgets/flat_button.h"
 #include "widgets/rich_memo.h"
 
@@ -60,8 +60,8 @@ class HistoryApp : public AppFixture {
 protected:
     ~HistoryApp() override
     {
-        form3_.reset();  // before the main window, its parent
-        form1_.reset();
+        messageDialog_.reset();  // before the main window, its parent
+        mainWindow_.reset();
     }
 
     // The collection {Ode} and two drills on it, then the windows.
@@ -79,8 +79,8 @@ protected:
     // "Annabel Lee" typed as a new first line in the editor, and accepted.
     void AddTitleLineInTheEditor()
     {
-        form1_->Image8Click();
-        EditorPanel* editor = form2_->Editor();
+        mainWindow_->EditCurrentText();
+        EditorPanel* editor = panelHost_->Editor();
         ASSERT_TRUE(editor->isVisible());
         ASSERT_EQ(editor->Body()->BodyText(), Ode);
         QTest::keyClick(editor->Body(), Qt::Key_Home, Qt::ControlModifier);
@@ -109,9 +109,9 @@ protected:
     std::vector<ProgressRecord> Rows() const { return ProgressFile(MachineProgressPath()).Read().Records; }
     ProgressPanel* OpenPage()
     {
-        QTest::keyClick(form1_->View(), Qt::Key_P);
-        EXPECT_TRUE(form2_->Progress()->isVisible());
-        return form2_->Progress();
+        QTest::keyClick(mainWindow_->View(), Qt::Key_P);
+        EXPECT_TRUE(panelHost_->Progress()->isVisible());
+        return panelHost_->Progress();
     }
 
 };
@@ -131,7 +131,7 @@ TEST_F(HistoryApp, ALineAddedAtTheTopInTheEditorMovesTheMarksDownByOne)
     EXPECT_EQ(rows[0].Lines, StoredTextHash(Ode));
     EXPECT_EQ(rows[0].LineMap, "1-3>2");
     EXPECT_EQ(rows[0].Numbering, kNumberedByText);
-    ASSERT_TRUE(form1_->State().CurrentText.starts_with(u"Annabel Lee"));
+    ASSERT_TRUE(mainWindow_->State().CurrentText.starts_with(u"Annabel Lee"));
 
     page = OpenPage();
     EXPECT_EQ(page->WeakLinesText(), u"Weak lines: 3 (2), 4 (2)"_qs);
@@ -149,12 +149,12 @@ TEST_F(HistoryApp, ABackupFromBeforeAnEditGivesTheOldBodyItsHistoryBack)
     // The edit writes texts.dat, after the day's backup of Ode as it was.
     AddTitleLineInTheEditor();
     const std::string before = StoredTextHash(Ode);
-    const std::string edited = StoredTextHash(form1_->State().CurrentText);
+    const std::string edited = StoredTextHash(mainWindow_->State().CurrentText);
     ASSERT_NE(edited, before);
-    ASSERT_EQ(form1_->Reviews().StateOf(edited).Drills, 2);
+    ASSERT_EQ(mainWindow_->Reviews().StateOf(edited).Drills, 2);
 
-    form1_->Image6Click();
-    CollectionPanel* panel = form2_->Collection();
+    mainWindow_->ShowCollection();
+    CollectionPanel* panel = panelHost_->Collection();
     ASSERT_TRUE(panel->isVisible());
     ASSERT_EQ(panel->SortMenu()->actions().at(2)->text(), u"Restore a backup..."_qs);
     WithModals([&] { panel->SortMenu()->actions().at(2)->trigger(); },
@@ -171,8 +171,8 @@ TEST_F(HistoryApp, ABackupFromBeforeAnEditGivesTheOldBodyItsHistoryBack)
     EXPECT_EQ(rows[1].Lines, edited);
     EXPECT_EQ(rows[1].Hash, before);
     EXPECT_EQ(rows[1].LineMap, "2-4>1");
-    EXPECT_EQ(form1_->Reviews().StateOf(before).Drills, 2);
-    EXPECT_EQ(form1_->Reviews().StateOf(edited).Drills, 0);
+    EXPECT_EQ(mainWindow_->Reviews().StateOf(before).Drills, 2);
+    EXPECT_EQ(mainWindow_->Reviews().StateOf(edited).Drills, 0);
 
     // Loaded from the list, the text is not new and its marks are where
     // they were.
@@ -181,7 +181,7 @@ TEST_F(HistoryApp, ABackupFromBeforeAnEditGivesTheOldBodyItsHistoryBack)
     for (int wait = 0; wait < 100 && panel->isVisible(); ++wait)
         QTest::qWait(20);  // the list loads a text when its double-click time is over
     ASSERT_FALSE(panel->isVisible());
-    ASSERT_EQ(form1_->State().CurrentText, Ode);
+    ASSERT_EQ(mainWindow_->State().CurrentText, Ode);
     ProgressPanel* page = OpenPage();
     EXPECT_FALSE(page->StatusText().startsWith(u"New"_qs)) << page->StatusText().toStdString();
     EXPECT_EQ(page->WeakLinesText(), u"Weak lines: 2 (2), 3 (2)"_qs);
@@ -196,9 +196,9 @@ TEST_F(HistoryApp, OneTextBroughtBackFromABackupTakesItsHistoryBack)
     StartWithDrilledOde();
     AddTitleLineInTheEditor();
     const std::string before = StoredTextHash(Ode);
-    const std::string edited = StoredTextHash(form1_->State().CurrentText);
-    form1_->Image6Click();
-    CollectionPanel* panel = form2_->Collection();
+    const std::string edited = StoredTextHash(mainWindow_->State().CurrentText);
+    mainWindow_->ShowCollection();
+    CollectionPanel* panel = panelHost_->Collection();
     ASSERT_TRUE(panel->isVisible());
     panel->List()->setCurrentRow(0, QItemSelectionModel::ClearAndSelect);
     WithModals([&] { panel->DeleteSelected(); }, {[](QWidget* box) { QTest::keyClick(box, Qt::Key_Return); }});
@@ -219,7 +219,7 @@ TEST_F(HistoryApp, OneTextBroughtBackFromABackupTakesItsHistoryBack)
     ASSERT_EQ(rows.size(), 2u);
     EXPECT_EQ(rows[1].Lines, edited);
     EXPECT_EQ(rows[1].Hash, before);
-    EXPECT_EQ(form1_->Reviews().StateOf(before).Drills, 2);
+    EXPECT_EQ(mainWindow_->Reviews().StateOf(before).Drills, 2);
 }
 
 } // namespace

@@ -2,8 +2,8 @@
 // The information panel: help text, its bar, and the folder button.
 #include "url_catcher.h"
 
-#include "settings/help_text.h"
-#include "settings/information_panel.h"
+#include "settings_panels/help_text.h"
+#include "settings_panels/information_panel.h"
 #include "storage/data_folder.h"
 #include "widgets/flat_button.h"
 #include "widgets/flat_scroll_bar.h"

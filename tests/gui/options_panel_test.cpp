@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The display options panel over a view of its own.
 #include "engine/view_state.h"
-#include "settings/options_panel.h"
 #include "settings/settings_table.h"
-#include "settings/view_colours.h"
+#include "settings_panels/options_panel.h"
+#include "settings_panels/view_colours.h"
 #include "widgets/border_panel.h"
 #include "widgets/check_label.h"
 #include "widgets/flat_button.h"

@@ -4,7 +4,7 @@
 // progress file of its own and the date given as VERSEWELL_TODAY.
 #include "app_fixture.h"
 
-#include "app/dialogs.h"
+#include "app/message_dialog.h"
 #include "app/frame_image.h"
 #include "app/review_reader.h"
 #include "app/review_marks.h"
@@ -13,13 +13,13 @@
 #include "collection/collection_panel.h"
 #include "collection/editor_panel.h"
 #include "collection/title_mark_delegate.h"
-#include "practice/drill_record.h"
-#include "practice/drill_result_panel.h"
-#include "practice/drill_session.h"
-#include "practice/progress_file.h"
-#include "practice/progress_panel.h"
-#include "practice/progress_folder.h"
-#include "practice/review_book.h"
+#include "progress/drill_record.h"
+#include "practice_panels/drill_result_panel.h"
+#include "practice_panels/drill_session.h"
+#include "progress/progress_file.h"
+#include "practice_panels/progress_panel.h"
+#include "progress/progress_folder.h"
+#include "progress/review_book.h"
 #include "storage/memory_table.h"
 #include "storage/table_file.h"
 #include "widgets/flat_button.h"
@@ -84,14 +84,14 @@ protected:
             ASSERT_TRUE(progress.Append(GoodDrill(Owed, "2026-12-10T12:00:00Z")).Written());
             ASSERT_TRUE(progress.Append(GoodDrill(Known, "2026-12-11T12:00:00Z")).Written());
         }
-        form1_ = std::make_unique<TForm1>();
-        form2_ = std::make_unique<TForm2>();
-        form3_ = std::make_unique<TForm3>(form1_.get());
-        form1_->SetHolder(form2_.get());
-        form1_->SetDialogs(form3_.get(), nullptr);
-        form1_->resize(800, 600);
-        form1_->show();
-        QApplication::setActiveWindow(form1_.get());
+        mainWindow_ = std::make_unique<MainWindow>();
+        panelHost_ = std::make_unique<PanelHost>();
+        messageDialog_ = std::make_unique<MessageDialog>(mainWindow_.get());
+        mainWindow_->SetPanelHost(panelHost_.get());
+        mainWindow_->SetDialogs(messageDialog_.get(), nullptr);
+        mainWindow_->resize(800, 600);
+        mainWindow_->show();
+        QApplication::setActiveWindow(mainWindow_.get());
         ASSERT_TRUE(QTest::qWaitFor([this] { return Panel()->Marks().size() == 3; }, 2000));
     }
     // The same, but the read of the progress files is held on its thread
@@ -110,15 +110,15 @@ protected:
                                                   readHeld_.acquire();
                                               },
                                               [this] { ReleaseRead(); }};
-        form1_ = std::make_unique<TForm1>();
+        mainWindow_ = std::make_unique<MainWindow>();
         ReviewReader::HooksOfNewReaders() = {};
-        form2_ = std::make_unique<TForm2>();
-        form3_ = std::make_unique<TForm3>(form1_.get());
-        form1_->SetHolder(form2_.get());
-        form1_->SetDialogs(form3_.get(), nullptr);
-        form1_->resize(800, 600);
-        form1_->show();
-        QApplication::setActiveWindow(form1_.get());
+        panelHost_ = std::make_unique<PanelHost>();
+        messageDialog_ = std::make_unique<MessageDialog>(mainWindow_.get());
+        mainWindow_->SetPanelHost(panelHost_.get());
+        mainWindow_->SetDialogs(messageDialog_.get(), nullptr);
+        mainWindow_->resize(800, 600);
+        mainWindow_->show();
+        QApplication::setActiveWindow(mainWindow_.get());
         QApplication::processEvents();
         ASSERT_TRUE(readDone_.tryAcquire(1, 10000));  // read, and held there
     }
@@ -127,19 +127,19 @@ protected:
     {
         delete poll_;
         poll_ = nullptr;
-        form3_.reset();
-        form1_.reset();
-        form2_.reset();
+        messageDialog_.reset();
+        mainWindow_.reset();
+        panelHost_.reset();
     }
 
-    CollectionPanel* Panel() const { return form2_->Collection(); }
+    CollectionPanel* Panel() const { return panelHost_->Collection(); }
     CollectionList* List() const { return Panel()->List(); }
-    QString Notice() const { return form1_->Title()->Notice(); }
-    QString Caption() const { return form1_->Title()->Caption(); }
+    QString Notice() const { return mainWindow_->Title()->Notice(); }
+    QString Caption() const { return mainWindow_->Title()->Caption(); }
 
     void OpenPanel()
     {
-        QTest::mouseClick(form1_->Tool(ToolSlot::Collection), Qt::LeftButton);
+        QTest::mouseClick(mainWindow_->Tool(ToolSlot::Collection), Qt::LeftButton);
         ASSERT_TRUE(Panel()->isVisible());
     }
     QStringList Shown(int role = Qt::DisplayRole) const
@@ -163,18 +163,18 @@ protected:
     // The loaded text hidden whole by the keys: "Cover text" at amount 10.
     void CoverAll()
     {
-        QTest::keyClick(form1_->View(), Qt::Key_C);
+        QTest::keyClick(mainWindow_->View(), Qt::Key_C);
         for (int step = 0; step < 9; ++step)
-            QTest::keyClick(form1_->View(), Qt::Key_Right);
+            QTest::keyClick(mainWindow_->View(), Qt::Key_Right);
     }
     // A first-letter drill of the loaded text by its keys; the result stays.
     void Drill(const QString& letters)
     {
-        QTest::keyClick(form1_->View(), Qt::Key_T);
-        QTest::keyClicks(form1_->View(), letters);
-        ASSERT_FALSE(form1_->Drill().Running());
+        QTest::keyClick(mainWindow_->View(), Qt::Key_T);
+        QTest::keyClicks(mainWindow_->View(), letters);
+        ASSERT_FALSE(mainWindow_->Drill().Running());
     }
-    QString GradingLine() const { return form2_->DrillResult()->Grading(); }
+    QString GradingLine() const { return panelHost_->DrillResult()->Grading(); }
     QString HintOver(int item) const
     {
         QTest::mouseMove(List()->viewport(), At(item));
@@ -190,8 +190,8 @@ protected:
     {
         const int downs = static_cast<int>(Panel()->SortMenu()->actions().indexOf(action)) + 1
                           - (Panel()->SortMenu()->actions().indexOf(action) > 3 ? 1 : 0);  // the separator
-        auto* poll = new QTimer(form1_.get());
-        QObject::connect(poll, &QTimer::timeout, form1_.get(), [poll, downs] {
+        auto* poll = new QTimer(mainWindow_.get());
+        QObject::connect(poll, &QTimer::timeout, mainWindow_.get(), [poll, downs] {
             QWidget* popup = QApplication::activePopupWidget();
             if (!popup)
                 return;
@@ -213,9 +213,9 @@ protected:
         delete poll_;
         poll_ = new QTimer;
         QObject::connect(poll_, &QTimer::timeout, poll_, [this] {
-            if (form3_ && QApplication::activeModalWidget() == form3_.get()) {
+            if (messageDialog_ && QApplication::activeModalWidget() == messageDialog_.get()) {
                 poll_->stop();
-                QTest::keyClick(form3_.get(), Qt::Key_Space);
+                QTest::keyClick(messageDialog_.get(), Qt::Key_Space);
             }
         });
         poll_->start(5);
@@ -238,7 +238,7 @@ protected:
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
 
-    std::unique_ptr<TForm3> form3_;
+    std::unique_ptr<MessageDialog> messageDialog_;
     QTimer* poll_ = nullptr;
     QSemaphore readDone_, readHeld_;
     QByteArray savedToday_;
@@ -298,10 +298,10 @@ TEST_F(ReviewMarksApp, TheCountIsNamedOnceAndTheMarksFollowADrillAndAnEdit)
     ASSERT_EQ(Caption(), QStringLiteral(" Owed"));
     EXPECT_EQ(Notice(), QString());  // named once, gone with the next load
     CoverAll();
-    QTest::keyClick(form1_->View(), Qt::Key_T);
-    QTest::keyClicks(form1_->View(), QStringLiteral("oln"));
-    ASSERT_FALSE(form1_->Drill().Running());
-    QTest::keyClick(form1_->View(), Qt::Key_Escape);  // the result
+    QTest::keyClick(mainWindow_->View(), Qt::Key_T);
+    QTest::keyClicks(mainWindow_->View(), QStringLiteral("oln"));
+    ASSERT_FALSE(mainWindow_->Drill().Running());
+    QTest::keyClick(mainWindow_->View(), Qt::Key_Escape);  // the result
     OpenPanel();
     EXPECT_EQ(States(), QStringList({"new", "learned", "learned"}));
     EXPECT_TRUE(Shown(Qt::StatusTipRole).at(2).startsWith(QStringLiteral("Next review ")));
@@ -311,9 +311,9 @@ TEST_F(ReviewMarksApp, TheCountIsNamedOnceAndTheMarksFollowADrillAndAnEdit)
     Choose(Panel()->SortMenu()->actions().at(1));  // "Sort titles from Z-A"
     ASSERT_EQ(Shown(), QStringList({"Owed", "Known", "Fresh"}));
     QTest::mouseDClick(List()->viewport(), Qt::LeftButton, Qt::NoModifier, At(2));
-    ASSERT_TRUE(form2_->Editor()->isVisible());
-    form2_->Editor()->TitleBox()->setText(QStringLiteral("Zest"));
-    QTest::mouseClick(form2_->Editor()->AcceptButton(), Qt::LeftButton);
+    ASSERT_TRUE(panelHost_->Editor()->isVisible());
+    panelHost_->Editor()->TitleBox()->setText(QStringLiteral("Zest"));
+    QTest::mouseClick(panelHost_->Editor()->AcceptButton(), Qt::LeftButton);
     EXPECT_EQ(Shown(), QStringList({"Zest", "Owed", "Known"}));
     EXPECT_EQ(States(), QStringList({"new", "learned", "learned"}));
     EXPECT_EQ(Shown(MarkLabelRole).at(2), QStringLiteral("13 Dec"));
@@ -328,11 +328,11 @@ TEST_F(ReviewMarksApp, OnlyADrillOfTheHiddenTextGradesAndTheResultSaysWhich)
     ASSERT_EQ(Caption(), QStringLiteral(" Fresh"));
 
     // Every word in sight: practice, however perfect. The text stays new.
-    QTest::keyClick(form1_->View(), Qt::Key_A);  // "Show all"
+    QTest::keyClick(mainWindow_->View(), Qt::Key_A);  // "Show all"
     Drill(QStringLiteral("fwh"));
-    EXPECT_TRUE(form2_->DrillResult()->Summary().startsWith(QStringLiteral("0 of 3 recalled")));  // all prompted
+    EXPECT_TRUE(panelHost_->DrillResult()->Summary().startsWith(QStringLiteral("0 of 3 recalled")));  // all prompted
     EXPECT_EQ(GradingLine(), QStringLiteral("Practice (3 of 3 words were shown by 'Show all'): not graded"));
-    QTest::keyClick(form1_->View(), Qt::Key_Escape);
+    QTest::keyClick(mainWindow_->View(), Qt::Key_Escape);
     OpenPanel();
     EXPECT_EQ(States(), QStringList({"new", "learned", "due"}));
     EXPECT_EQ(HintOver(0), QStringLiteral("New: not practised yet"));
@@ -344,10 +344,10 @@ TEST_F(ReviewMarksApp, OnlyADrillOfTheHiddenTextGradesAndTheResultSaysWhich)
     Drill(QStringLiteral("fwh"));
     EXPECT_EQ(GradingLine(), QStringLiteral("Graded Easy: next review on 20 Dec 2026"));
     // Again the same day: the day's grade is given.
-    QTest::keyClick(form1_->View(), Qt::Key_Escape);
+    QTest::keyClick(mainWindow_->View(), Qt::Key_Escape);
     Drill(QStringLiteral("xxx"));
     EXPECT_EQ(GradingLine(), QStringLiteral("Practice (this text was graded today already): not graded"));
-    QTest::keyClick(form1_->View(), Qt::Key_Escape);
+    QTest::keyClick(mainWindow_->View(), Qt::Key_Escape);
     OpenPanel();
     EXPECT_EQ(States(), QStringList({"learned", "learned", "due"}));
     EXPECT_EQ(Shown(MarkLabelRole).at(0), QStringLiteral("20 Dec"));
@@ -363,7 +363,7 @@ TEST_F(ReviewMarksApp, OnlyADrillOfTheHiddenTextGradesAndTheResultSaysWhich)
     CoverAll();
     Drill(QStringLiteral("xxx"));
     EXPECT_EQ(GradingLine(), QStringLiteral("Graded Again: next review on 14 Dec 2026"));
-    QTest::keyClick(form1_->View(), Qt::Key_Escape);
+    QTest::keyClick(mainWindow_->View(), Qt::Key_Escape);
     OpenPanel();
     EXPECT_EQ(States(), QStringList({"learned", "learning", "due"}));
     EXPECT_EQ(HintOver(1), QStringLiteral("Learning: next review 14 Dec 2026"));
@@ -383,15 +383,15 @@ TEST_F(ReviewMarksApp, ShowOnlyTextsDueFiltersAndEveryActionKeepsItsText)
     ClickItem(1);
     QTest::qWait(200);
     EXPECT_EQ(Caption(), QStringLiteral(" Owed"));
-    EXPECT_EQ(form1_->TextsTable().CurrentRecordNumber(), 3);
+    EXPECT_EQ(mainWindow_->TextsTable().CurrentRecordNumber(), 3);
 
     // A double click edits the text shown, not the one stored at its place.
     OpenPanel();
     EXPECT_EQ(Shown(), QStringList({"Known", "Owed"}));  // the filter holds
     QTest::mouseDClick(List()->viewport(), Qt::LeftButton, Qt::NoModifier, At(0));
-    ASSERT_TRUE(form2_->Editor()->isVisible());
-    EXPECT_EQ(form2_->Editor()->TitleBox()->text(), QStringLiteral("Known"));
-    QTest::mouseClick(form2_->Editor()->CancelButton(), Qt::LeftButton);
+    ASSERT_TRUE(panelHost_->Editor()->isVisible());
+    EXPECT_EQ(panelHost_->Editor()->TitleBox()->text(), QStringLiteral("Known"));
+    QTest::mouseClick(panelHost_->Editor()->CancelButton(), Qt::LeftButton);
 
     // Delete acts on the selected item's text.
     ClickItem(1, Qt::ControlModifier);
@@ -428,7 +428,7 @@ TEST_F(ReviewMarksApp, SortByDueDateIsAShownOrderThatLeavesTheFileAlone)
     QTest::qWait(200);
     EXPECT_EQ(Caption(), QStringLiteral(" Owed"));
 
-    form1_->close();  // the close writes only what the learner changed
+    mainWindow_->close();  // the close writes only what the learner changed
     EXPECT_EQ(TextsBytes(), stored);
 
     // A title sort asked for replaces the due order.
@@ -453,10 +453,10 @@ TEST_F(ReviewMarksApp, ATextStoredWithStyleMarksKeepsTheMarkOfItsDrills)
     QTest::qWait(200);
     ASSERT_EQ(Caption(), QStringLiteral(" Styled"));
     CoverAll();
-    QTest::keyClick(form1_->View(), Qt::Key_T);
-    QTest::keyClicks(form1_->View(), QStringLiteral("sth"));
-    ASSERT_FALSE(form1_->Drill().Running());
-    QTest::keyClick(form1_->View(), Qt::Key_Escape);  // the result
+    QTest::keyClick(mainWindow_->View(), Qt::Key_T);
+    QTest::keyClicks(mainWindow_->View(), QStringLiteral("sth"));
+    ASSERT_FALSE(mainWindow_->Drill().Running());
+    QTest::keyClick(mainWindow_->View(), Qt::Key_Escape);  // the result
     OpenPanel();
     EXPECT_EQ(States(), QStringList({"new", "new", "learned"}));
     EXPECT_TRUE(Shown(Qt::StatusTipRole).at(2).startsWith(QStringLiteral("Next review ")));
@@ -472,20 +472,20 @@ TEST_F(ReviewMarksApp, TheWindowAnswersWhileTheProgressFilesAreReadAndTheMarksFo
 {
     StartHeld("2026-12-12");
     // A key and a click while the read is held: both are handled at once.
-    QTest::keyClick(form1_->View(), Qt::Key_C);
-    EXPECT_EQ(form1_->State().CurrentMode, static_cast<int>(DisplayMode::CoverText));
+    QTest::keyClick(mainWindow_->View(), Qt::Key_C);
+    EXPECT_EQ(mainWindow_->State().CurrentMode, static_cast<int>(DisplayMode::CoverText));
     OpenPanel();
     EXPECT_EQ(Shown(), QStringList({"Fresh", "Known", "Owed"}));
     EXPECT_EQ(States(), QStringList({"", "", ""}));  // no marks yet
     EXPECT_EQ(Notice(), QString());
-    EXPECT_FALSE(form1_->ReviewsReady());
+    EXPECT_FALSE(mainWindow_->ReviewsReady());
 
     // The read ends: the open list's marks and the count follow.
     ReleaseRead();
     ASSERT_TRUE(QTest::qWaitFor([this] { return !Notice().isEmpty(); }, 10000));
     EXPECT_EQ(Notice(), QStringLiteral("1 text due for review"));
     EXPECT_EQ(States(), QStringList({"new", "learned", "due"}));
-    EXPECT_EQ(form1_->ProgressMessage(), QString());
+    EXPECT_EQ(mainWindow_->ProgressMessage(), QString());
 }
 
 TEST_F(ReviewMarksApp, ADrillEndedBeforeTheReadEndsWaitsForItAndKeepsEveryOldDrill)
@@ -496,7 +496,7 @@ TEST_F(ReviewMarksApp, ADrillEndedBeforeTheReadEndsWaitsForItAndKeepsEveryOldDri
     QTest::qWait(200);
     ASSERT_EQ(Caption(), QStringLiteral(" Owed"));
     CoverAll();
-    ASSERT_FALSE(form1_->ReviewsReady());
+    ASSERT_FALSE(mainWindow_->ReviewsReady());
     // Its last letter ends the drill, which waits for the read (let go
     // only when the window waits for it) and grades on Owed's drill of
     // 10 Dec: a text without drills would be due again on 20 Dec.
@@ -505,10 +505,10 @@ TEST_F(ReviewMarksApp, ADrillEndedBeforeTheReadEndsWaitsForItAndKeepsEveryOldDri
     EXPECT_NE(GradingLine(), QStringLiteral("Graded Easy: next review on 20 Dec 2026"));
 
     // Every drill counted once: in the book and in the files.
-    EXPECT_EQ(form1_->Reviews().Drills().size(), 3u);
-    EXPECT_EQ(form1_->Reviews().DrillsOf(StoredTextHash(Owed.Text)).size(), 2u);
+    EXPECT_EQ(mainWindow_->Reviews().Drills().size(), 3u);
+    EXPECT_EQ(mainWindow_->Reviews().DrillsOf(StoredTextHash(Owed.Text)).size(), 2u);
     EXPECT_EQ(LoadProgressFolder(DataDir()).Records.size(), 3u);
-    QTest::keyClick(form1_->View(), Qt::Key_Escape);  // the result
+    QTest::keyClick(mainWindow_->View(), Qt::Key_Escape);  // the result
     OpenPanel();
     EXPECT_EQ(States(), QStringList({"new", "learned", "learned"}));
 }
@@ -520,14 +520,14 @@ TEST_F(ReviewMarksApp, TheProgressPageOpenedBeforeTheReadEndsShowsTheOldDrills)
     ClickItem(2);
     QTest::qWait(200);
     ASSERT_EQ(Caption(), QStringLiteral(" Owed"));
-    ASSERT_FALSE(form1_->ReviewsReady());
-    QTest::keyClick(form1_->View(), Qt::Key_P);
-    ASSERT_TRUE(form2_->Progress()->isVisible());
-    EXPECT_TRUE(form1_->ReviewsReady());
+    ASSERT_FALSE(mainWindow_->ReviewsReady());
+    QTest::keyClick(mainWindow_->View(), Qt::Key_P);
+    ASSERT_TRUE(panelHost_->Progress()->isVisible());
+    EXPECT_TRUE(mainWindow_->ReviewsReady());
     // Owed's drill of 10 Dec stands on the page: one line, and the text is due.
-    EXPECT_EQ(form2_->Progress()->DrillList().count(QLatin1Char('\n')), 0) << form2_->Progress()->DrillList().toStdString();
-    EXPECT_FALSE(form2_->Progress()->DrillList().isEmpty());
-    EXPECT_EQ(form1_->Reviews().DrillsOf(StoredTextHash(Owed.Text)).size(), 1u);
+    EXPECT_EQ(panelHost_->Progress()->DrillList().count(QLatin1Char('\n')), 0) << panelHost_->Progress()->DrillList().toStdString();
+    EXPECT_FALSE(panelHost_->Progress()->DrillList().isEmpty());
+    EXPECT_EQ(mainWindow_->Reviews().DrillsOf(StoredTextHash(Owed.Text)).size(), 1u);
 }
 
 } // namespace

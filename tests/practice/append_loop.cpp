@@ -6,7 +6,7 @@
 // is printed once its append is written.
 #include "append_loop_records.h"
 
-#include "practice/pending_records.h"
+#include "progress/pending_records.h"
 
 #include <QString>
 #include <cstdio>

@@ -2,7 +2,7 @@
 #pragma once
 #include "drill_records.h"
 
-#include "practice/record_time.h"
+#include "progress/record_time.h"
 
 #include <string>
 

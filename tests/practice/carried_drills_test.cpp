@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A text's drills numbered on the body it has now, through the line maps of
 // the edits since; the edit rows a restored backup calls for.
-#include "practice/carried_drills.h"
-#include "practice/drill_record.h"
-#include "practice/record_time.h"
-#include "practice/restore_continuations.h"
-#include "practice/text_continuation.h"
-#include "practice/weak_lines.h"
-#include "practice/word_places.h"
+#include "drill/word_places.h"
+#include "progress/carried_drills.h"
+#include "progress/drill_record.h"
+#include "progress/record_time.h"
+#include "progress/restore_continuations.h"
+#include "progress/text_continuation.h"
+#include "progress/weak_lines.h"
 
 #include "drill_records.h"
 

@@ -3,15 +3,15 @@
 // progress file (the written attempt: write_out_test.cpp).
 #include "file_size_limit.h"
 
+#include "drill/drill_line.h"
+#include "drill/drill_words.h"
+#include "drill/first_letter_drill.h"
+#include "drill/letter_key.h"
 #include "engine/compose.h"
 #include "engine/random.h"
 #include "engine/utf.h"
 #include "engine/word_rule.h"
-#include "practice/drill_line.h"
-#include "practice/drill_words.h"
-#include "practice/first_letter_drill.h"
-#include "practice/letter_key.h"
-#include "practice/progress_file.h"
+#include "progress/progress_file.h"
 #include "storage/memory_table.h"
 #include "storage/table_file.h"
 

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-#include "practice/progress_record.h"
+#include "progress/progress_record.h"
 
 #include <string>
 

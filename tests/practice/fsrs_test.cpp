@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "practice/fsrs.h"
+#include "progress/fsrs.h"
 
 #include <gtest/gtest.h>
 

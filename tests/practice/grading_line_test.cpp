@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The line that tells the learner whether a drill graded the schedule.
-#include "practice/grading_line.h"
-#include "practice/record_merge.h"
-#include "practice/review_grade.h"
+#include "progress/grading_line.h"
+#include "progress/record_merge.h"
+#include "progress/review_grade.h"
 
 #include "drill_records.h"
 

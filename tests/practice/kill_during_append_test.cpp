@@ -7,8 +7,8 @@
 // read with the month files but never write again.
 #include "append_loop_records.h"
 
-#include "practice/progress_file.h"
-#include "practice/progress_folder.h"
+#include "progress/progress_file.h"
+#include "progress/progress_folder.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // An edit row's line map: its text form, and the map of two bodies.
-#include "practice/body_line_map.h"
-#include "practice/line_map.h"
+#include "progress/body_line_map.h"
+#include "progress/line_map.h"
 
 #include <QString>
 

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The review book's packed rows: every field comes back as it went in, and
 // the merge keeps each drill once, in time order.
-#include "practice/packed_rows.h"
-#include "practice/record_time.h"
-#include "practice/text_continuation.h"
+#include "progress/packed_rows.h"
+#include "progress/record_time.h"
+#include "progress/text_continuation.h"
 
 #include "drill_records.h"
 

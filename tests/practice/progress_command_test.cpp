@@ -2,8 +2,8 @@
 // Runs the built `versewell-table progress` on a data folder.
 #include "drill_records.h"
 
-#include "practice/drill_record.h"
-#include "practice/progress_file.h"
+#include "progress/drill_record.h"
+#include "progress/progress_file.h"
 #include "storage/memory_table.h"
 #include "storage/table_file.h"
 #include "storage/text_record.h"

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "practice/progress_file_name.h"
+#include "progress/progress_file_name.h"
 
 #include <QRegularExpression>
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "practice/progress_file.h"
-#include "practice/progress_folder.h"
+#include "progress/progress_file.h"
+#include "progress/progress_folder.h"
 
 #include "drill_records.h"
 

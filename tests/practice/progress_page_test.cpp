@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What the progress page is made of: the state and recall lines, the heat of
 // each word, and the desired retention kept in review.dat.
-#include "practice/earlier_word_places.h"
-#include "practice/progress_figures.h"
-#include "practice/record_merge.h"
-#include "practice/retention_option.h"
-#include "practice/review_book.h"
-#include "practice/word_heat.h"
+#include "progress/earlier_word_places.h"
+#include "progress/progress_figures.h"
+#include "progress/record_merge.h"
+#include "progress/retention_option.h"
+#include "progress/review_book.h"
+#include "progress/word_heat.h"
 
 #include "drill_records.h"
 

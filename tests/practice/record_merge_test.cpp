@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "practice/record_merge.h"
-#include "practice/record_time.h"
+#include "progress/record_merge.h"
+#include "progress/record_time.h"
 
 #include "drill_records.h"
 

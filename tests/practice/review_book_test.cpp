@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "practice/line_map.h"
-#include "practice/practice_clock.h"
-#include "practice/progress_file.h"
-#include "practice/review_book.h"
-#include "practice/text_continuation.h"
-#include "practice/record_time.h"
+#include "progress/line_map.h"
+#include "progress/practice_clock.h"
+#include "progress/progress_file.h"
+#include "progress/review_book.h"
+#include "progress/text_continuation.h"
+#include "progress/record_time.h"
 
 #include "drill_records.h"
 

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "practice/review_csv.h"
-#include "practice/text_continuation.h"
+#include "progress/review_csv.h"
+#include "progress/text_continuation.h"
 
 #include "drill_records.h"
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "practice/review_grade.h"
+#include "progress/review_grade.h"
 
 #include "drill_records.h"
 

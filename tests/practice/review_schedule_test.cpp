@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "practice/review_schedule.h"
-#include "practice/record_time.h"
-#include "practice/text_continuation.h"
+#include "progress/review_schedule.h"
+#include "progress/record_time.h"
+#include "progress/text_continuation.h"
 
 #include "drill_records.h"
 

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "practice/text_continuation.h"
-#include "practice/record_time.h"
+#include "progress/text_continuation.h"
+#include "progress/record_time.h"
 
 #include "drill_records.h"
 

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "practice/part_file.h"
-#include "practice/text_lines.h"
-#include "practice/text_part.h"
+#include "drill/text_lines.h"
+#include "part/part_file.h"
+#include "part/text_part.h"
+#include "progress/weak_lines.h"
 
 #include "storage/memory_table.h"
 #include "storage/table_file.h"

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Records that wait for a progress file that cannot be written, their copy,
 // and the drafts of "Write it out" in drafts.dat.
-#include "practice/machine_progress.h"
-#include "practice/pending_records.h"
-#include "practice/progress_file.h"
-#include "practice/progress_folder.h"
-#include "practice/write_out_drafts.h"
+#include "drill/write_out_drafts.h"
+#include "progress/machine_progress.h"
+#include "progress/pending_records.h"
+#include "progress/progress_file.h"
+#include "progress/progress_folder.h"
 
 #include "drill_records.h"
 

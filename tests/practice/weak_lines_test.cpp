@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "practice/weak_lines.h"
-#include "practice/word_places.h"
-#include "practice/text_continuation.h"
-#include "practice/record_time.h"
+#include "progress/weak_lines.h"
+#include "drill/word_places.h"
+#include "progress/text_continuation.h"
+#include "progress/record_time.h"
 
 #include "drill_records.h"
 

@@ -2,10 +2,10 @@
 // "Write it out" without a window: the text's own lines, the alignment of a
 // written attempt (against a plain table of the longest common subsequence),
 // the lines and words it records and the result as shown.
-#include "practice/common_subsequence.h"
-#include "practice/text_lines.h"
-#include "practice/word_alignment.h"
-#include "practice/write_out.h"
+#include "drill/common_subsequence.h"
+#include "drill/text_lines.h"
+#include "drill/word_alignment.h"
+#include "drill/write_out.h"
 
 #include <gtest/gtest.h>
 

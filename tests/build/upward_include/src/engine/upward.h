@@ -2,4 +2,4 @@
 #pragma once
 // A header of the lowest layer that reaches up: the layering check refuses it.
 #include "engine/random.h"
-#include "app/tform1.h"
+#include "app/main_window.h"

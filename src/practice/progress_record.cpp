@@ -1,9 +1,0 @@
-// SPDX-License-Identifier: GPL-3.0-or-later
-#include "practice/progress_record.h"
-
-namespace versewell {
-
-const char* const kDrillFirstLetters = "first letters";
-const char* const kDrillWriteOut = "write out";
-
-} // namespace versewell
