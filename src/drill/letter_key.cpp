@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "drill/letter_key.h"
 
+#include "engine/letters.h"
 #include "engine/word_rule.h"
 
 #include <QList>
@@ -8,13 +9,6 @@
 namespace versewell {
 
 namespace {
-bool IsMark(char32_t c)
-{
-    const QChar::Category category = QChar::category(c);
-    return category == QChar::Mark_NonSpacing || category == QChar::Mark_SpacingCombining ||
-           category == QChar::Mark_Enclosing;
-}
-
 // Calls take(folded letter) for each letter or digit of word until it
 // answers false.
 template <typename Take>
@@ -23,7 +17,7 @@ void ForEachFoldedLetter(QStringView word, Take take)
     // Decomposed, an accented letter is its base letter and marks that follow.
     const QString decomposed = word.toString().normalized(QString::NormalizationForm_D);
     for (const uint c : decomposed.toUcs4()) {
-        if (IsMark(c) || !QChar::isLetterOrNumber(c))
+        if (IsCombiningMark(c) || !QChar::isLetterOrNumber(c))
             continue;
         if (!take(QChar::toCaseFolded(c)))
             return;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/joining.h"
 
+#include "engine/utf.h"
 #include "engine/word_rule.h"
 
 #include <unicode/uchar.h>
@@ -16,17 +17,6 @@ constexpr char16_t kFirstJoining = 0x0620;
 constexpr char16_t kZeroWidthNonJoiner = 0x200C;
 
 enum class Part { None, Letter, Causing, Through };
-
-char32_t CodePointAt(std::u16string_view text, std::size_t i, std::size_t& units)
-{
-    const char16_t c = text[i];
-    if (c >= 0xD800 && c < 0xDC00 && i + 1 < text.size() && text[i + 1] >= 0xDC00 && text[i + 1] < 0xE000) {
-        units = 2;
-        return 0x10000 + ((static_cast<char32_t>(c) - 0xD800) << 10) + (text[i + 1] - 0xDC00);
-    }
-    units = 1;
-    return c;
-}
 
 Part PartOf(char32_t c)
 {
@@ -63,14 +53,14 @@ std::size_t JoiningRunEnd(std::u16string_view text, std::size_t start)
     if (start >= text.size() || text[start] < kFirstJoining)
         return start;
     std::size_t units = 1;
-    const Part first = PartOf(CodePointAt(text, start, units));
+    const Part first = PartOf(CodePointAt(text, start, &units));
     if (first != Part::Letter && first != Part::Causing)
         return start;
     // A run of causing characters alone (a joiner between emoji) is no run.
     bool letter = first == Part::Letter;
     std::size_t end = start + units;
     while (end < text.size()) {
-        const Part part = PartOf(CodePointAt(text, end, units));
+        const Part part = PartOf(CodePointAt(text, end, &units));
         if (part == Part::None)
             break;
         letter = letter || part == Part::Letter;

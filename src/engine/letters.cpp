@@ -25,18 +25,6 @@ Strong StrongOf(char32_t c)
     }
 }
 
-// The code point at `i` and the number of code units it takes.
-char32_t CodePointAt(std::u16string_view text, std::size_t i, std::size_t& units)
-{
-    const char16_t c = text[i];
-    if (c >= 0xD800 && c < 0xDC00 && i + 1 < text.size() && text[i + 1] >= 0xDC00 && text[i + 1] < 0xE000) {
-        units = 2;
-        return 0x10000 + ((static_cast<char32_t>(c) - 0xD800) << 10) + (text[i + 1] - 0xDC00);
-    }
-    units = 1;
-    return c;
-}
-
 Strong FirstStrong(std::u16string_view line)
 {
     std::size_t i = 0;
@@ -48,7 +36,7 @@ Strong FirstStrong(std::u16string_view line)
             continue;
         }
         std::size_t units = 1;
-        const Strong strong = StrongOf(CodePointAt(line, i, units));
+        const Strong strong = StrongOf(CodePointAt(line, i, &units));
         if (strong != Strong::None) return strong;
         i += units;
     }
@@ -56,6 +44,11 @@ Strong FirstStrong(std::u16string_view line)
 }
 
 } // namespace
+
+bool IsNonSpacingMark(char32_t c)
+{
+    return c >= 0x300 && (U_GET_GC_MASK(static_cast<UChar32>(c)) & (U_GC_MN_MASK | U_GC_ME_MASK)) != 0;
+}
 
 bool letters_detail::IsMarkInTables(char32_t c)
 {
@@ -79,9 +72,9 @@ bool letters_detail::HoldsRightToLeftFrom(std::string_view utf8, std::size_t pos
 std::size_t LetterEnd(std::u16string_view text, std::size_t start)
 {
     std::size_t units = 1;
-    std::size_t end = start + (IsCombiningMark(CodePointAt(text, start, units)) ? units : 1);
+    std::size_t end = start + (IsCombiningMark(CodePointAt(text, start, &units)) ? units : 1);
     while (end < text.size() && text[end] >= 0x300) {
-        if (!IsCombiningMark(CodePointAt(text, end, units))) break;
+        if (!IsCombiningMark(CodePointAt(text, end, &units))) break;
         end += units;
     }
     return end;
@@ -92,7 +85,7 @@ bool HasCombiningMark(std::u16string_view text)
     std::size_t units = 1;
     for (std::size_t i = 0; i < text.size(); i += units) {
         units = 1;
-        if (text[i] >= 0x300 && IsCombiningMark(CodePointAt(text, i, units))) return true;
+        if (text[i] >= 0x300 && IsCombiningMark(CodePointAt(text, i, &units))) return true;
     }
     return false;
 }

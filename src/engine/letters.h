@@ -27,6 +27,11 @@ inline bool IsCombiningMark(char32_t c)
     return c >= 0x300 && (c < 0x370 || c >= 0x483) && letters_detail::IsMarkInTables(c);
 }
 
+// Whether `c` is a mark drawn on the letter before it, taking no room of its
+// own (general categories Mn and Me; a spacing mark, Mc, takes its room).
+//   U+0301 -> true    U+0903 (a spacing vowel sign) -> false    'a' -> false
+bool IsNonSpacingMark(char32_t c);
+
 // One past the last code unit of the letter that starts at `start`
 // (start < text.size()).
 std::size_t LetterEnd(std::u16string_view text, std::size_t start);

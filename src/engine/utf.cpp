@@ -110,6 +110,16 @@ int DecodeSequence(std::string_view bytes, std::size_t& pos, char16_t units[2])
     return 1;
 }
 
+char32_t CodePointAt(std::u16string_view text, std::size_t i, std::size_t* units)
+{
+    const char16_t c = text[i];
+    const bool pair = c >= 0xD800 && c < 0xDC00 && i + 1 < text.size() && text[i + 1] >= 0xDC00 && text[i + 1] < 0xE000;
+    if (units)
+        *units = pair ? 2 : 1;
+    return pair ? 0x10000 + ((static_cast<char32_t>(c) - 0xD800) << 10) + (static_cast<char32_t>(text[i + 1]) - 0xDC00)
+                : c;
+}
+
 char32_t DecodeChar(std::string_view bytes, std::size_t& pos)
 {
     char16_t units[2];

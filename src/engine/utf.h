@@ -66,6 +66,12 @@ int DecodeSequence(std::string_view bytes, std::size_t& pos, char16_t units[2]);
 //   "\xED\xA0\xBD\xED\xB8\x80" -> U+1F600, pos 6     "\xCEA" -> U+0341, pos 2
 char32_t DecodeChar(std::string_view bytes, std::size_t& pos);
 
+// The code point of UTF-16 text at `i` (i < text.size()), and in *units how
+// many code units it takes: 2 for a surrogate pair, 1 else (a lone surrogate
+// half is returned as it is).
+//   (u"a\U0001F600", 1) -> U+1F600, units 2
+char32_t CodePointAt(std::u16string_view text, std::size_t i, std::size_t* units = nullptr);
+
 // Appends the one to three bytes WideToUtf8 writes for the code unit u.
 void AppendUtf8Unit(std::string& out, char16_t u);
 

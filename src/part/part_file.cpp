@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "part/part_file.h"
 
+#include "storage/byte_text.h"
 #include "storage/data_folder.h"
 #include "storage/memory_table.h"
 #include "storage/table_error.h"
@@ -17,7 +18,6 @@ namespace {
 constexpr int kPartNumberedByView = 0;
 constexpr int kPartNumberedByText = 1;
 
-QByteArray Bytes(const std::string& s) { return QByteArray(s.data(), static_cast<qsizetype>(s.size())); }
 
 // Loads the file into a table of the part fields; the damage, or empty.
 QString Load(TMemoryTable& table, const QString& path)
@@ -98,7 +98,7 @@ QString PartFile::Store(const std::string& title, const StoredPart& part)
     EnsureDataFolder();
     try {
         table.SetActive(true);  // a failed read may leave it closed
-        const QByteArray key = Bytes(title);
+        const QByteArray key = BytesOf(title);
         for (int r = table.RecordTotal(); r >= 1; --r) {
             table.SetCurrentRecordNumber(r);
             if (table.StringValue("title") == key)
@@ -107,7 +107,7 @@ QString PartFile::Store(const std::string& title, const StoredPart& part)
         if (!part.Part.Whole()) {
             table.StartAppend();
             table.SetStringValue(table.FieldNamed("title"), key);
-            table.SetStringValue(table.FieldNamed("lines"), Bytes(PartToText(part.Part)));
+            table.SetStringValue(table.FieldNamed("lines"), BytesOf(PartToText(part.Part)));
             table.SetBooleanValue(table.FieldNamed("buildup"), part.BuildUp);
             table.SetIntegerValue(table.FieldNamed("numbering"), kPartNumberedByText);
             table.StoreRecord();

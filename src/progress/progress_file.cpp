@@ -3,6 +3,7 @@
 
 #include "progress/machine_progress.h"
 #include "progress/progress_file_name.h"
+#include "storage/byte_text.h"
 #include "storage/data_folder.h"
 #include "storage/memory_table.h"
 #include "storage/table_error.h"
@@ -15,8 +16,6 @@ namespace versewell {
 
 namespace {
 
-QByteArray Bytes(const std::string& s) { return QByteArray(s.data(), static_cast<qsizetype>(s.size())); }
-std::string Text(const QByteArray& b) { return std::string(b.constData(), static_cast<std::size_t>(b.size())); }
 
 // The progress fields of a loaded table, found by name once per file rather
 // than once per value.
@@ -41,10 +40,10 @@ struct ProgressFields {
 ProgressRecord ReadRecord(const TMemoryTable& table, const ProgressFields& f)
 {
     ProgressRecord r;
-    r.Title = Text(table.StringValue(f.Title));
-    r.Hash = Text(table.StringValue(f.Hash));
-    r.When = Text(table.StringValue(f.When));
-    r.Drill = Text(table.StringValue(f.Drill));
+    r.Title = TextOf(table.StringValue(f.Title));
+    r.Hash = TextOf(table.StringValue(f.Hash));
+    r.When = TextOf(table.StringValue(f.When));
+    r.Drill = TextOf(table.StringValue(f.Drill));
     r.Mode = table.IntegerValue(f.Mode);
     r.Amount = table.IntegerValue(f.Amount);
     r.Words = table.IntegerValue(f.Words);
@@ -52,26 +51,26 @@ ProgressRecord ReadRecord(const TMemoryTable& table, const ProgressFields& f)
     r.Wrong = table.IntegerValue(f.Wrong);
     r.Prompted = table.IntegerValue(f.Prompted);
     r.Seconds = table.IntegerValue(f.Seconds);
-    r.Lines = Text(table.StringValue(f.Lines));
-    r.PromptedLines = Text(table.StringValue(f.PromptedLines));
-    r.WrongWords = Text(table.StringValue(f.WrongWords));
-    r.PromptedWords = Text(table.StringValue(f.PromptedWords));
-    r.Part = Text(table.StringValue(f.Part));
+    r.Lines = TextOf(table.StringValue(f.Lines));
+    r.PromptedLines = TextOf(table.StringValue(f.PromptedLines));
+    r.WrongWords = TextOf(table.StringValue(f.WrongWords));
+    r.PromptedWords = TextOf(table.StringValue(f.PromptedWords));
+    r.Part = TextOf(table.StringValue(f.Part));
     r.Numbering = table.IntegerValue(f.Numbering);
     r.Grading = table.IntegerValue(f.Grading);
     r.NotReached = table.IntegerValue(f.NotReached);
     r.Hidden = table.IntegerValue(f.Hidden);
-    r.LineMap = Text(table.StringValue(f.LineMap));
+    r.LineMap = TextOf(table.StringValue(f.LineMap));
     r.WordRule = table.IntegerValue(f.WordRule);
     return r;
 }
 
 void WriteRecord(TMemoryTable& table, const ProgressRecord& r)
 {
-    table.SetStringValue(table.FieldNamed("title"), Bytes(r.Title));
-    table.SetStringValue(table.FieldNamed("hash"), Bytes(r.Hash));
-    table.SetStringValue(table.FieldNamed("when"), Bytes(r.When));
-    table.SetStringValue(table.FieldNamed("drill"), Bytes(r.Drill));
+    table.SetStringValue(table.FieldNamed("title"), BytesOf(r.Title));
+    table.SetStringValue(table.FieldNamed("hash"), BytesOf(r.Hash));
+    table.SetStringValue(table.FieldNamed("when"), BytesOf(r.When));
+    table.SetStringValue(table.FieldNamed("drill"), BytesOf(r.Drill));
     table.SetIntegerValue(table.FieldNamed("mode"), r.Mode);
     table.SetIntegerValue(table.FieldNamed("amount"), r.Amount);
     table.SetIntegerValue(table.FieldNamed("words"), r.Words);
@@ -79,16 +78,16 @@ void WriteRecord(TMemoryTable& table, const ProgressRecord& r)
     table.SetIntegerValue(table.FieldNamed("wrong"), r.Wrong);
     table.SetIntegerValue(table.FieldNamed("prompted"), r.Prompted);
     table.SetIntegerValue(table.FieldNamed("seconds"), r.Seconds);
-    table.SetStringValue(table.FieldNamed("lines"), Bytes(r.Lines));
-    table.SetStringValue(table.FieldNamed("prompted lines"), Bytes(r.PromptedLines));
-    table.SetStringValue(table.FieldNamed("wrong words"), Bytes(r.WrongWords));
-    table.SetStringValue(table.FieldNamed("prompted words"), Bytes(r.PromptedWords));
-    table.SetStringValue(table.FieldNamed("part"), Bytes(r.Part));
+    table.SetStringValue(table.FieldNamed("lines"), BytesOf(r.Lines));
+    table.SetStringValue(table.FieldNamed("prompted lines"), BytesOf(r.PromptedLines));
+    table.SetStringValue(table.FieldNamed("wrong words"), BytesOf(r.WrongWords));
+    table.SetStringValue(table.FieldNamed("prompted words"), BytesOf(r.PromptedWords));
+    table.SetStringValue(table.FieldNamed("part"), BytesOf(r.Part));
     table.SetIntegerValue(table.FieldNamed("numbering"), r.Numbering);
     table.SetIntegerValue(table.FieldNamed("grading"), r.Grading);
     table.SetIntegerValue(table.FieldNamed("not reached"), r.NotReached);
     table.SetIntegerValue(table.FieldNamed("hidden"), r.Hidden);
-    table.SetStringValue(table.FieldNamed("line map"), Bytes(r.LineMap));
+    table.SetStringValue(table.FieldNamed("line map"), BytesOf(r.LineMap));
     table.SetIntegerValue(table.FieldNamed("word rule"), r.WordRule);
 }
 

@@ -3,6 +3,7 @@
 
 #include "engine/letters.h"
 #include "engine/line_order.h"
+#include "engine/utf.h"
 #include "engine/word_rule.h"
 #include "widgets/text_metrics.h"
 
@@ -24,24 +25,16 @@ struct Cluster {
     bool coverMark = false;
 };
 
-char32_t CodePoint(std::u16string_view text, std::size_t i)
-{
-    const char16_t c = text[i];
-    if (c >= 0xD800 && c < 0xDC00 && i + 1 < text.size() && text[i + 1] >= 0xDC00 && text[i + 1] < 0xE000)
-        return 0x10000 + ((static_cast<char32_t>(c) - 0xD800) << 10) + (text[i + 1] - 0xDC00);
-    return c;
-}
-
 // The letters of the line, a surrogate pair and a letter's marks kept whole.
 std::vector<Cluster> Clusters(std::u16string_view text)
 {
     std::vector<Cluster> clusters;
     std::size_t i = 0;
     while (i < text.size()) {
-        const char32_t c = CodePoint(text, i);
+        const char32_t c = CodePointAt(text, i);
         std::size_t end = i + (c > 0xFFFF ? 2 : 1);
-        while (end < text.size() && text[end] >= 0x300 && IsCombiningMark(CodePoint(text, end)))
-            end += CodePoint(text, end) > 0xFFFF ? 2 : 1;
+        while (end < text.size() && text[end] >= 0x300 && IsCombiningMark(CodePointAt(text, end)))
+            end += CodePointAt(text, end) > 0xFFFF ? 2 : 1;
         Cluster cluster;
         cluster.start = static_cast<int>(i);
         cluster.length = static_cast<int>(end - i);

@@ -2,6 +2,7 @@
 #include "widgets/text_metrics.h"
 
 #include "engine/joining.h"
+#include "engine/letters.h"
 
 #include <QFontInfo>
 #include <QFontMetrics>
@@ -32,8 +33,7 @@ bool TakesNoWidth(char32_t c)
         return (c < 32 && c != u'\t') || c == 127;
     if (c == 0x200E || c == 0x200F)
         return true;
-    const QChar::Category category = QChar::category(c);
-    return category == QChar::Mark_NonSpacing || category == QChar::Mark_Enclosing;
+    return IsNonSpacingMark(c);
 }
 
 } // namespace
