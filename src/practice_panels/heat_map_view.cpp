@@ -41,50 +41,58 @@ std::vector<QString> Tokens(const std::string& line)
     }
     return tokens;
 }
-// The level of each token in the bidirectional order of its line, taken at
-// its first letter or digit; empty for a line that needs no reordering.
-std::vector<std::uint8_t> TokenLevels(const std::vector<QString>& tokens, bool rightToLeft)
+// A piece of a token drawn in one direction: a whole token where the line
+// needs no reordering, else each stretch of one bidirectional level, so
+// that the blank after a word stands where the view has it.
+struct Piece {
+    QString Text;
+    std::size_t Token = 0;
+    bool RightToLeft = false;
+};
+
+// The pieces of a line's tokens, from left to right as they are drawn.
+std::vector<Piece> PiecesFromLeft(const std::vector<QString>& tokens, bool rightToLeft)
 {
     std::u16string units;
     for (const QString& token : tokens)
         units += token.toStdU16String();
-    if (!MayNeedReordering(units, rightToLeft))
-        return {};
-    const std::vector<std::uint8_t> levels = BidiLevels(units, rightToLeft);
-    std::vector<std::uint8_t> tokenLevels;
-    tokenLevels.reserve(tokens.size());
-    std::size_t at = 0;
-    for (const QString& token : tokens) {
-        qsizetype first = 0;
-        while (first < token.size() && !token[first].isLetterOrNumber())
-            ++first;
-        if (first == token.size())
-            first = 0;
-        const std::size_t unit = std::min(at + static_cast<std::size_t>(first), levels.empty() ? 0 : levels.size() - 1);
-        tokenLevels.push_back(levels.empty() ? 0 : levels[unit]);
-        at += static_cast<std::size_t>(token.size());
+    std::vector<Piece> pieces;
+    if (!MayNeedReordering(units, rightToLeft)) {
+        for (std::size_t k = 0; k < tokens.size(); ++k)
+            pieces.push_back({tokens[rightToLeft ? tokens.size() - 1 - k : k], rightToLeft ? tokens.size() - 1 - k : k,
+                              rightToLeft});
+        return pieces;
     }
-    return tokenLevels;
-}
-// The tokens' indexes from left to right.
-std::vector<int> FromLeft(const std::vector<std::uint8_t>& levels, std::size_t count, bool rightToLeft)
-{
-    if (!levels.empty())
-        return VisualOrder(levels);
-    std::vector<int> order(count);
-    for (std::size_t k = 0; k < count; ++k)
-        order[k] = static_cast<int>(rightToLeft ? count - 1 - k : k);
-    return order;
+    const std::vector<std::uint8_t> levels = BidiLevels(units, rightToLeft);
+    std::vector<std::uint8_t> pieceLevels;
+    std::size_t at = 0;
+    for (std::size_t k = 0; k < tokens.size(); ++k) {
+        const auto size = static_cast<std::size_t>(tokens[k].size());
+        for (std::size_t u = 0; u < size;) {
+            std::size_t end = u + 1;
+            while (end < size && levels[at + end] == levels[at + u])
+                ++end;
+            pieces.push_back({tokens[k].mid(qsizetype(u), qsizetype(end - u)), k, (levels[at + u] & 1) != 0});
+            pieceLevels.push_back(levels[at + u]);
+            u = end;
+        }
+        at += size;
+    }
+    std::vector<Piece> ordered;
+    ordered.reserve(pieces.size());
+    for (const int i : VisualOrder(pieceLevels))
+        ordered.push_back(std::move(pieces[std::size_t(i)]));
+    return ordered;
 }
 } // namespace
 
 QStringList HeatMapView::TokensFromLeft(int line) const
 {
     const std::vector<QString> tokens = Tokens(lines_.at(std::size_t(line)));
-    const bool rightToLeft = FirstStrongIsRightToLeft(std::string_view(lines_[std::size_t(line)]));
     QStringList fromLeft;
-    for (const int k : FromLeft(TokenLevels(tokens, rightToLeft), tokens.size(), rightToLeft))
-        fromLeft.append(tokens[std::size_t(k)]);
+    for (const Piece& piece :
+         PiecesFromLeft(tokens, FirstStrongIsRightToLeft(std::string_view(lines_[std::size_t(line)]))))
+        fromLeft.append(piece.Text);
     return fromLeft;
 }
 
@@ -222,23 +230,22 @@ void HeatMapView::PaintLine(QPainter& painter, int line, int top, int left, int 
         if (!FirstLetterKey(tokens[k]).isEmpty())
             wordOf[k] = ++word;
     // The tokens in the order the bidirectional algorithm gives the line (as
-    // the view shows it), each with its own direction.
-    const std::vector<std::uint8_t> levels = TokenLevels(tokens, rightToLeft);
-    const std::vector<int> order = FromLeft(levels, tokens.size(), rightToLeft);
+    // the view shows it), each piece in its own direction.
     int x = rightToLeft ? right - lineWidth : left;
-    for (const int visual : order) {
-        const auto k = static_cast<std::size_t>(visual);
-        const int w = widths[k];
+    for (const Piece& piece : PiecesFromLeft(tokens, rightToLeft)) {
+        const int w = piece.Text.size() == tokens[piece.Token].size() ? widths[piece.Token]
+                                                                       : metrics.horizontalAdvance(piece.Text);
         const QRect box(x, top, w, height);
         x += w;
-        if (wordOf[k] > 0)
-            if (const QColor tint = WordTint(heat_.WordCount(number, wordOf[k])); tint.isValid())
+        const bool lettered = std::any_of(piece.Text.begin(), piece.Text.end(),
+                                          [](QChar c) { return c.isLetterOrNumber(); });
+        if (wordOf[piece.Token] > 0 && (lettered || piece.Text.size() == tokens[piece.Token].size()))
+            if (const QColor tint = WordTint(heat_.WordCount(number, wordOf[piece.Token])); tint.isValid())
                 painter.fillRect(box.adjusted(0, 1, 0, -1), tint);
-        const bool tokenRightToLeft = levels.empty() ? rightToLeft : (levels[k] & 1) != 0;
         painter.setPen(Grey(220));
-        painter.setLayoutDirection(tokenRightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
-        painter.drawText(box, Qt::AlignVCenter | (tokenRightToLeft ? Qt::AlignRight : Qt::AlignLeft) | Qt::TextSingleLine,
-                         tokens[k]);
+        painter.setLayoutDirection(piece.RightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
+        painter.drawText(box, Qt::AlignVCenter | (piece.RightToLeft ? Qt::AlignRight : Qt::AlignLeft) | Qt::TextSingleLine,
+                         piece.Text);
     }
 }
 

@@ -142,7 +142,8 @@ TEST_F(ProgressApp, PShowsTheLoadedTextsDrillsStateAndWeakLinesAndEscClosesIt)
 }
 
 // The heat map lays a right-to-left line out as the view does: Latin words
-// inside it keep their own order.
+// inside it keep their own order, and a blank between two directions stands
+// between them, never glued to a word.
 TEST_F(ProgressApp, TheHeatMapKeepsLatinWordsInOrderInsideAHebrewLine)
 {
     StartWith(u"\u05E9\u05DC\u05D5\u05DD New York City \u05E2\u05D5\u05DC\u05DD\r\nIt was many");
@@ -151,9 +152,10 @@ TEST_F(ProgressApp, TheHeatMapKeepsLatinWordsInOrderInsideAHebrewLine)
     const HeatMapView* map = Page()->HeatMap();
     QStringList hebrew, latin;
     for (int line = 0; line < map->LineCount(); ++line) {
-        QStringList tokens = map->TokensFromLeft(line);
-        for (QString& token : tokens)
-            token = token.trimmed();
+        QStringList tokens;
+        for (const QString& piece : map->TokensFromLeft(line))
+            if (!piece.trimmed().isEmpty())
+                tokens.append(piece.trimmed());
         if (tokens.contains(u"New"_qs))
             hebrew = tokens;
         else if (tokens.contains(u"It"_qs))
@@ -162,6 +164,10 @@ TEST_F(ProgressApp, TheHeatMapKeepsLatinWordsInOrderInsideAHebrewLine)
     EXPECT_EQ(hebrew, QStringList({u"\u05E2\u05D5\u05DC\u05DD"_qs, u"New"_qs, u"York"_qs, u"City"_qs,
                                    u"\u05E9\u05DC\u05D5\u05DD"_qs}));
     EXPECT_EQ(latin, QStringList({u"It"_qs, u"was"_qs, u"many"_qs}));
+    for (int line = 0; line < map->LineCount(); ++line)
+        if (map->TokensFromLeft(line).contains(u"City"_qs))
+            return;  // "City" alone: its blank went to the line's direction
+    ADD_FAILURE() << "no piece is \"City\" without its blank";
 }
 
 TEST_F(ProgressApp, PageKeysScrollTheHeatMapOfALongTextNotTheViewUnderIt)
