@@ -5,6 +5,7 @@
 #include "app/page_export.h"
 #include "app/progress_copy.h"
 #include "app/review_marks.h"
+#include "app/shown_part.h"
 #include "collection/texts_table.h"
 #include "collection/wrap.h"
 #include "engine/view_state.h"
@@ -55,7 +56,6 @@ class ReviewBook;
 class ReviewReader;
 struct ReviewRead;
 class MachineProgress;
-class PartFile;
 struct ProgressRecord;
 
 // The main window: a borderless rounded frame around the view area, the
@@ -171,19 +171,19 @@ public:
 
     // --- a part of the text (main_window_part.cpp) ---
     // The part shown instead of the whole text; empty ranges: the whole text.
-    const TextPart& Part() const { return part_; }
-    bool BuildingUp() const { return buildUp_; }
+    const TextPart& Part() const { return shownPart_.Part(); }
+    bool BuildingUp() const { return shownPart_.BuildingUp(); }
     // The text's own line (from 1) of each line the view shows; 0 for the
     // view's empty first line. A line the view wraps gives several.
-    const std::vector<int>& ShownTextLines() const { return shownTextLines_; }
+    const std::vector<int>& ShownTextLines() const { return shownPart_.ShownTextLines(); }
     // The text's own lines, as the part and the title strip count them.
-    int TextLineCount() const { return textLineCount_; }
+    int TextLineCount() const { return shownPart_.TextLineCount(); }
     // The text line of the view's line viewLine (from 0); 0 for none.
-    int TextLineOfShown(int viewLine) const;
-    void MovePart(int direction);    // [ (-1) and ] (+1)
-    void ShowWholeText();            // \ or a click on the part's first number
-    void GutterClick(int viewLine, bool shift);
-    QString PartMessage() const { return partMessage_; }
+    int TextLineOfShown(int viewLine) const { return shownPart_.TextLineOfShown(viewLine); }
+    void MovePart(int direction) { shownPart_.Move(direction); }  // [ (-1) and ] (+1)
+    void ShowWholeText() { shownPart_.ShowWholeText(); }  // \ or a click on the part's first number
+    void GutterClick(int viewLine, bool shift) { shownPart_.GutterClick(viewLine, shift); }
+    QString PartMessage() const { return shownPart_.Message(); }
 
 signals:
     // The progress files are read and the count of due texts (with the
@@ -371,29 +371,9 @@ private:
 
     // A part of the text (main_window_part.cpp).
     void ConnectGutter();
-    void ChoosePart(TextPart part, bool buildUp);
-    // The wrapped lines of the whole text go to TextLines, or the part's
-    // lines do and the whole stays in wholeLines_; a part that no longer
-    // fits the text gives way to the whole text.
-    void SetWholeLines(WrappedText wrapped);
-    WrappedText TakeWholeLines();
-    void LoadStoredPart(const std::u16string& title);
-    void StorePart();
-    void TellPartTrouble(const QString& message);  // the message box, once per trouble
-    void ShowPartCaption();
     QString CountsCaption() const;  // the counter: mask counts, then the part
-    void GrowBuildUp();
-    TextPart part_;
-    bool buildUp_ = false;
-    bool buildUpGrowPending_ = false;  // grows when the drill's result closes
-    std::vector<std::string> wholeLines_;  // only while a part is shown
-    std::vector<int> textLineOfView_;      // the whole text's view lines' text lines
-    std::vector<int> shownTextLines_;      // the same for the lines shown
-    std::vector<int> gutterNumbers_;       // a part's margin numbers; empty: the view's own
-    int textLineCount_ = 0;
-    std::string partTitle_;                // the loaded text's title, UTF-8
-    std::unique_ptr<PartFile> partFile_;
-    QString partMessage_;
+    ShownPartHooks PartHooks();     // what the shown part asks of the window
+    ShownPart shownPart_{state_, PartHooks()};
     // Review marks and the count of due texts at start (main_window_reviews.cpp).
     void ConnectReviewMarks();
     void ShowDueCount();

@@ -79,8 +79,7 @@ void MainWindow::ConnectPracticePanels()
         drillSession_->Clear();
         titleStrip_->SetCount(CountsCaption());
         view_->setFocus();
-        if (buildUpGrowPending_)
-            GrowBuildUp();
+        shownPart_.GrowPendingBuildUp();
     });
     WriteOutPanel* writeOut = panelHost_->WriteOut();
     connect(writeOut, &WriteOutPanel::AttemptChecked, this, [this](const WriteOutCheck& check) {
@@ -151,7 +150,7 @@ void MainWindow::StartFirstLetterDrill()
         return;
     ClosePracticePanel();
     HideRevealBox();
-    if (!drillSession_->Start(CaptureDrillStart(), shownTextLines_))
+    if (!drillSession_->Start(CaptureDrillStart(), ShownTextLines()))
         return;
     caretGuard_->AllowInputMethod(true);
     view_->setFocus();
@@ -168,7 +167,7 @@ void MainWindow::OpenWriteOut()
     // The text's own lines, or the part's, by their numbers; a draft belongs
     // to its text and part.
     std::vector<std::string> lines = TextLinesOf(state_.CurrentText);
-    std::vector<int> numbers = PartLineNumbers(part_, static_cast<int>(lines.size()));
+    std::vector<int> numbers = PartLineNumbers(Part(), static_cast<int>(lines.size()));
     std::vector<std::string> shown;
     shown.reserve(numbers.size());
     for (const int number : numbers)
@@ -184,7 +183,7 @@ DrillStart MainWindow::CaptureDrillStart() const
     // The view shows the loaded text without style marks: its hash is the
     // stored text's StoredTextHash.
     return {LoadedTitle(*titleStrip_), TextHash(state_.CurrentText), state_.CurrentMode, state_.Amount,
-            PracticeNow(), PartToText(part_)};
+            PracticeNow(), PartToText(Part())};
 }
 
 void MainWindow::StopPractice()
@@ -212,7 +211,7 @@ void MainWindow::EndDrill()
     // Build-up takes the next line once the result is closed, so that the
     // marked words stay in sight under it.
     const DrillTally tally = drillSession_->Drill()->Tally();
-    buildUpGrowPending_ = buildUp_ && tally.Memorised();
+    shownPart_.DrillEnded(tally.Memorised());
     if (panelHost_) {
         PlacePracticePanels();
         panelHost_->DrillResult()->ShowResult(drillSession_->Result(ended));
@@ -220,8 +219,8 @@ void MainWindow::EndDrill()
     AppendProgress(record);
     if (panelHost_)
         panelHost_->DrillResult()->SetGradingLine(GradingLineOf(record));
-    if (!panelHost_ && buildUpGrowPending_)
-        GrowBuildUp();
+    if (!panelHost_)
+        shownPart_.GrowPendingBuildUp();
     // Once the result stands on the screen.
     QTimer::singleShot(0, this, [this] { TellHeldOutsideNotes(); });
 }
@@ -355,7 +354,7 @@ void MainWindow::ReviewsArrived()
 
 QString MainWindow::GradingLineOf(const ProgressRecord& record)
 {
-    return GradingLine(record, Reviews().StateOf(record.Hash), PracticeToday(), textLineCount_);
+    return GradingLine(record, Reviews().StateOf(record.Hash), PracticeToday(), TextLineCount());
 }
 
 void MainWindow::AppendProgress(const ProgressRecord& record) { AppendRecords({record}); }

@@ -66,7 +66,7 @@ void MainWindow::FillProgressPage(bool withText)
     ProgressPanel* page = panelHost_->Progress();
     page->SetRetention(book.DesiredRetention());
     if (withText)
-        page->SetText(titleStrip_->LoadedTitle(), state_.PlainLines, shownTextLines_);
+        page->SetText(titleStrip_->LoadedTitle(), state_.PlainLines, ShownTextLines());
     page->SetFigures(FiguresOf(book, TextHash(state_.CurrentText), state_.CurrentText, PracticeToday()));
 }
 

@@ -55,7 +55,7 @@ void MainWindow::LoadSelectedText()
     if (entry.Text != state_.CurrentText)
         loadedMarkedBody_ = std::move(entry.Text);
     titleStrip_->SetCaption(QStringLiteral(" ") + QString::fromStdU16String(entry.Title));
-    LoadStoredPart(entry.Title);
+    shownPart_.Load(entry.Title);
     RewrapCurrentText();
     ApplyDisplayMode(true);
     ArrangeFrame();  // the text was wrapped and composed for the frame as it stands
@@ -81,7 +81,7 @@ void MainWindow::RewrapCurrentText()
     // Wrapped by the view's layout rules at its width and font, without
     // handing the text to the view: the composition that follows every
     // re-wrap gives the view its lines.
-    SetWholeLines(WrapTextForView(state_.CurrentText, view_->Metrics(), view_->WrapWidth()));
+    shownPart_.SetWholeLines(WrapTextForView(state_.CurrentText, view_->Metrics(), view_->WrapWidth()));
     wrappedWidth_ = view_->WrapWidth();
     wrappedFont_ = view_->ViewFont();
     ++wraps_;
@@ -102,7 +102,7 @@ void MainWindow::RewrapAfterResize()
 void MainWindow::UpdateLineNumbers()
 {
     const bool wasShown = gutter_->isVisibleTo(viewArea_);
-    versewell::UpdateLineNumbers(*view_, *gutter_, state_.ShowLineNumbers, gutterNumbers_);
+    versewell::UpdateLineNumbers(*view_, *gutter_, state_.ShowLineNumbers, shownPart_.GutterNumbers());
     if (gutter_->isVisibleTo(viewArea_) != wasShown)
         LayoutViewArea();  // the view takes or gives back the gutter's width
 }
