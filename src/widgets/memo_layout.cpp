@@ -83,6 +83,13 @@ WordRun WordAt(std::u16string_view text, int start)
     WordRun run{start, false};
     std::size_t i = static_cast<std::size_t>(start);
     while (i < text.size()) {
+        if (text[i] < 0x80) {
+            // Most words are ASCII letters: one table look-up each.
+            if (text[i] == u' ' || text[i] == u'\t' || WordSeparatorTable[text[i]])
+                break;
+            ++i;
+            continue;
+        }
         const char32_t c = CodePointAt(text, i);
         if (c == u' ' || c == u'\t' || IsWordSeparatorChar(c))
             break;
