@@ -4,6 +4,8 @@
 #include "widgets/text_metrics.h"
 
 #include "engine/letters.h"
+#include "engine/utf.h"
+#include "engine/word_rule.h"
 
 #include <algorithm>
 #include <utility>
@@ -69,6 +71,64 @@ int FittingRunEnd(QStringView text, int start, int end, const TextMetrics& metri
     return letterEnds[lo];
 }
 
+// The word that starts at `start`: one past its last code unit (the next
+// blank or word separator) and whether a right-to-left letter stands in it.
+struct WordRun {
+    int End = 0;
+    bool RightToLeft = false;
+};
+
+WordRun WordAt(std::u16string_view text, int start)
+{
+    WordRun run{start, false};
+    std::size_t i = static_cast<std::size_t>(start);
+    while (i < text.size()) {
+        if (text[i] < 0x80) {
+            // Most words are ASCII letters: one table look-up each.
+            if (text[i] == u' ' || text[i] == u'\t' || WordSeparatorTable[text[i]])
+                break;
+            ++i;
+            continue;
+        }
+        const char32_t c = CodePointAt(text, i);
+        if (c == u' ' || c == u'\t' || IsWordSeparatorChar(c))
+            break;
+        run.RightToLeft = run.RightToLeft || (c >= 0x590 && DirectionOf(c) == CharDirection::RightToLeft);
+        i += c > 0xFFFF ? 2 : 1;
+    }
+    run.End = static_cast<int>(i);
+    return run;
+}
+
+// The widest a right-to-left word may be drawn in any mode: as it is (Show
+// all, covered), a dash for each letter but perhaps the first, shown alone
+// (Blanks, Beginnings, the first letter with blanks), or its letters each as
+// wide as alone (scrambled: Arabic letters joined to new neighbours are no
+// wider than alone). A letter beyond U+FFFF is two dashes.
+//   "\u05D0\u05D1" with 8-pixel dashes and 7-pixel letters -> 16
+int WidestMaskedWidth(QStringView word, const TextMetrics& metrics)
+{
+    const std::u16string_view units = Units(word);
+    const int dash = metrics.Advance(u'-');
+    int dashes = 0;
+    int alone = 0;
+    int first = -1;  // the first letter drawn alone
+    for (std::size_t at = 0; at < units.size();) {
+        const std::size_t end = LetterEnd(units, at);
+        if (units[at] != 0x200E && units[at] != 0x200F) {
+            const int width = metrics.Width(word.mid(static_cast<qsizetype>(at), static_cast<qsizetype>(end - at)));
+            for (std::size_t i = at; i < end; ++i)
+                dashes += units[i] >= 0x300 && IsCombiningMark(CodePointAt(units, i)) ? 0 : 1;
+            alone += width;
+            if (first < 0)
+                first = width;
+        }
+        at = end;
+    }
+    const int firstShown = first < 0 ? 0 : std::max(first - dash, 0);
+    return std::max({metrics.Width(word), dashes * dash + firstShown, alone});
+}
+
 } // namespace
 
 int DisplayLineEnd(QStringView text, int pos, const TextMetrics& metrics, int wrapWidth)
@@ -78,9 +138,27 @@ int DisplayLineEnd(QStringView text, int pos, const TextMetrics& metrics, int wr
         return n;
     int x = 0;
     int breakAt = -1; // first character after the last run of blanks
+    int wordsFrom = pos; // words are looked at from here on
     int i = pos;
     while (i < n) {
         const QChar c = text[i];
+        if (i >= wordsFrom) {
+            // A word with right-to-left letters takes the room of its widest
+            // masked form, so that no row of any mode outgrows the width.
+            const WordRun word = WordAt(Units(text), i);
+            wordsFrom = std::max(word.End, i + 1);
+            if (word.RightToLeft) {
+                const int advance = WidestMaskedWidth(text.mid(i, word.End - i), metrics);
+                if (x + advance > wrapWidth && i > pos)
+                    return breakAt > pos ? breakAt : i;
+                if (x + advance <= wrapWidth) {
+                    x += advance;
+                    i = word.End;
+                    continue;
+                }
+                // Alone wider than the whole width: cut as its letters fall.
+            }
+        }
         const int runEnd = static_cast<int>(metrics.JoiningRunEnd(text, i));
         if (runEnd > i) {
             // Letters that join are measured together, as they are drawn.

@@ -23,7 +23,12 @@ class TextMetrics;
 // together give the hard line back. A word wider than the whole width breaks
 // inside the word. A display line holds at least one character. A run of
 // letters that join (Arabic; text_metrics.h) is measured whole, as it is
-// drawn, and is cut only when it alone is wider than the width.
+// drawn, and is cut only when it alone is wider than the width. A word that
+// holds right-to-left letters takes the room of the widest form a masking
+// mode may draw it in (a dash for each letter, a shown first letter, letters
+// scrambled), so that its row stays within the width in every mode; other
+// words take their own width, since their dashes are never wider than their
+// letters.
 // Example, width of 10 characters: ‹It was many and many› → ‹It was › ‹many and ›
 // ‹many›.
 //

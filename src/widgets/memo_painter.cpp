@@ -69,11 +69,12 @@ void MemoPainter::DrawReordered(QPainter& painter, int x, int y, QStringView lin
     }
 }
 
-// Right-to-left letters go to the shaper as one run, so that points sit on
-// their letters; the run ends at the right edge of its place. A piece that
-// holds letters that join is drawn part by part from its right edge: each
+// A right-to-left piece is drawn part by part from its right edge: each
 // joining run in exactly the width it was measured with, each other letter
-// in its advance, so the drawn word fills its measured place to the pixel.
+// (with its points, which the shaper sets on it) in its own advance. So every
+// letter, dash and blank lands where the measured widths put it, however many
+// words of dashes the piece holds: a piece drawn as one run would take the
+// shaper's unrounded advances and drift from its measured place.
 // A piece is one word at most, so a colour span colours it whole.
 void MemoPainter::DrawShapedRightToLeft(QPainter& painter, int x, int y, int width, QStringView text,
                                         bool covered, const QColor* colour) const
@@ -88,24 +89,19 @@ void MemoPainter::DrawShapedRightToLeft(QPainter& painter, int x, int y, int wid
     painter.setLayoutDirection(Qt::RightToLeft);
     const int baseline = y + metrics_.Ascent();
     const qsizetype n = text.size();
-    bool joins = false;
-    for (qsizetype i = 0; i < n && !joins; ++i)
-        joins = metrics_.JoiningRunEnd(text, i) > i;
-    if (!joins) {
-        painter.drawText(QPointF(x + width - metrics_.ShapedWidth(text), baseline), text.toString());
-    } else {
-        const std::u16string_view units(reinterpret_cast<const char16_t*>(text.utf16()), static_cast<std::size_t>(n));
-        int right = x + width;
-        qsizetype i = 0;
-        while (i < n) {
-            qsizetype end = metrics_.JoiningRunEnd(text, i);
-            if (end == i)
-                end = static_cast<qsizetype>(LetterEnd(units, static_cast<std::size_t>(i)));
-            const QStringView part = text.mid(i, end - i);
+    const std::u16string_view units(reinterpret_cast<const char16_t*>(text.utf16()), static_cast<std::size_t>(n));
+    int right = x + width;
+    qsizetype i = 0;
+    while (i < n) {
+        qsizetype end = metrics_.JoiningRunEnd(text, i);
+        if (end == i)
+            end = static_cast<qsizetype>(LetterEnd(units, static_cast<std::size_t>(i)));
+        const QStringView part = text.mid(i, end - i);
+        const int partWidth = metrics_.Width(part);
+        if (partWidth > 0 && part[0] != u' ')
             painter.drawText(QPointF(right - metrics_.ShapedWidth(part), baseline), part.toString());
-            right -= metrics_.Width(part);
-            i = end;
-        }
+        right -= partWidth;
+        i = end;
     }
     painter.setLayoutDirection(direction);
 }

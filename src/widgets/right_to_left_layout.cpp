@@ -7,6 +7,7 @@
 #include "engine/word_rule.h"
 #include "widgets/text_metrics.h"
 
+#include <algorithm>
 #include <string_view>
 
 namespace versewell {
@@ -60,6 +61,11 @@ LineOrder OrderOf(QStringView line)
 
 bool DrawnAsStored(QStringView line, const LineOrder& order)
 {
+    // A masked line may have lost every letter that turns, but its levels
+    // still put its words in their places.
+    if (order.Levels.size() == static_cast<std::size_t>(line.size())
+        && std::any_of(order.Levels.begin(), order.Levels.end(), [](std::uint8_t level) { return level != 0; }))
+        return false;
     return !MayNeedReordering(Units(line), order.RightToLeft);
 }
 

@@ -28,8 +28,10 @@ struct LineOrder {
 LineOrder OrderOf(QStringView line);
 
 // Whether the line is drawn as it is stored, character after character from
-// the left: it runs left to right and nothing in it can turn (no code unit of
-// U+0580 or above).
+// the left: it runs left to right, nothing in it can turn (no code unit of
+// U+0580 or above) and its levels, when given, are all 0. A masked line of
+// dashes whose levels come from Hebrew words is not: "-- ----" with levels
+// 0 0 0 1 1 1 1 is reordered.
 bool DrawnAsStored(QStringView line, const LineOrder& order);
 
 // One piece of a line as it is drawn: characters of one level and one cover

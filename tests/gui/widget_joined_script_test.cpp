@@ -90,16 +90,26 @@ TEST(JoinedScriptWidth, ALineIsAsWideAsItsWordsWhereverItIsCut)
     EXPECT_EQ(metrics.Width(View(line)), sum);
 }
 
+// An Arabic line takes the room of the widest form a mode draws it in: at
+// least its joined letters (narrower than the sum of their advances) and a
+// dash for each letter, as Blanks draws them. A pixel less than the least
+// width that holds it on one row, and the last word goes down.
 TEST(JoinedScriptWrap, AnArabicLineWrapsAtTheWidthItIsDrawnIn)
 {
     const TextMetrics metrics(RichMemo::DefaultFont());
     const std::u16string line = u"\u0630\u0647\u0628 \u0627\u0644\u0637\u0627\u0644\u0628 \u0625\u0644\u0649 "
                                 u"\u0627\u0644\u0645\u062F\u0631\u0633\u0629";
-    const int width = metrics.Width(View(line));
-    ASSERT_LT(width, SumOfAdvances(metrics, line));
-    // As wide as the line is drawn: one display line.
-    EXPECT_EQ(WrapText(View(line), metrics, width).size(), 1u);
-    // A pixel less: the last word goes down.
+    std::u16string dashed = line;
+    for (char16_t& c : dashed)
+        if (c != u' ') c = u'-';
+    ASSERT_LT(metrics.Width(View(line)), SumOfAdvances(metrics, line));
+    int width = SumOfAdvances(metrics, line) + metrics.Width(View(dashed));
+    ASSERT_EQ(WrapText(View(line), metrics, width).size(), 1u);
+    while (WrapText(View(line), metrics, width - 1).size() == 1u)
+        --width;
+    EXPECT_GE(width, metrics.Width(View(line)));
+    EXPECT_GE(width, metrics.Width(View(dashed)));
+    EXPECT_LE(width, std::max(SumOfAdvances(metrics, line), metrics.Width(View(dashed))) + metrics.Advance(u' '));
     const std::vector<QStringView> two = WrapText(View(line), metrics, width - 1);
     ASSERT_EQ(two.size(), 2u);
     EXPECT_EQ(two[1], QStringView(u"\u0627\u0644\u0645\u062F\u0631\u0633\u0629"));

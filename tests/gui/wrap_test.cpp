@@ -44,6 +44,10 @@ TEST(WrapForView, GivesTheLinesTheViewLaysOut)
         u"\x03" u"covered words take\x03 no width",
         u"Brücke \U0001F600\U0001F600\U0001F600 slovo \u0441\u043B\u043E\u0432\u043E na\u00EFve",
         u"\U0001F600\U0001F600\U0001F600\U0001F600\U0001F600\U0001F600\U0001F600\U0001F600",
+        // Right-to-left words take the room of their widest masked form.
+        u"I said \u05D0\u05D1 \u05D2\u05D3\u05D4\u05D5 \u05D6\u05D7\u05D8\u05D9\u05DB\u05DC to him",
+        u"\u0630\u0647\u0628 \u0627\u0644\u0637\u0627\u0644\u0628 \u0625\u0644\u0649 Hello 123 "
+        u"\u0627\u0644\u0645\u062F\u0631\u0633\u0629\u0627\u0644\u0645\u062F\u0631\u0633\u0629",
     };
     for (const int chars : {1, 2, 5, 10, 40}) {
         view.resize(view.LeftMargin() + chars * charWidth + view.RightMargin(), 100);
