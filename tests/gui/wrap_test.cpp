@@ -49,10 +49,20 @@ TEST(WrapForView, GivesTheLinesTheViewLaysOut)
         u"\u0630\u0647\u0628 \u0627\u0644\u0637\u0627\u0644\u0628 \u0625\u0644\u0649 Hello 123 "
         u"\u0627\u0644\u0645\u062F\u0631\u0633\u0629\u0627\u0644\u0645\u062F\u0631\u0633\u0629",
     };
+    // The rows break where the view breaks them; the zero-width marks that
+    // lead a row into its line's direction are the wrap's own addition.
+    const auto withoutDirectionMarks = [](std::vector<std::string> rows) {
+        for (std::string& row : rows) {
+            std::u16string units = Utf8ToWide(row);
+            std::erase_if(units, [](char16_t c) { return c == LeftToRightMark || c == RightToLeftMark; });
+            row = WideToUtf8(units);
+        }
+        return rows;
+    };
     for (const int chars : {1, 2, 5, 10, 40}) {
         view.resize(view.LeftMargin() + chars * charWidth + view.RightMargin(), 100);
         for (const std::u16string& text : texts) {
-            EXPECT_EQ(WrapForView(text, view.Metrics(), view.WrapWidth()), ViewLines(view, text))
+            EXPECT_EQ(withoutDirectionMarks(WrapForView(text, view.Metrics(), view.WrapWidth())), ViewLines(view, text))
                 << WideToUtf8(text) << " at " << chars << " characters";
         }
     }
