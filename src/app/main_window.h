@@ -153,6 +153,8 @@ public:
     // folder, read off the window's thread from the window's making on, and
     // the review state of each text; a call before that read ends waits.
     ReviewBook& Reviews() { return reviewRoom_->Book(); }
+    // Whether the progress files have been read (the review marks and the
+    // count of due texts follow at once when they have).
     bool ReviewsReady() const { return reviewRoom_->Ready(); }
     // A text's body was changed in the editor: its drills follow it to the
     // new body (an edit row with the bodies' line map in this machine's
