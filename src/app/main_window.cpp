@@ -4,7 +4,6 @@
 #include "app/panel_host.h"
 #include "app/title_strip.h"
 #include "app/frame_image.h"
-#include "app/review_reader.h"
 #include "app/view_area_panel.h"
 #include "collection/collection_host.h"
 #include "collection/collection_model.h"
@@ -22,7 +21,6 @@
 #include "part/part_file.h"
 #include "progress/machine_progress.h"
 #include "progress/progress_file.h"
-#include "progress/review_book.h"
 #include "widgets/flat_scroll_bar.h"
 #include "widgets/pictures.h"
 #include "widgets/rich_memo.h"
@@ -47,8 +45,7 @@ MainWindow::MainWindow(QWidget* parent) : QWidget(parent, Qt::Window | Qt::Frame
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->geometry().center() - rect().center());
     setMouseTracking(true);
-    reviewReader_ = new ReviewReader(this);
-    connect(reviewReader_, &ReviewReader::Read, this, &MainWindow::ReviewsArrived);
+    CreateReviewRoom();
     CreateControls();
     InstallKeyPreview();
     LoadAtStart();
@@ -73,7 +70,7 @@ void MainWindow::LoadAtStart()
     EnsureDataFolder();
     // The progress files are read off the window's thread from now on,
     // while the window is made and shown; the count of due texts follows.
-    StartReviewRead();
+    reviewRoom_->StartRead();
 
     // Double buffering: Qt widgets paint through a back buffer already.
     state_.BackgroundImageIndex = 1;
@@ -152,7 +149,7 @@ void MainWindow::ShowAtStart()
     ReportStartupProblems();
     // The count of due texts is shown once the window stands on the screen
     // and the progress files are read.
-    dueCountPending_ = true;
+    reviewRoom_->HoldDueCount();
 }
 
 } // namespace versewell

@@ -4,7 +4,7 @@
 #include "app/drafts_copy.h"
 #include "app/page_export.h"
 #include "app/progress_copy.h"
-#include "app/review_marks.h"
+#include "app/review_room.h"
 #include "app/shown_part.h"
 #include "collection/texts_table.h"
 #include "collection/wrap.h"
@@ -53,8 +53,6 @@ class ViewAreaPanel;
 class DrillSession;
 class ProgressFile;
 class ReviewBook;
-class ReviewReader;
-struct ReviewRead;
 class MachineProgress;
 struct ProgressRecord;
 
@@ -151,14 +149,13 @@ public:
     ProgressCopy& ProgressCopySaving() { return progressCopy_; }
     // --- a copy of the write-out drafts when drafts.dat cannot be written at close ---
     DraftsCopy& DraftsCopySaving() { return draftsCopy_; }
-    // Every drill record of the data folder and the review state of each
-    // text. The progress files are read off the window's thread from the
-    // window's making on (ReviewReader); a call before that read ends waits
-    // for it.
-    ReviewBook& Reviews();
+    // The review schedule (ReviewRoom): every drill record of the data
+    // folder, read off the window's thread from the window's making on, and
+    // the review state of each text; a call before that read ends waits.
+    ReviewBook& Reviews() { return reviewRoom_->Book(); }
     // Whether the progress files have been read (the review marks and the
     // count of due texts follow at once when they have).
-    bool ReviewsReady() const { return reviews_ != nullptr; }
+    bool ReviewsReady() const { return reviewRoom_->Ready(); }
     // A text's body was changed in the editor: its drills follow it to the
     // new body (an edit row with the bodies' line map in this machine's
     // progress file; main_window_history.cpp).
@@ -166,8 +163,8 @@ public:
     // A backup was restored over the collection: the drills of every text
     // whose body changed follow it (RestoreContinuations), in one write.
     void RecordRestoredTexts(const std::vector<TextEntry>& before, const std::vector<TextEntry>& after);
-    // The review marks of the collection list (main_window_reviews.cpp).
-    ReviewMarks& Marks() { return reviewMarks_; }
+    // The review marks of the collection list.
+    ReviewMarks& Marks() { return reviewRoom_->Marks(); }
 
     // --- a part of the text (main_window_part.cpp) ---
     // The part shown instead of the whole text; empty ranges: the whole text.
@@ -349,21 +346,15 @@ private:
     // not be written, are written once more, or offered as a copy.
     void WriteProgressBeforeClose();
     bool closing_ = false;  // no box of a failed write while the close tells it
-    std::unique_ptr<ReviewBook> reviews_;  // null until the progress files are read
-    ReviewReader* reviewReader_ = nullptr;
-    // The book read, with its problems told (the progress files' and the
-    // retention option's), and what was not written yet added to it.
-    void InstallReviews(ReviewRead read);
-    // The read ended: the marks and the count of due texts follow.
-    void ReviewsArrived();
-    // Starts reading the progress files unless that is under way or done.
-    void StartReviewRead();
+    // The review book, the list's marks, the count of due texts and the
+    // desired retention (main_window_reviews.cpp); a child of the window.
+    ReviewRoom* reviewRoom_ = nullptr;
+    void CreateReviewRoom();
 
     // The progress page and the desired retention (main_window_progress.cpp).
     void ConnectProgressPage();
     void FillProgressPage(bool withText);
     void ProgressRecomposed();
-    void ChangeDesiredRetention(double retention);
     QMenu* recallMenu_ = nullptr;
     QString progressMessage_;
     DrillStart CaptureDrillStart() const;
@@ -374,11 +365,8 @@ private:
     QString CountsCaption() const;  // the counter: mask counts, then the part
     ShownPartHooks PartHooks();     // what the shown part asks of the window
     ShownPart shownPart_{state_, PartHooks()};
-    // Review marks and the count of due texts at start (main_window_reviews.cpp).
+    // The collection list's marks come from the review room (main_window_reviews.cpp).
     void ConnectReviewMarks();
-    void ShowDueCount();
-    ReviewMarks reviewMarks_;
-    bool dueCountPending_ = false;  // set at the show, asked at the first paint
 
     // Collection model and panels (main_window_collection.cpp, main_window_messages.cpp).
     void ConnectCollectionPanels();
@@ -390,9 +378,6 @@ private:
     bool Practising() const;
     void TellHeldOutsideNotes();
     QStringList heldOutsideNotes_;
-    // review.dat changed by another program: taken when the progress page opens.
-    void FollowRetentionOnDisk();
-    std::optional<double> retentionOnDisk_;  // as last written here; unset: as read at start
     void WriteCollectionBeforeClose();
     bool MayCloseWithEditor();  // false: the learner went back to unsaved edits
     void ReportStartupProblems();

@@ -3,7 +3,6 @@
 // over it, and their records in this machine's progress file; the menu of the
 // recall image.
 #include "app/frame_image.h"
-#include "app/review_reader.h"
 #include "app/main_window.h"
 #include "app/panel_host.h"
 #include "app/title_strip.h"
@@ -313,45 +312,6 @@ void MainWindow::ShowDrillCaption()
         titleStrip_->SetCount(drillSession_->Caption());
 }
 
-ReviewBook& MainWindow::Reviews()
-{
-    if (!reviews_)
-        InstallReviews(reviewReader_->Take(DataFolder()));
-    return *reviews_;
-}
-
-void MainWindow::StartReviewRead()
-{
-    if (!reviews_)
-        reviewReader_->Start(DataFolder());
-}
-
-void MainWindow::InstallReviews(ReviewRead read)
-{
-    reviews_ = std::move(read.Book);
-    // Drills not written yet are the learner's all the same.
-    if (!pendingRecords_.Empty())
-        reviews_->Add(pendingRecords_.Records());
-    // A progress file that cannot be read whole (another computer's, half
-    // synced) counts with what was read of it: the learner is told.
-    QStringList problems = reviews_->Problems();
-    if (!read.RetentionProblem.isEmpty())
-        problems.prepend(read.RetentionProblem);
-    if (!problems.isEmpty()) {
-        progressMessage_ = problems.join(QStringLiteral("\n\n"));
-        QTimer::singleShot(0, this, [this, message = progressMessage_] { ShowMessageBox(message, QStringLiteral("Ok")); });
-    }
-}
-
-void MainWindow::ReviewsArrived()
-{
-    Reviews();  // taken now unless something needed it before
-    reviewMarks_.ForgetStates();
-    // Before the first paint the paint shows the count.
-    if (!dueCountPending_)
-        ShowDueCount();
-}
-
 QString MainWindow::GradingLineOf(const ProgressRecord& record)
 {
     return GradingLine(record, Reviews().StateOf(record.Hash), PracticeToday(), TextLineCount());
@@ -372,8 +332,7 @@ void MainWindow::AppendRecords(const std::vector<ProgressRecord>& records)
     const ProgressAppend append = pendingRecords_.Append(*progress_, records);
     // A record kept for a later write counts in the schedule at once: the
     // learner did the drill, and it is written later or offered at close.
-    reviews_->Add(records);
-    reviewMarks_.ForgetStates();
+    reviewRoom_->Add(records);
     if (panelHost_ && panelHost_->Collection()->isVisible())
         panelHost_->Collection()->RefreshMarks();
     QStringList messages;

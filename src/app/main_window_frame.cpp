@@ -12,7 +12,6 @@
 #include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QTimer>
 #include <QScreen>
 
 namespace versewell {
@@ -67,14 +66,8 @@ void MainWindow::paintEvent(QPaintEvent*)
     painter.drawRect(outerFrame_);
     painter.setPen(QPen(QColor(73, 73, 73), 2));
     painter.drawRect(innerFrame_);
-    // The count of due texts waits for the first frame on the screen and
-    // for the progress files, read off the window's thread since the window
-    // was made: whichever comes last shows it, after this paint pass.
-    if (dueCountPending_) {
-        dueCountPending_ = false;
-        if (reviews_)
-            QTimer::singleShot(0, this, [this] { ShowDueCount(); });
-    }
+    // The count of due texts waits for the first frame on the screen.
+    reviewRoom_->WindowPainted();
 }
 
 bool MainWindow::PressOnBackground(QPoint pos) const

@@ -8,13 +8,6 @@
 #include "collection/collection_watcher.h"
 #include "practice_panels/drill_session.h"
 #include "practice_panels/write_out_panel.h"
-#include "progress/retention_option.h"
-#include "progress/review_book.h"
-#include "storage/data_folder.h"
-
-#include <QFile>
-
-#include <cmath>
 
 namespace versewell {
 
@@ -59,24 +52,6 @@ void MainWindow::TellHeldOutsideNotes()
     const QString message = heldOutsideNotes_.join(QStringLiteral("\n\n"));
     heldOutsideNotes_.clear();
     ShowMessageBox(message, QStringLiteral("Ok"));
-}
-
-void MainWindow::FollowRetentionOnDisk()
-{
-    // One value: the later change wins. A value on disk other than the one
-    // last read or written here is another program's later change.
-    ReviewBook& book = Reviews();
-    const QString folder = DataFolder();
-    if (!QFile::exists(RetentionOptionPath(folder)))
-        return;
-    const RetentionRead onDisk = ReadDesiredRetention(folder);
-    if (!onDisk.Problem.isEmpty())
-        return;
-    const auto hundredths = [](double retention) { return std::lround(retention * 100); };
-    if (hundredths(onDisk.Retention) == hundredths(retentionOnDisk_.value_or(book.DesiredRetention())))
-        return;
-    book.SetDesiredRetention(onDisk.Retention);
-    retentionOnDisk_ = onDisk.Retention;
 }
 
 } // namespace versewell

@@ -8,15 +8,7 @@
 #include "collection/editor_panel.h"
 #include "practice_panels/drill_session.h"
 #include "practice_panels/progress_panel.h"
-#include "progress/drill_record.h"
-#include "progress/practice_clock.h"
-#include "progress/progress_figures.h"
-#include "progress/retention_option.h"
-#include "progress/review_book.h"
-#include "storage/data_folder.h"
 #include "widgets/rich_memo.h"
-
-#include <QTimer>
 
 namespace versewell {
 
@@ -24,7 +16,11 @@ void MainWindow::ConnectProgressPage()
 {
     ProgressPanel* page = panelHost_->Progress();
     connect(page, &ProgressPanel::Closed, this, [this] { view_->setFocus(); });
-    connect(page, &ProgressPanel::RetentionChanged, this, &MainWindow::ChangeDesiredRetention);
+    connect(page, &ProgressPanel::RetentionChanged, this, [this, page](double retention) {
+        reviewRoom_->ChangeDesiredRetention(retention);
+        if (page->isVisible())
+            FillProgressPage(false);
+    });
     // The part the buttons choose shows at once, the page closed over it.
     connect(page, &ProgressPanel::PractiseWeakLines, this, [this, page] {
         if (!PractiseWeakLines()) {
@@ -48,7 +44,7 @@ void MainWindow::OpenProgressPage()
     ClosePracticePanel();
     HideRevealBox();
     PlacePracticePanels();
-    FollowRetentionOnDisk();
+    reviewRoom_->FollowRetentionOnDisk();
     FillProgressPage(true);
     panelHost_->Progress()->Open();
 }
@@ -62,28 +58,10 @@ void MainWindow::ProgressRecomposed()
 
 void MainWindow::FillProgressPage(bool withText)
 {
-    ReviewBook& book = Reviews();
     ProgressPanel* page = panelHost_->Progress();
-    page->SetRetention(book.DesiredRetention());
     if (withText)
         page->SetText(titleStrip_->LoadedTitle(), state_.PlainLines, ShownTextLines());
-    page->SetFigures(FiguresOf(book, TextHash(state_.CurrentText), state_.CurrentText, PracticeToday()));
-}
-
-void MainWindow::ChangeDesiredRetention(double retention)
-{
-    if (!retentionOnDisk_)
-        retentionOnDisk_ = Reviews().DesiredRetention();
-    Reviews().SetDesiredRetention(retention);
-    const QString problem = WriteDesiredRetention(DataFolder(), Reviews().DesiredRetention());
-    if (problem.isEmpty())
-        retentionOnDisk_ = Reviews().DesiredRetention();
-    if (panelHost_ && panelHost_->Progress()->isVisible())
-        FillProgressPage(false);
-    if (!problem.isEmpty()) {
-        progressMessage_ = problem;
-        QTimer::singleShot(0, this, [this, problem] { ShowMessageBox(problem, QStringLiteral("Ok")); });
-    }
+    reviewRoom_->FillProgressPage(*page, state_.CurrentText);
 }
 
 } // namespace versewell

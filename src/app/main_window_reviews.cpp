@@ -1,36 +1,39 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The review marks of the collection list and the count of due texts that
-// the title strip names at start.
+// The review room's links to the window: the collection list's marks, the
+// title strip's count of due texts and the message box.
 #include "app/main_window.h"
 #include "app/panel_host.h"
 #include "app/title_strip.h"
 #include "collection/collection_panel.h"
-#include "progress/practice_clock.h"
-#include "progress/review_book.h"
+#include "storage/data_folder.h"
+
+#include <QTimer>
 
 namespace versewell {
 
-void MainWindow::ConnectReviewMarks()
+void MainWindow::CreateReviewRoom()
 {
-    // Until the progress files are read the list has no marks (they follow
-    // with the count of due texts); the list asks no wait of the window.
-    panelHost_->Collection()->MarksSource = [this] {
-        if (!reviews_) {
-            StartReviewRead();
-            return std::vector<TextMark>();
-        }
-        return reviewMarks_.Marks(*collection_, *reviews_, PracticeToday());
+    ReviewRoomLinks links;
+    links.Collection = [this]() -> TextCollection& { return *collection_; };
+    links.Unwritten = [this] { return pendingRecords_.Records(); };
+    links.RefreshListMarks = [this] {
+        if (!panelHost_)
+            return false;
+        panelHost_->Collection()->RefreshMarks();
+        return true;
     };
+    links.ShowDueNotice = [this](const QString& notice) { titleStrip_->SetNotice(notice); };
+    links.TellTrouble = [this](const QString& message) {
+        progressMessage_ = message;
+        QTimer::singleShot(0, this, [this, message] { ShowMessageBox(message, QStringLiteral("Ok")); });
+    };
+    reviewRoom_ = new ReviewRoom(std::move(links), DataFolder(), this);
+    connect(reviewRoom_, &ReviewRoom::DueCountShown, this, &MainWindow::DueCountShown);
 }
 
-void MainWindow::ShowDueCount()
+void MainWindow::ConnectReviewMarks()
 {
-    if (!panelHost_)
-        return;
-    CollectionPanel* panel = panelHost_->Collection();
-    panel->RefreshMarks();
-    titleStrip_->SetNotice(DueNotice(DueCount(panel->Marks())));
-    emit DueCountShown();
+    panelHost_->Collection()->MarksSource = [this] { return reviewRoom_->ListMarks(); };
 }
 
 } // namespace versewell

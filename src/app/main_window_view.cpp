@@ -30,7 +30,7 @@ int PointsToPixels(int points)
 
 void MainWindow::RefreshCollectionList()
 {
-    reviewMarks_.ForgetTexts();
+    reviewRoom_->ForgetTexts();
     if (panelHost_)
         panelHost_->Collection()->Refill();
 }
