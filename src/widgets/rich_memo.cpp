@@ -334,8 +334,12 @@ void RichMemo::paintEvent(QPaintEvent* event)
             LineOrder order = OrderOf(shown);
             if (overlay->second.Levels.size() == text.size())
                 order.Levels = overlay->second.Levels;
-            memoPainter.DrawLine(painter, LineX(i), (i - first) * lineHeight, shown, false, overlay->second.Spans,
-                                 order);
+            // A right-to-left line keeps its right end at the margin as the
+            // drill's words come back in their own widths.
+            int x = LineX(i);
+            if (!(alignment_ & (Qt::AlignHCenter | Qt::AlignRight)) && IsRightToLeftLine(Layout().LineView(i)))
+                x = leftMargin_ + WrapWidth() - metrics_->Width(shown);
+            memoPainter.DrawLine(painter, x, (i - first) * lineHeight, shown, false, overlay->second.Spans, order);
             continue;
         }
         memoPainter.DrawLine(painter, LineX(i), (i - first) * lineHeight, Layout().LineView(i),

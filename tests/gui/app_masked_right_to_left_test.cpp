@@ -6,6 +6,8 @@
 #define QTEST_QPA_MOUSE_HANDLING
 #include "app_fixture.h"
 
+#include "practice_panels/drill_session.h"
+
 #include "app/mode_bar.h"
 #include "engine/compose.h"
 #include "engine/utf.h"
@@ -249,6 +251,31 @@ TEST_F(MaskedRightToLeftTest, AWrappedRowLedByADirectionMarkStartsAtTheMargin)
         EXPECT_GE(first, View()->LeftMargin());
         EXPECT_LT(first, View()->LeftMargin() + blank / 2) << row.toStdString();
     }
+}
+
+// During a first-letter drill an Arabic line keeps its right end at the
+// margin as its words come back in their own, narrower widths, as it ends in
+// "Show all".
+TEST_F(MaskedRightToLeftTest, ADrilledRightToLeftLineKeepsItsRightEndAtTheMargin)
+{
+    LoadText(kLines[2].Text);
+    const auto rightEnd = [&] {
+        const std::vector<bool> ink = InkedColumns(RowImage(Line));
+        int last = static_cast<int>(ink.size()) - 1;
+        while (last >= 0 && !ink[static_cast<std::size_t>(last)]) --last;
+        return last;
+    };
+    ChooseMode(static_cast<int>(DisplayMode::ShowAll), 10);
+    const int shownEnd = rightEnd();
+    ChooseMode(static_cast<int>(DisplayMode::Blanks), 10);
+    QTest::keyClick(View(), Qt::Key_T);
+    ASSERT_TRUE(mainWindow_->Drill().Running());
+    const int blank = View()->Metrics().Advance(u' ');
+    for (const QString& letter : {u"\u0645"_qs, u"H"_qs, u"1"_qs, u"\u0628"_qs, u"\u064A"_qs}) {
+        TypeInView(letter);
+        EXPECT_NEAR(rightEnd(), shownEnd, blank / 2) << "after " << letter.toStdString();
+    }
+    EXPECT_FALSE(mainWindow_->Drill().Running());
 }
 
 } // namespace versewell
